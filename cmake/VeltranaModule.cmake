@@ -1,0 +1,48 @@
+# veltrana_add_module(<target> DIR <dir> [DEPS <targets...>] [TRANSLATIONS <prefix>])
+#
+# One static library per folder: every .cpp below <dir> is compiled in, so
+# adding a file needs no edit here. Include paths are rooted at src/, so code
+# includes "Models/TutorialDocument.h", "Platform/Input/...", and so on.
+#
+# TRANSLATIONS <prefix>: compiles <dir>/translations/<prefix>_<lang>.ts into
+# .qm files embedded as resources under :/i18n/ (see Models/Localization.h).
+function(veltrana_add_module target)
+  cmake_parse_arguments(ARG "" "DIR;TRANSLATIONS" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  if(NOT sources)
+    # A module whose folder is still empty builds as an empty library.
+    set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
+    file(WRITE "${placeholder}" "// ${target} has no sources yet\n")
+    set(sources "${placeholder}")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ARG_TRANSLATIONS)
+    file(GLOB ts_files CONFIGURE_DEPENDS "${ARG_DIR}/translations/*.ts")
+    if(ts_files)
+      set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION
+                                  "${CMAKE_CURRENT_BINARY_DIR}/${target}_i18n")
+      qt6_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+      qt6_add_resources(${target} "${target}_translations"
+                        PREFIX "/i18n" BASE "${CMAKE_CURRENT_BINARY_DIR}/${target}_i18n"
+                        FILES ${qm_files})
+    endif()
+  endif()
+endfunction()
+
+# veltrana_add_test(<target> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+#
+# One GoogleTest executable; every test in it is registered with CTest.
+# Tests labelled x11 need the display and D-Bus session that scripts/test provides.
+function(veltrana_add_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
+  set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace veltrana::test {
+
+// Folder where tests save what they render, for a reviewer to open
+// (<build>/test-artifacts/<suite>/...). Created on demand.
+QString artifactDirectory(const QString& suite);
+
+// Saves `image` as <artifacts>/<suite>/<name>.png and returns the path.
+QString saveArtifact(const QImage& image, const QString& suite, const QString& name);
+
+// Runs the Qt event loop until `condition` holds or `timeoutMs` passes.
+// Returns whether the condition held.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+}  // namespace veltrana::test
