@@ -2,6 +2,7 @@
 
 #include "Models/Labels.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace veltrana {
 
@@ -27,21 +29,32 @@ std::optional<CopyLanguage>& overrideLanguage() {
 }
 
 // Catalogues are loaded once per (table, language) and kept; every lookup
-// still goes through the catalogue of the language current at that call.
-const QTranslator* catalogue(StringTable table, CopyLanguage language) {
+// still goes through the catalogues of the language current at that call.
+// A table may be split over several files: "<prefix>_<lang>.qm" and
+// "<prefix>-<part>_<lang>.qm" all belong to it.
+using Catalogue = std::vector<std::unique_ptr<QTranslator>>;
+
+const Catalogue& catalogue(StringTable table, CopyLanguage language) {
     static std::mutex mutex;
-    static std::map<std::pair<StringTable, CopyLanguage>, std::unique_ptr<QTranslator>> loaded;
+    static std::map<std::pair<StringTable, CopyLanguage>, Catalogue> loaded;
     std::lock_guard lock(mutex);
     auto key = std::make_pair(table, language);
     auto found = loaded.find(key);
     if (found == loaded.end()) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString path = QStringLiteral(":/i18n/%1_%2.qm")
-                                 .arg(QLatin1String(stringTablePrefix(table)), rawValue(language));
-        if (!translator->load(path)) translator.reset();
-        found = loaded.emplace(key, std::move(translator)).first;
+        Catalogue translators;
+        const QString prefix = QLatin1String(stringTablePrefix(table));
+        const QString suffix = QStringLiteral("_") + rawValue(language) + QStringLiteral(".qm");
+        const QDir dir(QStringLiteral(":/i18n"));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (!name.endsWith(suffix)) continue;
+            const QString stem = name.left(name.size() - suffix.size());
+            if (stem != prefix && !stem.startsWith(prefix + QLatin1Char('-'))) continue;
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(dir.filePath(name))) translators.push_back(std::move(translator));
+        }
+        found = loaded.emplace(key, std::move(translators)).first;
     }
-    return found->second.get();
+    return found->second;
 }
 
 }  // namespace
@@ -74,7 +87,7 @@ void setInterfaceLanguageOverride(std::optional<CopyLanguage> language) {
 QString localizedString(StringTable table, const char* sourceText) {
     const CopyLanguage language = currentInterfaceLanguage();
     if (language != CopyLanguage::zhHans) {
-        if (const QTranslator* translator = catalogue(table, language)) {
+        for (const auto& translator : catalogue(table, language)) {
             const QString translated = translator->translate(stringTablePrefix(table), sourceText);
             if (!translated.isEmpty()) return translated;
         }

@@ -15,6 +15,8 @@ namespace veltrana {
 // table's name below and <language> the CopyLanguage string value
 // (zhHant, en, ja, ko, de, fr, es, pt, it). The messages sit in a context
 // named like the prefix and are keyed by the Simplified Chinese source text.
+// A table may be split over several files, <prefix>-<part>_<language>.ts,
+// so that each area of a module keeps its own texts.
 enum class StringTable { Models, Capture, StepCopy, Export, App };
 
 // "models", "capture", "stepcopy", "export", "app".
