@@ -1,0 +1,389 @@
+#include "Platform/Drawing/DrawingSurface.h"
+
+#include "Platform/Drawing/TextLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace veltrana {
+
+QColor DrawColor::toQColor() const {
+    auto c = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); };
+    return QColor::fromRgbF(static_cast<float>(c(red)), static_cast<float>(c(green)),
+                            static_cast<float>(c(blue)), static_cast<float>(c(alpha)));
+}
+
+struct DrawingSurface::State {
+    DrawColor fill = DrawColor::black();
+    DrawColor stroke = DrawColor::black();
+    double lineWidth = 1;
+    LineCap cap = LineCap::butt;
+    LineJoin join = LineJoin::miter;
+    double dashPhase = 0;
+    std::vector<double> dashes;
+    std::optional<DrawShadow> shadow;
+    InterpolationQuality interpolation = InterpolationQuality::medium;
+    bool antialiasing = true;
+};
+
+namespace {
+
+// Three box blurs approximating a Gaussian of standard deviation sigma over
+// one 8-bit plane (edges treated as transparent).
+void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, double sigma) {
+    if (!(sigma > 0.3) || width < 1 || height < 1) return;
+    // Box widths whose three passes give the wanted variance.
+    const double ideal = std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0) --lower;
+    const int upper = lower + 2;
+    const double m = (12.0 * sigma * sigma - 3.0 * lower * lower - 12.0 * lower - 9.0) / (-4.0 * lower - 4.0);
+    const int smaller = static_cast<int>(std::lround(m));
+    std::vector<std::uint8_t> scratch(plane.size());
+    auto pass = [&](int radius, bool horizontal) {
+        const int len = horizontal ? width : height;
+        const int lines = horizontal ? height : width;
+        const int div = 2 * radius + 1;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int i) -> std::size_t {
+                return horizontal ? static_cast<std::size_t>(l) * width + i
+                                  : static_cast<std::size_t>(i) * width + l;
+            };
+            int sum = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                if (i >= 0 && i < len) sum += plane[at(i)];
+            }
+            for (int i = 0; i < len; ++i) {
+                scratch[at(i)] = static_cast<std::uint8_t>((sum + div / 2) / div);
+                const int out = i - radius;
+                const int in = i + radius + 1;
+                if (out >= 0) sum -= plane[at(out)];
+                if (in < len) sum += plane[at(in)];
+            }
+        }
+        plane.swap(scratch);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int box = i < smaller ? lower : upper;
+        const int radius = (box - 1) / 2;
+        if (radius < 1) continue;
+        pass(radius, true);
+        pass(radius, false);
+    }
+}
+
+Qt::PenCapStyle qtCap(LineCap cap) {
+    switch (cap) {
+        case LineCap::round:
+            return Qt::RoundCap;
+        case LineCap::square:
+            return Qt::SquareCap;
+        case LineCap::butt:
+            break;
+    }
+    return Qt::FlatCap;
+}
+
+Qt::PenJoinStyle qtJoin(LineJoin join) {
+    switch (join) {
+        case LineJoin::round:
+            return Qt::RoundJoin;
+        case LineJoin::bevel:
+            return Qt::BevelJoin;
+        case LineJoin::miter:
+            break;
+    }
+    return Qt::MiterJoin;
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QImage image) : image_(std::move(image)), state_(std::make_unique<State>()) {
+    image_.setDotsPerMeterX(TextLayout::kDotsPerMeter);
+    image_.setDotsPerMeterY(TextLayout::kDotsPerMeter);
+    painter_ = std::make_unique<QPainter>(&image_);
+    applyHints(*painter_);
+}
+
+DrawingSurface::~DrawingSurface() {
+    if (painter_) painter_->end();
+}
+
+std::unique_ptr<DrawingSurface> DrawingSurface::create(int width, int height) {
+    if (width < 1 || height < 1) return nullptr;
+    QImage image(width, height, QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull()) return nullptr;
+    image.fill(Qt::transparent);
+    return std::unique_ptr<DrawingSurface>(new DrawingSurface(std::move(image)));
+}
+
+std::unique_ptr<DrawingSurface> DrawingSurface::wrap(void* memory, int width, int height,
+                                                     std::size_t bytesPerRow) {
+    if (memory == nullptr || width < 1 || height < 1) return nullptr;
+    if (bytesPerRow < static_cast<std::size_t>(width) * 4 || bytesPerRow % 4 != 0) return nullptr;
+    if (bytesPerRow > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) return nullptr;
+    QImage image(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(bytesPerRow),
+                 QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull()) return nullptr;
+    return std::unique_ptr<DrawingSurface>(new DrawingSurface(std::move(image)));
+}
+
+int DrawingSurface::width() const {
+    return image_.width();
+}
+int DrawingSurface::height() const {
+    return image_.height();
+}
+std::size_t DrawingSurface::bytesPerRow() const {
+    return static_cast<std::size_t>(image_.bytesPerLine());
+}
+const unsigned char* DrawingSurface::bits() const {
+    return image_.constBits();
+}
+
+std::optional<QImage> DrawingSurface::makeImage() const {
+    QImage copy = image_.copy();
+    if (copy.isNull()) return std::nullopt;
+    return copy;
+}
+
+QPointF DrawingSurface::toDevice(QPointF p) const {
+    return {p.x(), image_.height() - p.y()};
+}
+
+QRectF DrawingSurface::toDevice(const QRectF& r) const {
+    const QRectF n = r.normalized();
+    return QRectF(n.left(), image_.height() - (n.top() + n.height()), n.width(), n.height());
+}
+
+namespace {
+QPainterPath toDevicePath(const QPainterPath& path, double surfaceHeight) {
+    QPainterPath mapped = QTransform(1, 0, 0, -1, 0, surfaceHeight).map(path);
+    mapped.setFillRule(Qt::WindingFill);
+    return mapped;
+}
+}  // namespace
+
+void DrawingSurface::save() {
+    saved_.push_back(*state_);
+    painter_->save();
+}
+
+void DrawingSurface::restore() {
+    if (saved_.empty()) return;
+    *state_ = std::move(saved_.back());
+    saved_.pop_back();
+    painter_->restore();
+    applyHints(*painter_);
+}
+
+void DrawingSurface::setFillColor(DrawColor color) {
+    state_->fill = color;
+}
+void DrawingSurface::setStrokeColor(DrawColor color) {
+    state_->stroke = color;
+}
+void DrawingSurface::setLineWidth(double width) {
+    state_->lineWidth = std::isfinite(width) ? width : 1;
+}
+void DrawingSurface::setLineCap(LineCap cap) {
+    state_->cap = cap;
+}
+void DrawingSurface::setLineJoin(LineJoin join) {
+    state_->join = join;
+}
+
+void DrawingSurface::setLineDash(double phase, const std::vector<double>& lengths) {
+    state_->dashPhase = std::isfinite(phase) ? phase : 0;
+    state_->dashes.clear();
+    for (double v : lengths) state_->dashes.push_back(std::isfinite(v) && v > 0 ? v : 0);
+    if (std::all_of(state_->dashes.begin(), state_->dashes.end(), [](double v) { return v == 0; })) {
+        state_->dashes.clear();
+    }
+}
+
+void DrawingSurface::setShadow(const DrawShadow& shadow) {
+    state_->shadow = shadow;
+}
+void DrawingSurface::clearShadow() {
+    state_->shadow.reset();
+}
+
+void DrawingSurface::setInterpolationQuality(InterpolationQuality quality) {
+    state_->interpolation = quality;
+    applyHints(*painter_);
+}
+
+void DrawingSurface::setAntialiasing(bool enabled) {
+    state_->antialiasing = enabled;
+    applyHints(*painter_);
+}
+
+void DrawingSurface::applyHints(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, state_->antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing, state_->antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          state_->interpolation != InterpolationQuality::none);
+}
+
+void DrawingSurface::clipToEllipse(const QRectF& rect) {
+    clipToPath(DrawPath::ellipse(rect));
+}
+
+void DrawingSurface::clipToPath(const DrawPath& path) {
+    painter_->setClipPath(toDevicePath(path.painterPath(), image_.height()), Qt::IntersectClip);
+}
+
+template <typename Paint>
+void DrawingSurface::drawPrimitive(const QRectF& deviceBounds, Paint&& paint) {
+    const auto& shadow = state_->shadow;
+    if (shadow && shadow->color.alpha > 0 && deviceBounds.isValid()) {
+        const double sigma = std::isfinite(shadow->blur) && shadow->blur > 0 ? shadow->blur / 2 : 0;
+        const double dx = std::isfinite(shadow->offset.x()) ? shadow->offset.x() : 0;
+        const double dy = std::isfinite(shadow->offset.y()) ? -shadow->offset.y() : 0;  // y up → y down
+        const double margin = std::ceil(3 * sigma) + 2;
+        const QRectF surface(-margin, -margin, image_.width() + 2 * margin, image_.height() + 2 * margin);
+        const QRectF region =
+            deviceBounds.translated(dx, dy).adjusted(-margin, -margin, margin, margin).intersected(surface);
+        const QRect layerRect = region.toAlignedRect();
+        if (!layerRect.isEmpty()) {
+            QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
+            if (!layer.isNull()) {
+                layer.fill(Qt::transparent);
+                {
+                    QPainter lp(&layer);
+                    applyHints(lp);
+                    lp.translate(dx - layerRect.left(), dy - layerRect.top());
+                    paint(lp);
+                }
+                const int w = layer.width();
+                const int h = layer.height();
+                std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+                for (int y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+                    for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = qAlpha(row[x]);
+                }
+                blurPlane(alpha, w, h, sigma);
+                const QColor tint = shadow->color.toQColor();
+                const double ta = tint.alphaF();
+                for (int y = 0; y < h; ++y) {
+                    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+                    for (int x = 0; x < w; ++x) {
+                        const double a = alpha[static_cast<std::size_t>(y) * w + x] / 255.0 * ta;
+                        row[x] = qRgba(static_cast<int>(std::lround(tint.redF() * a * 255)),
+                                       static_cast<int>(std::lround(tint.greenF() * a * 255)),
+                                       static_cast<int>(std::lround(tint.blueF() * a * 255)),
+                                       static_cast<int>(std::lround(a * 255)));
+                    }
+                }
+                painter_->drawImage(layerRect.topLeft(), layer);
+            }
+        }
+    }
+    paint(*painter_);
+}
+
+void DrawingSurface::drawImage(const QImage& image, const QRectF& rect) {
+    if (image.isNull()) return;
+    const QRectF target = toDevice(rect);
+    if (target.isEmpty()) return;
+    QImage source = image;
+    const int tw = static_cast<int>(std::lround(target.width()));
+    const int th = static_cast<int>(std::lround(target.height()));
+    if (state_->interpolation == InterpolationQuality::high && tw > 0 && th > 0 &&
+        (tw < image.width() || th < image.height())) {
+        // Area-averaging reduction; QPainter alone would sample bilinearly.
+        source = image.scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawPrimitive(target, [&](QPainter& p) { p.drawImage(target, source); });
+}
+
+void DrawingSurface::fillRect(const QRectF& rect) {
+    const QRectF target = toDevice(rect);
+    if (target.isEmpty()) return;
+    const QColor color = state_->fill.toQColor();
+    drawPrimitive(target, [&](QPainter& p) { p.fillRect(target, color); });
+}
+
+void DrawingSurface::fillPath(const DrawPath& path) {
+    if (path.isEmpty()) return;
+    const QPainterPath device = toDevicePath(path.painterPath(), image_.height());
+    const QColor color = state_->fill.toQColor();
+    drawPrimitive(device.boundingRect(), [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(device);
+    });
+}
+
+void DrawingSurface::strokePath(const DrawPath& path) {
+    if (path.isEmpty() || !(state_->lineWidth > 0)) return;
+    const QPainterPath device = toDevicePath(path.painterPath(), image_.height());
+    const double w = state_->lineWidth;
+    QPen pen(state_->stroke.toQColor(), w, Qt::SolidLine, qtCap(state_->cap), qtJoin(state_->join));
+    if (!state_->dashes.empty()) {
+        // Qt measures dashes in line widths; ours are pixels.
+        QList<qreal> pattern;
+        for (double v : state_->dashes) pattern.push_back(v / w);
+        if (pattern.size() % 2 == 1) pattern.append(pattern);  // an odd list repeats, as drawn-gap pairs
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(state_->dashPhase / w);
+    }
+    const double grow = w * 2 + 1;
+    drawPrimitive(device.boundingRect().adjusted(-grow, -grow, grow, grow), [&](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(device);
+    });
+}
+
+void DrawingSurface::fillEllipse(const QRectF& rect) {
+    fillPath(DrawPath::ellipse(rect));
+}
+void DrawingSurface::strokeEllipse(const QRectF& rect) {
+    strokePath(DrawPath::ellipse(rect));
+}
+
+void DrawingSurface::drawText(const QString& text, const TextStyle& style, QPointF lowerLeft) {
+    if (text.isEmpty()) return;
+    const QSizeF size = TextLayout::measureLine(text, style);
+    const TextLayout::LineMetrics metrics = TextLayout::lineMetrics(style);
+    const QPointF bottomLeft = toDevice(lowerLeft);
+    const QPointF baseline(bottomLeft.x(), bottomLeft.y() - size.height() + metrics.ascent);
+    const QFont font = TextLayout::font(style.size, style.weight);
+    const QColor color = style.color.toQColor();
+    const double slack = style.size;
+    const QRectF bounds(bottomLeft.x() - slack, bottomLeft.y() - size.height() - slack,
+                        size.width() + 2 * slack, size.height() + 2 * slack);
+    drawPrimitive(bounds, [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(baseline, text);
+    });
+}
+
+void DrawingSurface::drawWrappedText(const QString& text, const TextStyle& style, const QRectF& rect) {
+    const std::vector<TextLayout::Line> lines = TextLayout::wrapLines(text, style, rect.normalized().size());
+    if (lines.empty()) return;
+    const QRectF box = toDevice(rect);
+    const QFont font = TextLayout::font(style.size, style.weight);
+    const QColor color = style.color.toQColor();
+    const double slack = style.size;
+    drawPrimitive(box.adjusted(-slack, -slack, slack, slack), [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        for (const TextLayout::Line& line : lines) {
+            p.drawText(QPointF(box.left(), box.top() + line.top + line.ascent), line.text);
+        }
+    });
+}
+
+}  // namespace veltrana

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Drawing/DrawingTypes.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+namespace veltrana {
+
+// Measuring of texts in the interface font ("Noto Sans CJK SC", so Chinese,
+// Japanese and Korean glyphs render), sizes in surface pixels. A line is
+// ascent + descent + leading high. Safe on any thread once the Qt
+// application object exists.
+class TextLayout {
+public:
+    // The interface font at a pixel size (fractional sizes are kept) and weight.
+    static QFont font(double size, FontWeight weight);
+
+    // Single-line size of text: its advance width and one line height.
+    // An empty text measures 0 × 0.
+    static QSizeF measureLine(const QString& text, const TextStyle& style);
+
+    // The bounding size of text wrapped within bounds.width(): the widest
+    // line's width and the height of the lines that fit fully within
+    // bounds.height() (the first line always counts). Explicit line breaks are
+    // kept; words longer than the width are broken between characters.
+    // 0 × 0 for an empty text or a width or height that is not positive.
+    static QSizeF measureWrapped(const QString& text, const TextStyle& style, QSizeF bounds);
+
+    // One laid-out line of a wrapped text, positions relative to the top-left
+    // of the text box, y down.
+    struct Line {
+        QString text;  // the line's characters, without the break that ends it
+        double top = 0;
+        double height = 0;
+        double width = 0;
+        double ascent = 0;
+    };
+    // The lines measureWrapped counts, in order.
+    static std::vector<Line> wrapLines(const QString& text, const TextStyle& style, QSizeF bounds);
+
+    // Ascent, descent and leading of the font for a style.
+    struct LineMetrics {
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+        double lineHeight() const { return ascent + descent + leading; }
+    };
+    static LineMetrics lineMetrics(const TextStyle& style);
+
+    // Font resolution of every surface image: 72 dots per inch, so a font's
+    // point size equals its pixel size.
+    static constexpr int kDotsPerMeter = 2835;
+};
+
+}  // namespace veltrana
