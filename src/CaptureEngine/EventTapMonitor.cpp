@@ -1,0 +1,130 @@
+#include "CaptureEngine/EventTapMonitor.h"
+
+#include "CaptureEngine/EventTapError.h"
+#include "Platform/Input/X11MouseEventSource.h"
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace veltrana {
+
+namespace {
+
+// Seconds since boot on the monotonic clock (CLOCK_MONOTONIC on Linux).
+double systemUptime() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+EventTapMonitor::EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
+                                 double doubleClickThreshold)
+    : EventTapMonitor(sameSpotDebounceInterval, distinctSpotMinInterval, doubleClickThreshold,
+                      createX11MouseEventSource()) {}
+
+EventTapMonitor::EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
+                                 double doubleClickThreshold, std::unique_ptr<MouseEventSource> source,
+                                 Clock clock)
+    : sameSpotDebounceInterval_(sameSpotDebounceInterval),
+      distinctSpotMinInterval_(distinctSpotMinInterval),
+      doubleClickThreshold_(doubleClickThreshold),
+      source_(std::move(source)),
+      clock_(clock ? std::move(clock) : Clock(&systemUptime)) {}
+
+EventTapMonitor::~EventTapMonitor() {
+    stop();
+}
+
+void EventTapMonitor::start(IgnorePointHandler shouldIgnorePoint, ClickHandler onClick) {
+    stop();
+    shouldIgnorePoint_ = std::move(shouldIgnorePoint);
+    onClick_ = std::move(onClick);
+    isPaused_ = false;
+    lastEventTime_ = 0;
+    if (!source_ || !source_->install([this](const MouseSourceEvent& event) { tapCallback(event); }))
+        throw EventTapError::failedToCreateTap();
+    source_->setEnabled(true);
+    tapInstalled_ = true;
+}
+
+void EventTapMonitor::stop() {
+    if (tapInstalled_) {
+        tapInstalled_ = false;
+        source_->setEnabled(false);
+        source_->uninstall();
+    }
+    shouldIgnorePoint_ = nullptr;
+    onClick_ = nullptr;
+}
+
+void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
+    using Type = MouseSourceEvent::Type;
+    switch (event.type) {
+        case Type::disabledByTimeout:
+        case Type::disabledByUserInput:
+            if (tapInstalled_) source_->setEnabled(true);
+            return;
+        case Type::leftMouseDown:
+        case Type::rightMouseDown:
+            classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location);
+            return;
+        case Type::other:
+            return;
+    }
+}
+
+void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState,
+                                    QPointF location) {
+    if (isPaused_) return;
+    if (shouldIgnorePoint_) {
+        // A copy, so the veto may replace the callbacks (start/stop) while it runs.
+        const IgnorePointHandler veto = shouldIgnorePoint_;
+        if (veto(location)) return;
+    }
+
+    const double now = clock_();
+    const double dt = now - lastEventTime_;
+    const double d = std::hypot(location.x() - lastEventLocation_.x(), location.y() - lastEventLocation_.y());
+    const bool sameSpot = d <= sameSpotDistance;
+
+    ClickActionKind kind;
+    if (isRightClick) {
+        if (sameSpot && dt < sameSpotDebounceInterval_) return;
+        kind = ClickActionKind::rightClick;
+    } else if (clickState <= 1) {
+        if (!sameSpot) {
+            if (dt < distinctSpotMinInterval_) return;
+            kind = ClickActionKind::leftClick;
+        } else if (lastEventAction_ == ClickActionKind::leftClick && dt >= 0.03 &&
+                   dt <= doubleClickThreshold_) {
+            kind = ClickActionKind::doubleClick;
+        } else if (dt >= sameSpotDebounceInterval_) {
+            kind = ClickActionKind::leftClick;
+        } else {
+            return;
+        }
+    } else {
+        if (lastEventAction_ == ClickActionKind::doubleClick && dt < doubleClickThreshold_) return;
+        kind = ClickActionKind::doubleClick;
+    }
+
+    lastEventTime_ = now;
+    lastEventLocation_ = location;
+    lastEventAction_ = kind;
+    if (!onClick_) return;
+    RawMouseClickEvent event{location, QDateTime::currentDateTimeUtc(), modifiers(flags), kind};
+    const ClickHandler deliver = onClick_;
+    deliver(event);
+}
+
+std::vector<ModifierKey> EventTapMonitor::modifiers(std::uint64_t flags) {
+    std::vector<ModifierKey> keys;
+    if (flags & EventFlag::command) keys.push_back(ModifierKey::command);
+    if (flags & EventFlag::shift) keys.push_back(ModifierKey::shift);
+    if (flags & EventFlag::option) keys.push_back(ModifierKey::option);
+    if (flags & EventFlag::control) keys.push_back(ModifierKey::control);
+    return keys;
+}
+
+}  // namespace veltrana

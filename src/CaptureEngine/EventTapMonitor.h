@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CaptureEngine/RawMouseClickEvent.h"
+#include "Models/Enums.h"
+#include "Platform/Input/MouseEventSource.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veltrana {
+
+// Watches every left and right mouse-down on the desktop while started,
+// debounces and classifies each into a left click, right click or double
+// click (or drops it) and hands accepted clicks to `onClick`. Listen-only.
+// Everything runs on the main thread: start, stop, the pause flag and both
+// callbacks.
+class EventTapMonitor {
+public:
+    using IgnorePointHandler = std::function<bool(QPointF)>;
+    using ClickHandler = std::function<void(const RawMouseClickEvent&)>;
+    // Seconds on a monotonic clock (system uptime); never wall-clock time.
+    using Clock = std::function<double()>;
+
+    // Two clicks at most this far apart (Euclidean, in points) are at the same spot.
+    static constexpr double sameSpotDistance = 16;
+
+    // Listens through the X server (XInput2) and measures time on the
+    // system's monotonic clock. Nothing is installed until start.
+    EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval = 0.14,
+                    double doubleClickThreshold = 0.36);
+    // The same with another event source and, when given, another clock.
+    EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
+                    double doubleClickThreshold, std::unique_ptr<MouseEventSource> source, Clock clock = {});
+    // Stops first when still started.
+    ~EventTapMonitor();
+
+    EventTapMonitor(const EventTapMonitor&) = delete;
+    EventTapMonitor& operator=(const EventTapMonitor&) = delete;
+
+    // Stops, stores both callbacks (replacing earlier ones), clears the pause
+    // flag, forgets the time of the last click and installs the listener.
+    // Throws EventTapError::failedToCreateTap when the platform refuses; the
+    // callbacks then stay stored and nothing is installed.
+    void start(IgnorePointHandler shouldIgnorePoint, ClickHandler onClick);
+    // Uninstalls the listener and clears both callbacks. Always safe, also
+    // from inside a callback.
+    void stop();
+
+    bool isStarted() const { return tapInstalled_; }
+    // While paused every mouse-down is dropped; the timing state stays as it is.
+    bool isPaused() const { return isPaused_; }
+    void setPaused(bool paused) { isPaused_ = paused; }
+
+    double sameSpotDebounceInterval() const { return sameSpotDebounceInterval_; }
+    double distinctSpotMinInterval() const { return distinctSpotMinInterval_; }
+    double doubleClickThreshold() const { return doubleClickThreshold_; }
+
+    // The last accepted click: when (monotonic seconds; 0 after start), where, and its kind.
+    double lastEventTime() const { return lastEventTime_; }
+    QPointF lastEventLocation() const { return lastEventLocation_; }
+    ClickActionKind lastEventAction() const { return lastEventAction_; }
+
+    // The body of the listener's callback: re-enables a listener the system
+    // switched off, classifies left and right mouse-downs, ignores the rest.
+    void tapCallback(const MouseSourceEvent& event);
+
+    // Judges one mouse-down and, when accepted, records it and calls onClick.
+    // `clickState` is the platform's count of presses in a multiple click.
+    void classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState, QPointF location);
+
+    // The modifier keys in `flags`, in the order command, shift, option, control.
+    static std::vector<ModifierKey> modifiers(std::uint64_t flags);
+
+private:
+    double sameSpotDebounceInterval_;
+    double distinctSpotMinInterval_;
+    double doubleClickThreshold_;
+    std::unique_ptr<MouseEventSource> source_;
+    Clock clock_;
+
+    bool tapInstalled_ = false;
+    double lastEventTime_ = 0;
+    QPointF lastEventLocation_{0, 0};
+    ClickActionKind lastEventAction_ = ClickActionKind::leftClick;
+    bool isPaused_ = false;
+    IgnorePointHandler shouldIgnorePoint_;
+    ClickHandler onClick_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>capture</name>
+    <message>
+        <source>无法创建全局点击监听（XInput2），请确认当前运行在 X11 桌面会话中。</source>
+        <translation>No se pudo crear la escucha global de clics (XInput2). Asegúrate de estar usando una sesión de escritorio X11.</translation>
+    </message>
+</context>
+</TS>
