@@ -83,12 +83,12 @@ std::vector<TextLayout::Line> TextLayout::wrapLines(const QString& text, const T
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
         line.setLineWidth(bounds.width());
-        const double height = std::max(metrics.lineHeight(), line.height());
+        const double height = metrics.lineHeight();
         if (!lines.empty() && top + height > bounds.height() + 0.001) break;
         QString part = laid.mid(line.textStart(), line.textLength());
         while (!part.isEmpty() && (part.back() == QChar::LineSeparator || part.back().isSpace()))
             part.chop(1);
-        lines.push_back({part, top, height, line.naturalTextWidth(), line.ascent()});
+        lines.push_back({part, top, height, line.naturalTextWidth(), metrics.ascent});
         top += height;
     }
     layout.endLayout();
