@@ -11,9 +11,10 @@ namespace veltrana {
 
 namespace {
 
-// Seconds since boot on the monotonic clock (CLOCK_MONOTONIC on Linux).
-double systemUptime() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+// Time since boot on the monotonic clock (CLOCK_MONOTONIC on Linux).
+std::chrono::nanoseconds systemUptime() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void EventTapMonitor::start(IgnorePointHandler shouldIgnorePoint, ClickHandler o
     shouldIgnorePoint_ = std::move(shouldIgnorePoint);
     onClick_ = std::move(onClick);
     isPaused_ = false;
-    lastEventTime_ = 0;
+    lastEventTime_ = std::chrono::nanoseconds{0};
     if (!source_ || !source_->install([this](const MouseSourceEvent& event) { tapCallback(event); }))
         throw EventTapError::failedToCreateTap();
     source_->setEnabled(true);
@@ -83,8 +84,8 @@ void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std:
         if (veto(location)) return;
     }
 
-    const double now = clock_();
-    const double dt = now - lastEventTime_;
+    const std::chrono::nanoseconds now = clock_();
+    const double dt = std::chrono::duration<double>(now - lastEventTime_).count();
     const double d = std::hypot(location.x() - lastEventLocation_.x(), location.y() - lastEventLocation_.y());
     const bool sameSpot = d <= sameSpotDistance;
 

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +23,9 @@ class EventTapMonitor {
 public:
     using IgnorePointHandler = std::function<bool(QPointF)>;
     using ClickHandler = std::function<void(const RawMouseClickEvent&)>;
-    // Seconds on a monotonic clock (system uptime); never wall-clock time.
-    using Clock = std::function<double()>;
+    // Time since boot on a monotonic clock (system uptime); never wall-clock
+    // time. Whole nanoseconds, so a gap between two readings is exact.
+    using Clock = std::function<std::chrono::nanoseconds()>;
 
     // Two clicks at most this far apart (Euclidean, in points) are at the same spot.
     static constexpr double sameSpotDistance = 16;
@@ -60,7 +62,7 @@ public:
     double doubleClickThreshold() const { return doubleClickThreshold_; }
 
     // The last accepted click: when (monotonic seconds; 0 after start), where, and its kind.
-    double lastEventTime() const { return lastEventTime_; }
+    double lastEventTime() const { return std::chrono::duration<double>(lastEventTime_).count(); }
     QPointF lastEventLocation() const { return lastEventLocation_; }
     ClickActionKind lastEventAction() const { return lastEventAction_; }
 
@@ -83,7 +85,7 @@ private:
     Clock clock_;
 
     bool tapInstalled_ = false;
-    double lastEventTime_ = 0;
+    std::chrono::nanoseconds lastEventTime_{0};
     QPointF lastEventLocation_{0, 0};
     ClickActionKind lastEventAction_ = ClickActionKind::leftClick;
     bool isPaused_ = false;
