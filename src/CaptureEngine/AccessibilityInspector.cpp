@@ -1,0 +1,272 @@
+#include "CaptureEngine/AccessibilityInspector.h"
+
+#include "Platform/Accessibility/AtspiAccessibilityService.h"
+#include "Platform/Windows/DesktopApplicationDirectory.h"
+#include "Platform/Windows/X11WindowList.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrana {
+
+namespace {
+
+constexpr double kMinimumAlpha = 0.01;
+constexpr int kHighestOrdinaryLayer = 999;
+constexpr int kCandidateLimit = 3;
+constexpr int kAncestorsClimbed = 3;
+
+const QString& windowServerName() {
+    static const QString name = QStringLiteral("Window Server");
+    return name;
+}
+
+bool frameContains(const QRectF& frame, QPointF point) {
+    return point.x() >= frame.left() && point.x() < frame.left() + frame.width() && point.y() >= frame.top() &&
+           point.y() < frame.top() + frame.height();
+}
+
+struct SystemPlatform {
+    std::shared_ptr<const WindowList> windows;
+    std::shared_ptr<const ApplicationDirectory> applications;
+    std::shared_ptr<AccessibilityService> accessibility;
+};
+
+// One set per process: the window list holds an X connection and AT-SPI can
+// be set up only once.
+const SystemPlatform& systemPlatform() {
+    static const SystemPlatform platform = [] {
+        SystemPlatform result;
+        auto windows = std::make_shared<X11WindowList>();
+        result.windows = windows;
+        result.applications = std::make_shared<DesktopApplicationDirectory>(windows);
+        result.accessibility = std::make_shared<AtspiAccessibilityService>();
+        return result;
+    }();
+    return platform;
+}
+
+}  // namespace
+
+const QString& AccessibilityInspector::fallbackAppName() {
+    static const QString name = QStringLiteral("Linux");
+    return name;
+}
+
+const QStringList& AccessibilityInspector::interactiveRoleList() {
+    static const QStringList roles = {
+        QStringLiteral("AXButton"),          QStringLiteral("AXMenuItem"),      QStringLiteral("AXMenuBarItem"),
+        QStringLiteral("AXCheckBox"),        QStringLiteral("AXRadioButton"),   QStringLiteral("AXPopUpButton"),
+        QStringLiteral("AXComboBox"),        QStringLiteral("AXTextField"),     QStringLiteral("AXSecureTextField"),
+        QStringLiteral("AXTextArea"),        QStringLiteral("AXLink"),          QStringLiteral("AXTab"),
+        QStringLiteral("AXRow"),             QStringLiteral("AXCell"),          QStringLiteral("AXToolbarButton"),
+        QStringLiteral("AXDisclosureTriangle"), QStringLiteral("AXSlider"),
+    };
+    return roles;
+}
+
+const QSet<QString>& AccessibilityInspector::interactiveRoles() {
+    static const QSet<QString> roles(interactiveRoleList().begin(), interactiveRoleList().end());
+    return roles;
+}
+
+AccessibilityInspector::AccessibilityInspector()
+    : windows_(systemPlatform().windows),
+      applications_(systemPlatform().applications),
+      accessibility_(systemPlatform().accessibility),
+      ownPID_(static_cast<qint32>(QCoreApplication::applicationPid())) {}
+
+AccessibilityInspector::AccessibilityInspector(std::shared_ptr<const WindowList> windows,
+                                               std::shared_ptr<const ApplicationDirectory> applications,
+                                               std::shared_ptr<AccessibilityService> accessibility, qint32 ownPID)
+    : windows_(std::move(windows)),
+      applications_(std::move(applications)),
+      accessibility_(std::move(accessibility)),
+      ownPID_(ownPID) {}
+
+std::vector<OnScreenWindowDescriptor> AccessibilityInspector::descriptorsFrom(
+    const std::vector<PlatformWindowInfo>& windows) {
+    std::vector<OnScreenWindowDescriptor> result;
+    result.reserve(windows.size());
+    for (const auto& window : windows) {
+        if (!window.ownerPID) continue;
+        if (!(window.frame.width() >= 1) || !(window.frame.height() >= 1)) continue;
+        OnScreenWindowDescriptor descriptor;
+        descriptor.ownerPID = *window.ownerPID;
+        descriptor.ownerName = window.ownerName;
+        descriptor.frame = window.frame;
+        descriptor.layer = window.layer;
+        descriptor.alpha = std::isnan(window.alpha) ? 1.0 : window.alpha;
+        result.push_back(std::move(descriptor));
+    }
+    return result;
+}
+
+std::vector<OnScreenWindowDescriptor> AccessibilityInspector::listOnScreenWindows() const {
+    if (!windows_) return {};
+    return descriptorsFrom(windows_->onScreenWindows(false));
+}
+
+bool AccessibilityInspector::qualifies(const OnScreenWindowDescriptor& window, QPointF point) {
+    return window.alpha > kMinimumAlpha && window.frame.width() >= 1 && window.frame.height() >= 1 &&
+           window.layer >= 0 && window.layer <= kHighestOrdinaryLayer && window.ownerName != windowServerName() &&
+           frameContains(window.frame, point);
+}
+
+std::optional<qint32> AccessibilityInspector::topmostWindowOwnerPID(
+    const std::vector<OnScreenWindowDescriptor>& windows, QPointF point) {
+    for (const auto& window : windows) {
+        if (qualifies(window, point)) return window.ownerPID;
+    }
+    return std::nullopt;
+}
+
+bool AccessibilityInspector::isTopmostWindowOwned(qint32 pid,
+                                                  const std::optional<std::vector<OnScreenWindowDescriptor>>& windows,
+                                                  QPointF point) const {
+    const auto owner = topmostWindowOwnerPID(windows ? *windows : listOnScreenWindows(), point);
+    return owner && *owner == pid;
+}
+
+std::vector<qint32> AccessibilityInspector::candidateOwnerPIDs(qint32 excluding,
+                                                               const std::vector<OnScreenWindowDescriptor>& windows,
+                                                               int limit, QPointF point) {
+    std::vector<qint32> result;
+    if (limit <= 0) return result;
+    for (const auto& window : windows) {
+        if (window.ownerPID == excluding || !qualifies(window, point)) continue;
+        if (std::find(result.begin(), result.end(), window.ownerPID) != result.end()) continue;
+        result.push_back(window.ownerPID);
+        if (static_cast<int>(result.size()) >= limit) break;
+    }
+    return result;
+}
+
+AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<ModifierKey>& modifiers,
+                                                      QPointF point) const {
+    const qint32 own = ownPID_;
+    const auto windows = listOnScreenWindows();
+    if (topmostWindowOwnerPID(windows, point) == own) return fallbackSnapshot(modifiers, own);
+
+    auto candidates = candidateOwnerPIDs(own, windows, kCandidateLimit, point);
+    if (applications_) {
+        if (const auto front = applications_->frontmostApplication();
+            front && front->processIdentifier != own &&
+            std::find(candidates.begin(), candidates.end(), front->processIdentifier) == candidates.end()) {
+            candidates.push_back(front->processIdentifier);
+        }
+    }
+
+    if (accessibility_) {
+        for (const qint32 candidate : candidates) {
+            accessibility_->ensureMessagingTimeout(messagingTimeout);
+            const auto hit = accessibility_->elementAtPosition(candidate, point);
+            if (!hit || !*hit) continue;
+            // A failed read leaves no process, as the platform's own lookup
+            // does: the element still decides the answer.
+            const qint32 hitPID = accessibility_->processIdentifier(*hit).value_or(0);
+            if (hitPID == own) continue;
+            return snapshotFromHit(*hit, hitPID, modifiers);
+        }
+    }
+    return fallbackSnapshot(modifiers, own);
+}
+
+AccessibilitySnapshot AccessibilityInspector::snapshotFromHit(const AccessibilityElementRef& hit, qint32 hitPID,
+                                                              const std::vector<ModifierKey>& modifiers) const {
+    namespace A = AccessibilityAttribute;
+    AccessibilitySnapshot snapshot;
+    ClickContext& context = snapshot.context;
+
+    const auto app = applications_ && hitPID > 0 ? applications_->runningApplication(hitPID) : std::nullopt;
+    context.appName = app && app->localizedName && !app->localizedName->isEmpty() ? *app->localizedName
+                                                                                   : fallbackAppName();
+    context.appBundleIdentifier = app ? app->bundleIdentifier : std::nullopt;
+
+    const AccessibilityElementRef target = interactiveAncestor(hit);
+    const bool targetIsHit = target == hit;
+    context.elementRole = stringAttribute(target, A::role);
+    context.elementSubrole = stringAttribute(target, A::subrole);
+    const QString secure = QStringLiteral("AXSecureTextField");
+    context.isSecureField = context.elementRole == secure || context.elementSubrole == secure;
+
+    context.elementTitle = stringAttribute(target, A::title);
+    if (!context.elementTitle && !targetIsHit) context.elementTitle = stringAttribute(hit, A::title);
+
+    context.elementDescription = stringAttribute(target, A::description);
+    if (!context.elementDescription && !targetIsHit) context.elementDescription = stringAttribute(hit, A::description);
+    if (!context.elementDescription) context.elementDescription = stringAttribute(target, A::help);
+    if (!context.elementDescription && !context.isSecureField) {
+        const auto hitRole = targetIsHit ? context.elementRole : stringAttribute(hit, A::role);
+        // The value of a secure field is never read.
+        if (hitRole == QStringLiteral("AXStaticText")) context.elementDescription = stringAttribute(hit, A::value);
+    }
+
+    context.windowTitle = windowTitle(target);
+    const auto frame = elementFrame(target);
+    context.modifiers = modifiers;
+    context.actionKind = ClickActionKind::leftClick;
+    snapshot.secureFieldGlobalRect = context.isSecureField ? frame : std::nullopt;
+    snapshot.elementGlobalRect = frame;
+    return snapshot;
+}
+
+AccessibilitySnapshot AccessibilityInspector::fallbackSnapshot(const std::vector<ModifierKey>& modifiers,
+                                                               qint32 own) const {
+    AccessibilitySnapshot snapshot;
+    snapshot.context.appName = fallbackAppName();
+    if (applications_) {
+        if (const auto front = applications_->frontmostApplication(); front && front->processIdentifier != own) {
+            if (front->localizedName && !front->localizedName->isEmpty()) snapshot.context.appName = *front->localizedName;
+            snapshot.context.appBundleIdentifier = front->bundleIdentifier;
+        }
+    }
+    snapshot.context.modifiers = modifiers;
+    snapshot.context.actionKind = ClickActionKind::leftClick;
+    return snapshot;
+}
+
+AccessibilityElementRef AccessibilityInspector::interactiveAncestor(const AccessibilityElementRef& element) const {
+    AccessibilityElementRef current = element;
+    for (int level = 0; level <= kAncestorsClimbed; ++level) {
+        const auto role = stringAttribute(current, AccessibilityAttribute::role);
+        if (role && interactiveRoles().contains(*role)) return current;
+        if (level == kAncestorsClimbed) break;
+        const auto parent = accessibility_->attributeValue(current, AccessibilityAttribute::parent);
+        const auto* parentElement = parent ? std::get_if<AccessibilityElementRef>(&*parent) : nullptr;
+        if (parentElement == nullptr || !*parentElement) return element;
+        current = *parentElement;
+    }
+    return element;
+}
+
+std::optional<QString> AccessibilityInspector::stringAttribute(const AccessibilityElementRef& element,
+                                                               const QString& attribute) const {
+    const auto value = accessibility_->attributeValue(element, attribute);
+    const auto* text = value ? std::get_if<QString>(&*value) : nullptr;
+    if (text == nullptr) return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    return trimmed;
+}
+
+std::optional<QString> AccessibilityInspector::windowTitle(const AccessibilityElementRef& element) const {
+    const auto value = accessibility_->attributeValue(element, AccessibilityAttribute::window);
+    const auto* window = value ? std::get_if<AccessibilityElementRef>(&*value) : nullptr;
+    if (window == nullptr || !*window) return std::nullopt;
+    return stringAttribute(*window, AccessibilityAttribute::title);
+}
+
+std::optional<QRectF> AccessibilityInspector::elementFrame(const AccessibilityElementRef& element) const {
+    const auto position = accessibility_->attributeValue(element, AccessibilityAttribute::position);
+    const auto size = accessibility_->attributeValue(element, AccessibilityAttribute::size);
+    const auto* origin = position ? std::get_if<QPointF>(&*position) : nullptr;
+    const auto* extent = size ? std::get_if<QSizeF>(&*size) : nullptr;
+    if (origin == nullptr || extent == nullptr) return std::nullopt;
+    if (!(extent->width() > 1) || !(extent->height() > 1)) return std::nullopt;
+    return QRectF(*origin, *extent);
+}
+
+}  // namespace veltrana

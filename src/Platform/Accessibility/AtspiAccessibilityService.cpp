@@ -1,0 +1,520 @@
+// GLib and libatspi before Qt: gio's headers use "signals" as a member name.
+#include <atspi/atspi.h>
+
+#include "Platform/Accessibility/AtspiAccessibilityService.h"
+
+#include "Platform/Accessibility/AccessibilityBusStatus.h"
+#include "Platform/Accessibility/AccessibilityRoleTable.h"
+
+#include <QRectF>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace veltrana {
+
+namespace {
+
+constexpr int kDefaultTimeoutMs = 1000;
+constexpr int kMaxDescent = 64;
+constexpr int kMaxAncestors = 256;
+
+// Owns one reference to a GObject; unreferences on the worker thread only
+// (see AtspiElement for elements that leave it).
+struct GObjectRef {
+    GObjectRef() = default;
+    explicit GObjectRef(gpointer object) : object(object) {}
+    GObjectRef(const GObjectRef&) = delete;
+    GObjectRef& operator=(const GObjectRef&) = delete;
+    GObjectRef(GObjectRef&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+    GObjectRef& operator=(GObjectRef&& other) noexcept {
+        std::swap(object, other.object);
+        return *this;
+    }
+    ~GObjectRef() {
+        if (object != nullptr) g_object_unref(object);
+    }
+    gpointer release() { return std::exchange(object, nullptr); }
+    gpointer object = nullptr;
+};
+
+AtspiAccessible* asAccessible(const GObjectRef& ref) { return static_cast<AtspiAccessible*>(ref.object); }
+
+}  // namespace
+
+// The thread every libatspi call runs on.
+struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::atomic<bool> available{false};
+    std::once_flag timeoutOnce;
+    std::atomic<int> timeoutMs{kDefaultTimeoutMs};
+    GMainContext* context = nullptr;
+
+    static std::shared_ptr<Worker> shared() {
+        // Lives for the whole process: libatspi can be set up only once.
+        static std::shared_ptr<Worker>* instance = [] {
+            auto* worker = new std::shared_ptr<Worker>(std::make_shared<Worker>());
+            (*worker)->start();
+            return worker;
+        }();
+        return *instance;
+    }
+
+    void start() {
+        auto ready = std::make_shared<std::promise<bool>>();
+        auto readyFuture = ready->get_future();
+        std::thread([this, ready] {
+            bool ok = AccessibilityBusStatus::isReachable();
+            if (ok) {
+                const int status = atspi_init();
+                ok = status == 0 || status == 1;  // 1: already set up
+            }
+            if (ok) {
+                context = g_main_context_new();
+                g_main_context_push_thread_default(context);
+                atspi_set_main_context(context);
+                atspi_set_timeout(kDefaultTimeoutMs, kDefaultTimeoutMs);
+            }
+            available = ok;
+            ready->set_value(ok);
+            loop();
+        }).detach();
+        readyFuture.wait();
+    }
+
+    void loop() {
+        for (;;) {
+            std::deque<std::function<void()>> batch;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return !tasks.empty(); });
+                batch.swap(tasks);
+            }
+            for (auto& task : batch) task();
+            // Incoming bus traffic (cache updates, deferred replies) is
+            // handled here, between requests, never inside one.
+            if (context != nullptr) {
+                while (g_main_context_iteration(context, FALSE)) {
+                }
+            }
+        }
+    }
+
+    void post(std::function<void()> task) {
+        {
+            std::lock_guard lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        wake.notify_one();
+    }
+
+    template <typename Result>
+    Result call(std::function<Result()> task) {
+        auto promise = std::make_shared<std::promise<Result>>();
+        auto future = promise->get_future();
+        post([promise, task = std::move(task)] { promise->set_value(task()); });
+        return future.get();
+    }
+
+    // --- the following run on the worker thread only ---
+
+    // Measures one request; a failure that took (nearly) the whole timeout
+    // is a timeout.
+    struct Request {
+        explicit Request(int timeoutMs)
+            : start(std::chrono::steady_clock::now()), timeoutMs(timeoutMs) {}
+        // Frees the error; true when the request failed.
+        bool failed(GError*& error, bool& timedOut) const {
+            if (error == nullptr) return false;
+            g_error_free(error);
+            error = nullptr;
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            if (elapsed >= std::chrono::milliseconds(timeoutMs * 8 / 10)) timedOut = true;
+            return true;
+        }
+        std::chrono::steady_clock::time_point start;
+        int timeoutMs;
+    };
+
+    std::vector<GObjectRef> applications(qint32 pid) {
+        std::vector<GObjectRef> result;
+        GObjectRef desktop(atspi_get_desktop(0));
+        if (desktop.object == nullptr) return result;
+        GError* error = nullptr;
+        const gint count = atspi_accessible_get_child_count(asAccessible(desktop), &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return result;
+        }
+        for (gint i = 0; i < count; ++i) {
+            GObjectRef app(atspi_accessible_get_child_at_index(asAccessible(desktop), i, &error));
+            if (error != nullptr) {
+                g_error_free(error);
+                error = nullptr;
+                continue;
+            }
+            if (app.object == nullptr) continue;
+            // Answered by the bus, not by the application.
+            const guint appPid = atspi_accessible_get_process_id(asAccessible(app), &error);
+            if (error != nullptr) {
+                g_error_free(error);
+                error = nullptr;
+                continue;
+            }
+            if (static_cast<qint64>(appPid) == pid) result.push_back(std::move(app));
+        }
+        return result;
+    }
+
+    static bool hasState(AtspiAccessible* object, AtspiStateType state) {
+        AtspiStateSet* set = atspi_accessible_get_state_set(object);
+        if (set == nullptr) return false;
+        const bool contains = atspi_state_set_contains(set, state) != FALSE;
+        g_object_unref(set);
+        return contains;
+    }
+
+    // The deepest element under the point inside one window; the window
+    // itself when no child is there. Absent when the point is outside.
+    std::optional<GObjectRef> hitInWindow(AtspiAccessible* window, QPointF point, bool& timedOut) {
+        GObjectRef component(atspi_accessible_get_component_iface(window));
+        if (component.object == nullptr) return std::nullopt;
+        const gint x = static_cast<gint>(std::floor(point.x()));
+        const gint y = static_cast<gint>(std::floor(point.y()));
+        GError* error = nullptr;
+        Request extentsRequest(timeoutMs);
+        AtspiRect* rect =
+            atspi_component_get_extents(static_cast<AtspiComponent*>(component.object), ATSPI_COORD_TYPE_SCREEN, &error);
+        if (extentsRequest.failed(error, timedOut) || rect == nullptr) return std::nullopt;
+        const bool inside = x >= rect->x && y >= rect->y && x < rect->x + rect->width && y < rect->y + rect->height;
+        g_free(rect);
+        if (!inside) return std::nullopt;
+
+        GObjectRef current(g_object_ref(window));
+        GObjectRef currentComponent = std::move(component);
+        for (int depth = 0; depth < kMaxDescent && currentComponent.object != nullptr; ++depth) {
+            Request request(timeoutMs);
+            AtspiAccessible* child = atspi_component_get_accessible_at_point(
+                static_cast<AtspiComponent*>(currentComponent.object), x, y, ATSPI_COORD_TYPE_SCREEN, &error);
+            if (request.failed(error, timedOut)) {
+                if (child != nullptr) g_object_unref(child);
+                if (timedOut) return std::nullopt;
+                break;
+            }
+            if (child == nullptr) break;
+            if (child == asAccessible(current)) {
+                g_object_unref(child);
+                break;
+            }
+            current = GObjectRef(child);
+            currentComponent = GObjectRef(atspi_accessible_get_component_iface(child));
+        }
+        return current;
+    }
+
+    std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
+        for (GObjectRef& app : applications(pid)) {
+            bool timedOut = false;
+            GError* error = nullptr;
+            Request countRequest(timeoutMs);
+            const gint count = atspi_accessible_get_child_count(asAccessible(app), &error);
+            if (countRequest.failed(error, timedOut)) {
+                if (timedOut) return std::nullopt;  // the application does not answer
+                continue;
+            }
+            std::vector<GObjectRef> windows;
+            for (gint i = 0; i < count && !timedOut; ++i) {
+                Request childRequest(timeoutMs);
+                GObjectRef window(atspi_accessible_get_child_at_index(asAccessible(app), i, &error));
+                if (childRequest.failed(error, timedOut) || window.object == nullptr) continue;
+                if (!hasState(asAccessible(window), ATSPI_STATE_SHOWING)) continue;
+                windows.push_back(std::move(window));
+            }
+            if (timedOut) return std::nullopt;
+            // AT-SPI knows no stacking order: the active window first, then
+            // the most recently opened ones.
+            std::reverse(windows.begin(), windows.end());
+            std::stable_partition(windows.begin(), windows.end(),
+                                  [](const GObjectRef& w) { return hasState(asAccessible(w), ATSPI_STATE_ACTIVE); });
+            for (GObjectRef& window : windows) {
+                auto hit = hitInWindow(asAccessible(window), point, timedOut);
+                if (timedOut) return std::nullopt;
+                if (hit) return hit;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<AtspiRole> roleOf(AtspiAccessible* object) {
+        GError* error = nullptr;
+        const AtspiRole role = atspi_accessible_get_role(object, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        return role;
+    }
+
+    static GObjectRef parentOf(AtspiAccessible* object) {
+        GError* error = nullptr;
+        AtspiAccessible* parent = atspi_accessible_get_parent(object, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            if (parent != nullptr) g_object_unref(parent);
+            return {};
+        }
+        return GObjectRef(parent);
+    }
+
+    static std::optional<QString> string(gchar* text, GError* error) {
+        if (error != nullptr) {
+            g_error_free(error);
+            g_free(text);
+            return std::nullopt;
+        }
+        if (text == nullptr) return std::nullopt;
+        QString result = QString::fromUtf8(text);
+        g_free(text);
+        return result;
+    }
+
+    static std::optional<AccessibilityRoleTable::Names> axRole(AtspiAccessible* object) {
+        const auto role = roleOf(object);
+        if (!role) return std::nullopt;
+        AccessibilityRoleTable::Context context;
+        if (AccessibilityRoleTable::needsState(*role)) {
+            context.multiLine = hasState(object, ATSPI_STATE_MULTI_LINE);
+            context.editable = hasState(object, ATSPI_STATE_EDITABLE);
+        }
+        if (AccessibilityRoleTable::needsParentRole(*role)) {
+            GObjectRef parent = parentOf(object);
+            if (parent.object != nullptr) {
+                if (const auto parentRole = roleOf(asAccessible(parent))) context.parentRole = *parentRole;
+            }
+        }
+        return AccessibilityRoleTable::axRole(*role, context);
+    }
+
+    static bool isStaticText(AtspiRole role) {
+        return role == ATSPI_ROLE_LABEL || role == ATSPI_ROLE_STATIC || role == ATSPI_ROLE_CAPTION ||
+               role == ATSPI_ROLE_PARAGRAPH;
+    }
+
+    static std::optional<QString> textContents(AtspiAccessible* object) {
+        GObjectRef text(atspi_accessible_get_text_iface(object));
+        if (text.object == nullptr) return std::nullopt;
+        GError* error = nullptr;
+        gchar* contents = atspi_text_get_text(static_cast<AtspiText*>(text.object), 0, -1, &error);
+        return string(contents, error);
+    }
+
+    std::optional<AccessibilityValue> attribute(AtspiAccessible* object, const QString& name,
+                                                const std::shared_ptr<Worker>& self);
+};
+
+namespace {
+
+// An element handed out to callers. Its reference is dropped on the worker.
+class AtspiElement final : public AccessibilityElement {
+public:
+    AtspiElement(AtspiAccessible* object, std::shared_ptr<AtspiAccessibilityService::Worker> worker)
+        : object_(object), worker_(std::move(worker)) {}
+    ~AtspiElement() override {
+        gpointer object = object_;
+        worker_->post([object] { g_object_unref(object); });
+    }
+    AtspiElement(const AtspiElement&) = delete;
+    AtspiElement& operator=(const AtspiElement&) = delete;
+
+    AtspiAccessible* object() const { return object_; }
+    const AtspiAccessibilityService::Worker* worker() const { return worker_.get(); }
+
+private:
+    AtspiAccessible* object_;
+    std::shared_ptr<AtspiAccessibilityService::Worker> worker_;
+};
+
+AccessibilityElementRef wrap(GObjectRef ref, const std::shared_ptr<AtspiAccessibilityService::Worker>& worker) {
+    return std::make_shared<AtspiElement>(static_cast<AtspiAccessible*>(ref.release()), worker);
+}
+
+}  // namespace
+
+std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(AtspiAccessible* object,
+                                                                               const QString& name,
+                                                                               const std::shared_ptr<Worker>& self) {
+    namespace A = AccessibilityAttribute;
+    if (name == A::role || name == A::subrole) {
+        const auto names = axRole(object);
+        if (!names) return std::nullopt;
+        if (name == A::role) {
+            if (names->role.isEmpty()) return std::nullopt;
+            return AccessibilityValue(names->role);
+        }
+        if (!names->subrole) return std::nullopt;
+        return AccessibilityValue(*names->subrole);
+    }
+    if (name == A::title) {
+        // Static text carries its text as its value, not as a title.
+        const auto role = roleOf(object);
+        if (!role || isStaticText(*role)) return std::nullopt;
+        GError* error = nullptr;
+        gchar* text = atspi_accessible_get_name(object, &error);
+        if (auto value = string(text, error)) return AccessibilityValue(*value);
+        return std::nullopt;
+    }
+    if (name == A::description) {
+        GError* error = nullptr;
+        gchar* text = atspi_accessible_get_description(object, &error);
+        if (auto value = string(text, error)) return AccessibilityValue(*value);
+        return std::nullopt;
+    }
+    if (name == A::value) {
+        const auto role = roleOf(object);
+        // A password field's contents are never read.
+        if (!role || *role == ATSPI_ROLE_PASSWORD_TEXT) return std::nullopt;
+        if (isStaticText(*role)) {
+            GError* error = nullptr;
+            gchar* text = atspi_accessible_get_name(object, &error);
+            auto value = string(text, error);
+            if (!value || value->isEmpty()) value = textContents(object);
+            if (value) return AccessibilityValue(*value);
+            return std::nullopt;
+        }
+        if (*role == ATSPI_ROLE_TEXT || *role == ATSPI_ROLE_ENTRY) {
+            if (auto value = textContents(object)) return AccessibilityValue(*value);
+            return std::nullopt;
+        }
+        GObjectRef valueIface(atspi_accessible_get_value_iface(object));
+        if (valueIface.object == nullptr) return std::nullopt;
+        GError* error = nullptr;
+        const double current = atspi_value_get_current_value(static_cast<AtspiValue*>(valueIface.object), &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        return AccessibilityValue(current);
+    }
+    if (name == A::parent) {
+        // The application is the top of the tree: its parent (the desktop) is not reported.
+        const auto role = roleOf(object);
+        if (!role || *role == ATSPI_ROLE_APPLICATION) return std::nullopt;
+        GObjectRef parent = parentOf(object);
+        if (parent.object == nullptr) return std::nullopt;
+        return AccessibilityValue(wrap(std::move(parent), self));
+    }
+    if (name == A::window) {
+        // The ancestor (or the element itself) whose parent is the application.
+        GObjectRef current(g_object_ref(object));
+        for (int depth = 0; depth < kMaxAncestors; ++depth) {
+            const auto role = roleOf(asAccessible(current));
+            if (!role || *role == ATSPI_ROLE_APPLICATION) return std::nullopt;
+            GObjectRef parent = parentOf(asAccessible(current));
+            if (parent.object == nullptr) return std::nullopt;
+            const auto parentRole = roleOf(asAccessible(parent));
+            if (!parentRole) return std::nullopt;
+            if (*parentRole == ATSPI_ROLE_APPLICATION) return AccessibilityValue(wrap(std::move(current), self));
+            current = std::move(parent);
+        }
+        return std::nullopt;
+    }
+    if (name == A::position || name == A::size) {
+        GObjectRef component(atspi_accessible_get_component_iface(object));
+        if (component.object == nullptr) return std::nullopt;
+        GError* error = nullptr;
+        AtspiRect* rect =
+            atspi_component_get_extents(static_cast<AtspiComponent*>(component.object), ATSPI_COORD_TYPE_SCREEN, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            g_free(rect);
+            return std::nullopt;
+        }
+        if (rect == nullptr) return std::nullopt;
+        const QRectF extents(rect->x, rect->y, rect->width, rect->height);
+        g_free(rect);
+        if (name == A::position) return std::optional<AccessibilityValue>(std::in_place, extents.topLeft());
+        return std::optional<AccessibilityValue>(std::in_place, extents.size());
+    }
+    // "AXHelp" and anything else: AT-SPI 2.46 has no such attribute.
+    return std::nullopt;
+}
+
+AtspiAccessibilityService::AtspiAccessibilityService() = default;
+
+// Started on first use, so that making a service never waits for the bus.
+std::shared_ptr<AtspiAccessibilityService::Worker> AtspiAccessibilityService::worker() const {
+    std::call_once(workerOnce_, [this] { worker_ = Worker::shared(); });
+    return worker_;
+}
+
+AtspiAccessibilityService::~AtspiAccessibilityService() = default;
+
+bool AtspiAccessibilityService::isAvailable() const { return worker()->available; }
+
+bool AtspiAccessibilityService::isTrusted() const { return AccessibilityBusStatus::isEnabled(); }
+
+bool AtspiAccessibilityService::requestTrust() { return AccessibilityBusStatus::setEnabled(true); }
+
+void AtspiAccessibilityService::ensureMessagingTimeout(float seconds) {
+    std::call_once(worker()->timeoutOnce, [&] {
+        const int ms = std::clamp(static_cast<int>(seconds * 1000.0f), 1, 600000);
+        worker()->timeoutMs = ms;
+        if (!worker()->available) return;
+        worker()->call<bool>([ms] {
+            atspi_set_timeout(ms, ms);
+            return true;
+        });
+    });
+}
+
+std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosition(qint32 pid, QPointF point) {
+    if (!worker()->available || pid <= 0) return std::nullopt;
+    auto worker = this->worker();
+    return worker->call<std::optional<AccessibilityElementRef>>(
+        [worker, pid, point]() -> std::optional<AccessibilityElementRef> {
+            auto hit = worker->elementAt(pid, point);
+            if (!hit) return std::nullopt;
+            return wrap(std::move(*hit), worker);
+        });
+}
+
+std::optional<qint32> AtspiAccessibilityService::processIdentifier(const AccessibilityElementRef& element) {
+    const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
+    if (atspi == nullptr || !worker()->available) return std::nullopt;
+    AtspiAccessible* object = atspi->object();
+    return worker()->call<std::optional<qint32>>([object]() -> std::optional<qint32> {
+        GError* error = nullptr;
+        const guint pid = atspi_accessible_get_process_id(object, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        if (pid == 0 || pid > 0x7fffffffU) return std::nullopt;
+        return static_cast<qint32>(pid);
+    });
+}
+
+std::optional<AccessibilityValue> AtspiAccessibilityService::attributeValue(const AccessibilityElementRef& element,
+                                                                            const QString& attribute) {
+    const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
+    if (atspi == nullptr || !worker()->available) return std::nullopt;
+    AtspiAccessible* object = atspi->object();
+    auto worker = this->worker();
+    // `element` keeps the object referenced until the call returns.
+    return worker->call<std::optional<AccessibilityValue>>(
+        [worker, object, attribute] { return worker->attribute(object, attribute, worker); });
+}
+
+}  // namespace veltrana

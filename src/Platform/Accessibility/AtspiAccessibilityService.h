@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Accessibility/AccessibilityService.h"
+
+#include <memory>
+#include <mutex>
+
+namespace veltrana {
+
+// AccessibilityService over AT-SPI 2 (libatspi). libatspi is not
+// thread-safe, so every call runs on one worker thread of its own (shared
+// by all instances, for the life of the process); callers wait for it.
+// Applications are found by process id among those registered on the
+// accessibility bus, and the element at a point is searched in the
+// application's showing windows that contain the point, the active window
+// first, descending to the deepest child. A request that times out makes
+// the application count as not answering: the search gives it up at once.
+class AtspiAccessibilityService final : public AccessibilityService {
+public:
+    AtspiAccessibilityService();
+    ~AtspiAccessibilityService() override;
+
+    // Whether libatspi could be set up (the accessibility bus is reachable).
+    bool isAvailable() const;
+
+    bool isTrusted() const override;
+    bool requestTrust() override;
+    void ensureMessagingTimeout(float seconds) override;
+    std::optional<AccessibilityElementRef> elementAtPosition(qint32 pid, QPointF point) override;
+    std::optional<qint32> processIdentifier(const AccessibilityElementRef& element) override;
+    std::optional<AccessibilityValue> attributeValue(const AccessibilityElementRef& element,
+                                                     const QString& attribute) override;
+
+    struct Worker;
+
+private:
+    std::shared_ptr<Worker> worker() const;
+
+    mutable std::once_flag workerOnce_;
+    mutable std::shared_ptr<Worker> worker_;
+};
+
+}  // namespace veltrana
