@@ -1,0 +1,263 @@
+#include "PrivacyEngine/ImageFilters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace veltrana {
+
+namespace {
+
+constexpr QImage::Format kWorkingFormat = QImage::Format_RGBA8888_Premultiplied;
+
+// Beyond the image the clamped picture is constant; the blur window reaches at
+// most this far past an image edge, which bounds memory for very wide blurs.
+constexpr int kMaxOutsideReach = 160;
+
+// Radii of three box filters whose combined variance is about sigma²
+// (widths 2r + 1 chosen as in the usual three-box Gaussian approximation).
+std::array<int, 3> boxRadii(double sigma) {
+    constexpr int n = 3;
+    const double ideal = std::sqrt(12.0 * sigma * sigma / n + 1.0);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0) --lower;
+    lower = std::max(lower, 1);
+    const int upper = lower + 2;
+    const double m =
+        (12.0 * sigma * sigma - n * lower * lower - 4.0 * n * lower - 3.0 * n) / (-4.0 * lower - 4.0);
+    const int smaller = std::clamp(static_cast<int>(std::lround(m)), 0, n);
+    std::array<int, 3> radii{};
+    for (int i = 0; i < n; ++i) radii[i] = ((i < smaller ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+std::uint8_t toByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return static_cast<std::uint8_t>(v + 0.5f);
+}
+
+// Writes premultiplied float pixels as bytes, keeping each colour ≤ alpha.
+void storePixel(std::uint8_t* out, const float* in) {
+    const std::uint8_t a = toByte(in[3]);
+    out[0] = std::min(toByte(in[0]), a);
+    out[1] = std::min(toByte(in[1]), a);
+    out[2] = std::min(toByte(in[2]), a);
+    out[3] = a;
+}
+
+// One box pass of radius r along a line of n RGBA float pixels (stride in
+// floats between pixels), values beyond the ends repeating the end pixels.
+void boxLine(const float* in, float* out, int n, std::ptrdiff_t stride, int r) {
+    const float scale = 1.0f / static_cast<float>(2 * r + 1);
+    float sum[4] = {0, 0, 0, 0};
+    auto px = [&](int i) { return in + static_cast<std::ptrdiff_t>(std::clamp(i, 0, n - 1)) * stride; };
+    for (int i = -r; i <= r; ++i) {
+        const float* p = px(i);
+        for (int c = 0; c < 4; ++c) sum[c] += p[c];
+    }
+    for (int i = 0; i < n; ++i) {
+        float* o = out + static_cast<std::ptrdiff_t>(i) * stride;
+        for (int c = 0; c < 4; ++c) o[c] = sum[c] * scale;
+        const float* leaving = px(i - r);
+        const float* entering = px(i + r + 1);
+        for (int c = 0; c < 4; ++c) sum[c] += entering[c] - leaving[c];
+    }
+}
+
+// One vertical box pass of radius r over `rows` rows of `width` RGBA float
+// pixels (row stride in floats), columns [first, first + count).
+void boxColumns(const float* in, float* out, int rows, std::ptrdiff_t rowStride, int first, int count,
+                int r) {
+    const float scale = 1.0f / static_cast<float>(2 * r + 1);
+    const std::size_t lane = static_cast<std::size_t>(count) * 4;
+    std::vector<float> sum(lane, 0.0f);
+    auto row = [&](int y) {
+        return in + static_cast<std::ptrdiff_t>(std::clamp(y, 0, rows - 1)) * rowStride + first * 4;
+    };
+    for (int y = -r; y <= r; ++y) {
+        const float* p = row(y);
+        for (std::size_t i = 0; i < lane; ++i) sum[i] += p[i];
+    }
+    for (int y = 0; y < rows; ++y) {
+        float* o = out + static_cast<std::ptrdiff_t>(y) * rowStride + first * 4;
+        for (std::size_t i = 0; i < lane; ++i) o[i] = sum[i] * scale;
+        const float* leaving = row(y - r);
+        const float* entering = row(y + r + 1);
+        for (std::size_t i = 0; i < lane; ++i) sum[i] += entering[i] - leaving[i];
+    }
+}
+
+}  // namespace
+
+QImage ImageFilters::toWorkingFormat(const QImage& image) {
+    if (image.format() == kWorkingFormat) return image;
+    return image.convertToFormat(kWorkingFormat);
+}
+
+QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, double radius) {
+    if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty()) return {};
+    const int W = source.width();
+    const int H = source.height();
+    const double sigma = std::isfinite(radius) ? radius : 0;
+    const std::array<int, 3> radii = sigma >= 0.5 ? boxRadii(sigma) : std::array<int, 3>{0, 0, 0};
+    const int reach = radii[0] + radii[1] + radii[2];
+
+    // Window: the area grown by the blur's reach, but no further past the image
+    // than needed (the clamped picture is constant out there).
+    const int outside = std::min(reach, kMaxOutsideReach);
+    const QRect window = area.adjusted(-reach, -reach, reach, reach)
+                             .intersected(QRect(-outside, -outside, W + 2 * outside, H + 2 * outside))
+                             .united(area);
+    const int ww = window.width();
+    const int wh = window.height();
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(ww) * 4;
+
+    QImage result(area.size(), kWorkingFormat);
+    if (result.isNull()) return {};
+    std::vector<float> a;
+    std::vector<float> b;
+    try {
+        a.resize(static_cast<std::size_t>(ww) * wh * 4);
+        b.resize(a.size());
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+
+    // Read the window from the edge-clamped source.
+    std::vector<int> columns(ww);
+    for (int x = 0; x < ww; ++x) columns[x] = std::clamp(window.left() + x, 0, W - 1);
+    for (int y = 0; y < wh; ++y) {
+        const std::uint8_t* src = source.constScanLine(std::clamp(window.top() + y, 0, H - 1));
+        float* dst = a.data() + y * stride;
+        for (int x = 0; x < ww; ++x) {
+            const std::uint8_t* p = src + columns[x] * 4;
+            dst[x * 4 + 0] = p[0];
+            dst[x * 4 + 1] = p[1];
+            dst[x * 4 + 2] = p[2];
+            dst[x * 4 + 3] = p[3];
+        }
+    }
+
+    // Horizontal passes over every window row, ping-ponging between a and b.
+    float* cur = a.data();
+    float* other = b.data();
+    for (int r : radii) {
+        if (r < 1) continue;
+        for (int y = 0; y < wh; ++y) boxLine(cur + y * stride, other + y * stride, ww, 4, r);
+        std::swap(cur, other);
+    }
+    // Vertical passes, only over the area's columns.
+    const int firstColumn = area.left() - window.left();
+    for (int r : radii) {
+        if (r < 1) continue;
+        boxColumns(cur, other, wh, stride, firstColumn, area.width(), r);
+        std::swap(cur, other);
+    }
+
+    const int firstRow = area.top() - window.top();
+    for (int y = 0; y < area.height(); ++y) {
+        const float* in = cur + (firstRow + y) * stride + firstColumn * 4;
+        std::uint8_t* out = result.scanLine(y);
+        for (int x = 0; x < area.width(); ++x) storePixel(out + x * 4, in + x * 4);
+    }
+    return result;
+}
+
+QImage ImageFilters::pixellate(const QImage& source, QPoint sourceOrigin, const QRect& area, double cell,
+                               QPointF centre) {
+    if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty() || !(cell > 0) ||
+        !std::isfinite(cell) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) {
+        return {};
+    }
+    QImage result(area.size(), kWorkingFormat);
+    if (result.isNull()) return {};
+    // Source pixel sampled for each output column / row: the middle of its cell.
+    auto samples = [&](int first, int count, double anchor, int origin, int limit) {
+        std::vector<int> index(count);
+        for (int i = 0; i < count; ++i) {
+            const double pixelMiddle = first + i + 0.5;
+            const double cellIndex = std::floor((pixelMiddle - anchor) / cell);
+            const double sample = anchor + (cellIndex + 0.5) * cell;
+            const double local = std::floor(sample) - origin;
+            index[i] = static_cast<int>(std::clamp(local, 0.0, static_cast<double>(limit - 1)));
+        }
+        return index;
+    };
+    const std::vector<int> xs =
+        samples(area.left(), area.width(), centre.x(), sourceOrigin.x(), source.width());
+    const std::vector<int> ys =
+        samples(area.top(), area.height(), centre.y(), sourceOrigin.y(), source.height());
+    for (int y = 0; y < area.height(); ++y) {
+        const std::uint8_t* src = source.constScanLine(ys[y]);
+        auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) std::memcpy(out + x, src + xs[x] * 4, 4);
+    }
+    return result;
+}
+
+void ImageFilters::compositeColourOver(QImage& image, double red, double green, double blue, double alpha) {
+    if (image.isNull() || image.format() != kWorkingFormat) return;
+    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    const float colour[4] = {static_cast<float>(std::clamp(red, 0.0, 1.0)) * a * 255.0f,
+                             static_cast<float>(std::clamp(green, 0.0, 1.0)) * a * 255.0f,
+                             static_cast<float>(std::clamp(blue, 0.0, 1.0)) * a * 255.0f, a * 255.0f};
+    const float keep = 1.0f - a;
+    for (int y = 0; y < image.height(); ++y) {
+        std::uint8_t* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            std::uint8_t* p = row + x * 4;
+            const float mixed[4] = {colour[0] + p[0] * keep, colour[1] + p[1] * keep, colour[2] + p[2] * keep,
+                                    colour[3] + p[3] * keep};
+            storePixel(p, mixed);
+        }
+    }
+}
+
+void ImageFilters::fillColour(QImage& image, const QRect& area, double red, double green, double blue,
+                              double alpha) {
+    if (image.isNull() || image.format() != kWorkingFormat) return;
+    const QRect cut = area.intersected(image.rect());
+    if (cut.isEmpty()) return;
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    const float colour[4] = {static_cast<float>(std::clamp(red, 0.0, 1.0) * a * 255),
+                             static_cast<float>(std::clamp(green, 0.0, 1.0) * a * 255),
+                             static_cast<float>(std::clamp(blue, 0.0, 1.0) * a * 255),
+                             static_cast<float>(a * 255)};
+    std::uint8_t pixel[4];
+    storePixel(pixel, colour);
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        std::uint8_t* row = image.scanLine(y);
+        for (int x = cut.left(); x <= cut.right(); ++x) std::memcpy(row + x * 4, pixel, 4);
+    }
+}
+
+void ImageFilters::compositeOver(QImage& destination, const QImage& patch, QPoint at) {
+    if (destination.isNull() || patch.isNull() || destination.format() != kWorkingFormat ||
+        patch.format() != kWorkingFormat) {
+        return;
+    }
+    const QRect target = QRect(at, patch.size()).intersected(destination.rect());
+    if (target.isEmpty()) return;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        std::uint8_t* dst = destination.scanLine(y) + target.left() * 4;
+        const std::uint8_t* src = patch.constScanLine(y - at.y()) + (target.left() - at.x()) * 4;
+        for (int x = 0; x < target.width(); ++x, dst += 4, src += 4) {
+            const int sa = src[3];
+            if (sa == 255) {
+                std::memcpy(dst, src, 4);
+            } else if (sa != 0 || src[0] || src[1] || src[2]) {
+                const float keep = (255 - sa) / 255.0f;
+                const float mixed[4] = {src[0] + dst[0] * keep, src[1] + dst[1] * keep,
+                                        src[2] + dst[2] * keep, src[3] + dst[3] * keep};
+                storePixel(dst, mixed);
+            }
+        }
+    }
+}
+
+}  // namespace veltrana

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+namespace veltrana {
+
+// The image operations the redaction renderer builds on: an edge-clamped
+// Gaussian blur, a square-cell pixellation, constant-colour patches and
+// source-over compositing. Images are 8-bit premultiplied RGBA
+// (QImage::Format_RGBA8888_Premultiplied, "working format"); rectangles are
+// in the image's pixels with the origin at the top-left corner.
+//
+// Every operation works on the image as clamped to its extent: a pixel
+// outside the image reads as the nearest edge pixel, so an area may reach
+// beyond the image. Only the requested area is computed, which keeps the cost
+// proportional to the area, not to the screenshot.
+//
+// All functions are reentrant and may run on several threads at once.
+class ImageFilters {
+public:
+    // A working-format image with the content of image (shared, not copied,
+    // when it already is one). A null result means the copy failed.
+    static QImage toWorkingFormat(const QImage& image);
+
+    // The area `area` of the edge-clamped image blurred by a Gaussian of
+    // standard deviation `radius` (three box passes per axis; their combined
+    // variance equals radius²). Returns an image of area's size, null when
+    // source is not in working format, area is empty or memory runs out.
+    // A radius below 0.5 copies the clamped pixels.
+    static QImage gaussianBlur(const QImage& source, const QRect& area, double radius);
+
+    // The area `area` of source pixellated: square cells of side `cell` on a
+    // grid with a cell corner at `centre` (continuous pixel coordinates, so
+    // pixel x covers x … x + 1); each cell takes the colour of the source at
+    // the cell's middle. `sourceOrigin` is where source's top-left pixel lies
+    // in the same coordinates as area and centre; samples outside source read
+    // its nearest edge pixel. Null on bad input.
+    static QImage pixellate(const QImage& source, QPoint sourceOrigin, const QRect& area, double cell,
+                            QPointF centre);
+
+    // Composites the constant colour (straight components 0…1) over every
+    // pixel of image, in place.
+    static void compositeColourOver(QImage& image, double red, double green, double blue, double alpha);
+
+    // Fills `area` (cut to image) with the constant colour, replacing what was there.
+    static void fillColour(QImage& image, const QRect& area, double red, double green, double blue,
+                           double alpha);
+
+    // Composites patch over destination with patch's top-left pixel at `at`
+    // (source-over, premultiplied). The part outside destination is ignored.
+    static void compositeOver(QImage& destination, const QImage& patch, QPoint at);
+};
+
+}  // namespace veltrana
