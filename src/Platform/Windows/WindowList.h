@@ -64,7 +64,8 @@ public:
     // gives an empty list.
     virtual std::vector<PlatformWindowInfo> onScreenWindows(bool includeDesktopElements = false) const = 0;
 
-    // The displays, primary first. Empty when the display cannot be reached.
+    // The displays, the main one first (RandR's primary, else the one at the
+    // origin); exactly one is marked primary. Empty when the display cannot be reached.
     virtual std::vector<PlatformDisplayInfo> displays() const = 0;
 
     // The window that has the input focus as the window manager reports it

@@ -371,6 +371,11 @@ std::vector<PlatformDisplayInfo> X11WindowList::displays() const {
         info.isPrimary = true;
         result.push_back(info);
     }
+    // Without a primary monitor (Xvfb has none), the one at the origin is the main display.
+    if (std::none_of(result.begin(), result.end(), [](const auto& d) { return d.isPrimary; })) {
+        auto main = std::find_if(result.begin(), result.end(), [](const auto& d) { return d.frame.contains(0, 0); });
+        (main != result.end() ? *main : result.front()).isPrimary = true;
+    }
     std::stable_partition(result.begin(), result.end(), [](const auto& d) { return d.isPrimary; });
     XSync(display, False);
     return result;
