@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Models/DocumentStoreError.h"
+#include "Models/FileSystemError.h"
+#include "Models/TutorialDocument.h"
+
+#include <QImage>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace veltrana {
+
+// The handle of one project folder: "manifest.json" holding the whole
+// tutorial and "images" holding one PNG file per step screenshot. It holds
+// nothing but the folder's location; every operation goes to the file system
+// afresh and may run on any thread. Locations are plain file-system paths.
+//
+// Image file names come from manifests that anyone can write, so every image
+// operation accepts only a bare file name (see isBareFileName) and treats any
+// other name as a missing image: nothing is read or written outside the
+// project folder.
+class DocumentStore {
+public:
+    // $XDG_DATA_HOME (else ~/.local/share, else the temporary folder) plus
+    // "Veltrana/Projects". Creates nothing.
+    static QString projectsRootURL();
+
+    // The project folder "<ID>.veltproj" (upper-case identifier) in `rootURL`
+    // (projectsRootURL() when absent); creates it and its images folder when
+    // missing. Throws DocumentStoreError (failedToCreateDirectory).
+    explicit DocumentStore(const QUuid& documentID, const std::optional<QString>& rootURL = std::nullopt);
+
+    // A store on an existing folder, taken unchanged; creates and checks nothing.
+    explicit DocumentStore(QString projectURL);
+
+    const QString& projectURL() const { return projectURL_; }
+    QString manifestURL() const;
+    QString imagesDirectoryURL() const;
+    // The file in the images folder, or nothing when `fileName` is not a bare
+    // file name.
+    std::optional<QString> imageURL(const QString& fileName) const;
+
+    // "<ID>.veltproj": the folder name of a project, the identifier in its
+    // upper-case 36-character form.
+    static QString projectFolderName(const QUuid& documentID);
+
+    // True for a name that stays inside its folder: not empty, no "/", no
+    // "..", no NUL character.
+    static bool isBareFileName(const QString& fileName);
+
+    // Creates the images folder and every missing folder above it. Throws
+    // DocumentStoreError (failedToCreateDirectory, carrying the images folder).
+    void ensureDirectories() const;
+
+    // Writes the manifest atomically: the file on disk is always the previous
+    // or the new content, whole. Throws DocumentStoreError
+    // (failedToCreateDirectory), ManifestEncodingError or FileSystemError.
+    void saveManifest(const TutorialDocument& document) const;
+
+    // Throws DocumentStoreError (missingManifest), FileSystemError or
+    // ManifestDecodingError.
+    TutorialDocument loadManifest() const;
+
+    // Writes `image` as a PNG file into the images folder, replacing a file of
+    // the same name, and returns its path. Throws DocumentStoreError
+    // (failedToCreateDirectory, failedToEncodePNG).
+    QString writeImage(const QImage& image, const QString& fileName) const;
+
+    // The image at its stored pixel size, orientation not applied. Throws
+    // DocumentStoreError (failedToLoadImage).
+    QImage loadImage(const QString& fileName) const;
+
+    // The image downscaled so that neither side exceeds `maxPixelSize`
+    // (aspect ratio kept, never enlarged, stored orientation applied), or
+    // nothing when it cannot be made. Never throws.
+    std::optional<QImage> thumbnail(const QString& fileName, int maxPixelSize) const;
+
+    friend bool operator==(const DocumentStore&, const DocumentStore&) = default;
+
+private:
+    // The images folder plus `fileName` as text, for messages about a name
+    // that is never opened.
+    QString describedImagePath(const QString& fileName) const;
+
+    QString projectURL_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,26 @@
+#include "Models/DocumentStoreError.h"
+
+#include "Models/Localization.h"
+
+#include <utility>
+
+namespace veltrana {
+
+DocumentStoreError::DocumentStoreError(Code code, QString url)
+    : code_(code), url_(std::move(url)), what_(errorDescription().toStdString()) {}
+
+QString DocumentStoreError::errorDescription() const {
+    switch (code_) {
+        case Code::failedToCreateDirectory:
+            return localizedString(StringTable::Models, "无法创建工程目录：%1", {url_});
+        case Code::failedToEncodePNG:
+            return localizedString(StringTable::Models, "无法保存步骤图片：%1", {url_});
+        case Code::missingManifest:
+            return localizedString(StringTable::Models, "未找到工程清单文件：%1", {url_});
+        case Code::failedToLoadImage:
+            return localizedString(StringTable::Models, "无法读取步骤图片：%1", {url_});
+    }
+    return url_;
+}
+
+}  // namespace veltrana
