@@ -1,5 +1,7 @@
 #include "RenderEngine/ZoomCalloutPlacement.h"
 
+#include "Platform/Drawing/DrawingSurface.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -240,6 +242,11 @@ double sampleBusyness(int width, int height, qsizetype bytesPerRow, const uchar*
         }
     }
     return std::min(busy / double(kBusynessSamples) / kBusyShareForFullScore, 1.0);
+}
+
+double sampleBusyness(const DrawingSurface& surface, const QRectF& square) {
+    return sampleBusyness(surface.width(), surface.height(), static_cast<qsizetype>(surface.bytesPerRow()),
+                          surface.bits(), square);
 }
 
 double pointToRectDistance(const QPointF& point, const QRectF& rect) {

@@ -18,6 +18,8 @@
 
 namespace veltrana {
 
+class DrawingSurface;
+
 // Busyness score of a square of the picture, 0 (flat) ... 1 (busy).
 using CalloutBusynessFunction = std::function<double(const QRectF& square)>;
 
@@ -63,6 +65,9 @@ std::optional<QPointF> findCalloutPlacement(const std::vector<QRectF>& extraRect
 // bitmap, or for a bitmap that can't be read.
 double sampleBusyness(int width, int height, qsizetype bytesPerRow, const uchar* pixels,
                       const QRectF& square);
+
+// The same over what has been drawn on `surface` so far.
+double sampleBusyness(const DrawingSurface& surface, const QRectF& square);
 
 // Euclidean distance from `point` to the nearest point of `rect`; 0 inside or on it.
 double pointToRectDistance(const QPointF& point, const QRectF& rect);

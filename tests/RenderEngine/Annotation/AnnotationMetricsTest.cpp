@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 
 namespace veltrana {
 namespace {
@@ -20,6 +21,8 @@ struct MetricsCase {
     double fontSize;  // at font scale 1
     double maxTextWidth;
 };
+
+void PrintTo(const MetricsCase& c, std::ostream* os) { *os << c.name; }
 
 class AnnotationMetricsTable : public ::testing::TestWithParam<MetricsCase> {};
 

@@ -1,5 +1,6 @@
 #include "RenderEngine/ZoomCalloutPlacement.h"
 
+#include "Platform/Drawing/DrawingSurface.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -249,6 +250,19 @@ TEST(SampleBusyness, ReadsDrawingCoordinatesWithTheFirstMemoryRowOnTop) {
     test::saveArtifact(image, "Annotation", "busyness-top-half-stripes");
     EXPECT_EQ(busynessOf(image, QRectF(0, 100, 200, 100)), 1);  // top half in drawing coordinates
     EXPECT_EQ(busynessOf(image, QRectF(0, 0, 200, 96)), 0);     // bottom half, clear of the stripes' edge
+}
+
+TEST(SampleBusyness, ReadsWhatADrawingSurfaceHoldsSoFar) {
+    // Stripes drawn in the upper half of a surface (drawing coordinates, y up).
+    const auto surface = DrawingSurface::create(200, 200);
+    ASSERT_TRUE(surface);
+    surface->setFillColor(DrawColor::white());
+    surface->fillRect(QRectF(0, 0, 200, 200));
+    surface->setFillColor(DrawColor::black());
+    for (int x = 0; x < 200; x += 6) surface->fillRect(QRectF(x, 100, 3, 100));
+    if (const auto image = surface->makeImage()) test::saveArtifact(*image, "Annotation", "busyness-surface");
+    EXPECT_EQ(sampleBusyness(*surface, QRectF(0, 104, 200, 96)), 1);
+    EXPECT_EQ(sampleBusyness(*surface, QRectF(0, 0, 200, 96)), 0);
 }
 
 TEST(SampleBusyness, LumaWeightsFollowRedGreenBlueByteOrder) {
