@@ -22,7 +22,9 @@ struct MetricsCase {
     double maxTextWidth;
 };
 
-void PrintTo(const MetricsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MetricsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnnotationMetricsTable : public ::testing::TestWithParam<MetricsCase> {};
 
