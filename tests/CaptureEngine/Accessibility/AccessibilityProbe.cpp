@@ -6,6 +6,7 @@
 //
 //   veltrana_accessibility_probe controls <x> <y>   a "Save" button, a password field, a label inside a button
 //   veltrana_accessibility_probe cover <x> <y> <w> <h>   one window with a label only
+// A last argument "noframe" reports without waiting for a window manager's frame.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 4) return 2;
     const bool cover = args[1] == QLatin1String("cover");
+    const bool waitForFrame = !args.contains(QStringLiteral("noframe"));
 
     QWidget window;
     window.move(args[2].toInt(), args[3].toInt());
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!window.windowHandle() || !window.windowHandle()->isExposed()) return;
         // Without a window manager there is no frame; give up waiting for one after 3 s.
-        if (window.frameGeometry() == window.geometry() && ++polls < 60) return;
+        if (waitForFrame && window.frameGeometry() == window.geometry() && ++polls < 60) return;
         poll.stop();
         print("frame", window.frameGeometry());
         print("client", QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));

@@ -73,8 +73,9 @@ private:
 // One probe process; stopped and killed on destruction.
 class Probe {
 public:
-    Probe(const QStringList& arguments) {
+    explicit Probe(const QStringList& arguments, const QString& display = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
@@ -324,6 +325,57 @@ TEST_F(AccessibilityX11, StoppedApplicationCostsAboutOneSecondThenNextCandidateA
     EXPECT_EQ(snapshot.context.elementTitle, QStringLiteral("Save"));
     EXPECT_GE(elapsed, 800);  // the stopped application was asked first
     EXPECT_LE(elapsed, 2500);
+}
+
+// Without a window manager there is no EWMH list: the stacking comes from the
+// window tree, and frames have no decorations.
+TEST(X11WindowListWithoutManager, StacksWindowsFromTheWindowTree) {
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QString number;
+    QElapsedTimer timer;
+    timer.start();
+    while (number.isEmpty() && timer.elapsed() < 10000 && server.state() == QProcess::Running) {
+        server.waitForReadyRead(100);
+        number = QString::fromUtf8(server.readAllStandardOutput()).trimmed();
+    }
+    ASSERT_FALSE(number.isEmpty());
+    const QString display = QStringLiteral(":") + number;
+    {
+        Probe below({QStringLiteral("cover"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("300"),
+                     QStringLiteral("200"), QStringLiteral("noframe")},
+                    display);
+        ASSERT_TRUE(below.waitReady());
+        Probe above({QStringLiteral("cover"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("300"),
+                     QStringLiteral("200"), QStringLiteral("noframe")},
+                    display);
+        ASSERT_TRUE(above.waitReady());
+
+        X11WindowList list(display.toLocal8Bit());
+        ASSERT_TRUE(list.isConnected());
+        std::vector<PlatformWindowInfo> probes;
+        ASSERT_TRUE(test::waitUntil([&] {
+            probes.clear();
+            for (const auto& w : list.onScreenWindows()) {
+                if (w.ownerPID == below.pid() || w.ownerPID == above.pid()) probes.push_back(w);
+            }
+            return probes.size() == 2;
+        }));
+        EXPECT_EQ(probes[0].ownerPID, above.pid());  // front to back
+        EXPECT_EQ(probes[1].ownerPID, below.pid());
+        EXPECT_EQ(probes[0].frame, QRectF(100, 50, 300, 200));
+        EXPECT_EQ(probes[1].frame, QRectF(10, 20, 300, 200));
+        EXPECT_EQ(probes[0].title, QStringLiteral("Probe Cover"));
+        EXPECT_FALSE(list.activeWindow());
+        const auto displays = list.displays();
+        ASSERT_FALSE(displays.empty());
+        EXPECT_EQ(displays.front().frame, QRectF(0, 0, 800, 600));
+    }
+    server.terminate();
+    server.waitForFinished(5000);
 }
 
 }  // namespace
