@@ -26,6 +26,11 @@ namespace {
 // every current keymap).
 constexpr unsigned int lockVariants[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
 
+// Called instead of exit() when the connection breaks: the hot keys just stop working.
+void connectionLost(Display*, void* flag) {
+    *static_cast<bool*>(flag) = true;
+}
+
 class X11HotkeyService final : public HotkeyService {
 public:
     ~X11HotkeyService() override;
@@ -48,6 +53,7 @@ private:
     void drain();
 
     Display* display_ = nullptr;
+    bool lost_ = false;
     Window root_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QObject> drainContext_;
@@ -62,7 +68,7 @@ X11HotkeyService::~X11HotkeyService() {
     notifier_.reset();
     drainContext_.reset();  // drops a queued drain
     if (!display_) return;
-    {
+    if (!lost_) {
         X11ErrorTrap trap(display_);
         for (const auto& [handle, grab] : grabs_) ungrab(grab);
     }
@@ -70,9 +76,10 @@ X11HotkeyService::~X11HotkeyService() {
 }
 
 bool X11HotkeyService::ensureConnection() {
-    if (display_) return true;
+    if (display_) return !lost_;
     display_ = XOpenDisplay(nullptr);
     if (!display_) return false;
+    XSetIOErrorExitHandler(display_, &connectionLost, &lost_);
     root_ = DefaultRootWindow(display_);
     // The server then repeats a held key as presses without releases between
     // them, so a repeat can be recognised and ignored.
@@ -157,7 +164,7 @@ void X11HotkeyService::drainLater() {
 }
 
 void X11HotkeyService::drain() {
-    while (display_ && XPending(display_) > 0) {
+    while (display_ && !lost_ && XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
         if (event.type == MappingNotify) {
@@ -183,6 +190,7 @@ void X11HotkeyService::drain() {
             handler(pressed);
         }
     }
+    if (lost_ && notifier_) notifier_->setEnabled(false);
 }
 
 }  // namespace
