@@ -1,0 +1,395 @@
+#include "Platform/TextRecognition/TesseractTextRecognizer.h"
+
+#include "Platform/TextRecognition/TextLineAssembler.h"
+
+#include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <tesseract/baseapi.h>
+#include <tesseract/pageiterator.h>
+#include <tesseract/publictypes.h>
+#include <tesseract/resultiterator.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace veltrana {
+
+namespace {
+
+constexpr const char* kLanguages = "chi_sim+eng";
+constexpr const char* kSystemDataPath = "/usr/share/tesseract-ocr/5/tessdata";
+// Screenshots carry no resolution; this one makes the engine's size
+// heuristics fit interface text at 1×.
+constexpr int kBaseResolution = 144;
+// Blank border put around the whole image so text touching its edges is read.
+constexpr int kImageBorder = 12;
+// At the accurate level lines are scaled so their box is about this tall.
+constexpr double kAccurateLineHeight = 40.0;
+constexpr double kMaxUpscale = 2.0;
+
+QString defaultDataPath() {
+    const QByteArray prefix = qgetenv("TESSDATA_PREFIX");
+    return prefix.isEmpty() ? QString::fromLatin1(kSystemDataPath) : QString::fromLocal8Bit(prefix);
+}
+
+// libtesseract runs its matrix code under OpenMP with one thread per core by
+// default; with our own parallel lines that only burns CPU. The setting is
+// per thread, so every recognition thread lowers its own. Looked up at run
+// time so we need not link the OpenMP runtime ourselves.
+void limitOpenMpToOneThread() {
+    using SetThreads = void (*)(int);
+    static const auto setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setThreads) setThreads(1);
+}
+
+struct ThreadEngine {
+    std::unique_ptr<tesseract::TessBaseAPI> api;
+    std::string dataPath;
+};
+
+thread_local bool tlsIsRecognitionWorker = false;
+
+// This thread's engine for dataPath, made on first use and kept.
+tesseract::TessBaseAPI& threadEngine(const std::string& dataPath) {
+    thread_local ThreadEngine engine;
+    if (engine.api && engine.dataPath == dataPath) return *engine.api;
+    engine.api.reset();
+    limitOpenMpToOneThread();
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg",    "load_punc_dawg",
+                                      "load_number_dawg", "load_unambig_dawg", "load_bigram_dawg",
+                                      "debug_file"};
+    std::vector<std::string> values = {"0", "0", "0", "0", "0", "0", "/dev/null"};
+    if (api->Init(dataPath.c_str(), kLanguages, tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values,
+                  false) != 0) {
+        throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable,
+                                   "The text-recognition engine could not load its language data (" +
+                                       std::string(kLanguages) + ") from " + dataPath);
+    }
+    engine.api = std::move(api);
+    engine.dataPath = dataPath;
+    return *engine.api;
+}
+
+QThreadPool& recognitionPool() {
+    // Never destroyed: its threads keep their engines for the life of the process.
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+// Runs every job on the recognition threads and waits for all of them; inline
+// when already on one, so a recognition thread never waits for another and
+// the pool cannot starve. (A QFuture wait could run a queued job on the
+// waiting thread instead, which would make an engine there.)
+void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs) {
+    if (tlsIsRecognitionWorker) {
+        for (const auto& job : jobs) job();
+        return;
+    }
+    QSemaphore done;
+    for (const auto& job : jobs) {
+        recognitionPool().start([&job, &done]() {
+            tlsIsRecognitionWorker = true;
+            job();
+            done.release();
+        });
+    }
+    done.acquire(static_cast<int>(jobs.size()));
+}
+
+int medianOfBorder(const QImage& gray, const QRect& r) {
+    std::vector<uchar> values;
+    const auto add = [&](int x, int y) { values.push_back(gray.constScanLine(y)[x]); };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        add(x, r.top());
+        add(x, r.bottom());
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        add(r.left(), y);
+        add(r.right(), y);
+    }
+    if (values.empty()) return 255;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Opaque 8-bit grey copy with a blank border of the image's edge colour.
+QImage preparedImage(const QImage& image) {
+    QImage source = image;
+    if (source.hasAlphaChannel()) {
+        QImage flat(source.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, source);
+        painter.end();
+        source = flat;
+    }
+    const QImage gray = source.convertToFormat(QImage::Format_Grayscale8);
+    if (gray.isNull()) return {};
+    QImage padded(gray.width() + 2 * kImageBorder, gray.height() + 2 * kImageBorder,
+                  QImage::Format_Grayscale8);
+    if (padded.isNull()) return {};
+    padded.fill(static_cast<uint>(medianOfBorder(gray, gray.rect())));
+    for (int y = 0; y < gray.height(); ++y)
+        std::copy_n(gray.constScanLine(y), gray.width(), padded.scanLine(y + kImageBorder) + kImageBorder);
+    return padded;
+}
+
+void setImage(tesseract::TessBaseAPI& api, const QImage& gray, int resolution) {
+    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, static_cast<int>(gray.bytesPerLine()));
+    api.SetSourceResolution(resolution);
+}
+
+// Where the page analysis found text: a text line, or a block it took for a
+// picture. Interface text often is taken for one (a column of short Chinese
+// menu items, say), so such blocks are read too, as blocks.
+struct TextArea {
+    QRect box;
+    bool isLine = true;
+};
+
+bool mayHoldText(tesseract::PolyBlockType type) {
+    return type != tesseract::PT_HORZ_LINE && type != tesseract::PT_VERT_LINE && type != tesseract::PT_NOISE;
+}
+
+// The text areas of the page, in the engine's reading order.
+std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataPath) {
+    tesseract::TessBaseAPI& api = threadEngine(dataPath);
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    setImage(api, gray, kBaseResolution);
+    std::vector<TextArea> lines;
+    {
+        std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+        if (it) {
+            do {
+                const tesseract::PolyBlockType type = it->BlockType();
+                if (!mayHoldText(type)) continue;
+                int left = 0, top = 0, right = 0, bottom = 0;
+                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom) && right > left &&
+                    bottom > top)
+                    lines.push_back(
+                        {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), PTIsTextType(type)});
+            } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
+    }
+    api.Clear();
+    return lines;
+}
+
+// The lines of both analyses, without the second's lines that mostly repeat
+// one of the first's, in reading order (top to bottom, then left to right).
+std::vector<TextArea> mergedLines(std::vector<TextArea> lines, const std::vector<TextArea>& more) {
+    const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+    for (const TextArea& candidate : more) {
+        const bool repeated = std::any_of(lines.begin(), lines.end(), [&](const TextArea& line) {
+            const QRect common = line.box.intersected(candidate.box);
+            return !common.isEmpty() && 2 * area(common) > std::min(area(line.box), area(candidate.box));
+        });
+        if (!repeated) lines.push_back(candidate);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const TextArea& x, const TextArea& y) {
+        const QRect& a = x.box;
+        const QRect& b = y.box;
+        const int aMid = a.center().y(), bMid = b.center().y();
+        // Lines whose middles lie within each other's height are on one row.
+        if (aMid < b.top() || bMid > a.bottom()) return aMid < bMid;
+        if (bMid < a.top() || aMid > b.bottom()) return aMid < bMid;
+        return a.left() < b.left();
+    });
+    return lines;
+}
+
+struct LineResult {
+    std::vector<std::vector<OcrWord>> engineLines;
+    std::string error;
+};
+
+// Reads one layout line: a crop with a blank margin of the line's own
+// background, light text on dark turned dark on light, scaled for the level.
+LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLevel level,
+                         const std::string& dataPath) {
+    LineResult result;
+    const QRect& lineBox = area.box;
+    const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
+    const QRect crop = lineBox.adjusted(-margin, -margin, margin, margin).intersected(gray.rect());
+    QImage piece = gray.copy(crop);
+    const QRect inner = lineBox.translated(-crop.topLeft());
+    const int background = medianOfBorder(piece, inner);
+    for (int y = 0; y < piece.height(); ++y) {
+        uchar* row = piece.scanLine(y);
+        for (int x = 0; x < piece.width(); ++x)
+            if (!inner.contains(x, y)) row[x] = static_cast<uchar>(background);
+    }
+    if (background < 128) piece.invertPixels();
+    double scale = 1.0;
+    if (level == RecognitionLevel::accurate) {
+        // A block's text size is not known: read it at the largest scale.
+        scale = area.isLine
+                    ? std::clamp(kAccurateLineHeight / std::max(1, lineBox.height()), 1.0, kMaxUpscale)
+                    : kMaxUpscale;
+    }
+    if (scale > 1.0) {
+        piece = piece.scaled(qRound(piece.width() * scale), qRound(piece.height() * scale),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (piece.isNull()) {
+            result.error = "Not enough memory to scale a text line";
+            return result;
+        }
+    }
+    const double sx = static_cast<double>(piece.width()) / crop.width();
+    const double sy = static_cast<double>(piece.height()) / crop.height();
+
+    tesseract::TessBaseAPI& api = threadEngine(dataPath);
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    setImage(api, piece, qRound(kBaseResolution * scale));
+    if (api.Recognize(nullptr) != 0) {
+        api.Clear();
+        result.error = "The text-recognition engine failed on the image";
+        return result;
+    }
+    const auto toImage = [&](int left, int top, int right, int bottom) {
+        const int x0 = crop.left() + static_cast<int>(std::floor(left / sx));
+        const int y0 = crop.top() + static_cast<int>(std::floor(top / sy));
+        const int x1 = crop.left() + static_cast<int>(std::ceil(right / sx));
+        const int y1 = crop.top() + static_cast<int>(std::ceil(bottom / sy));
+        return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+    };
+    {
+        std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        if (it && !it->Empty(tesseract::RIL_WORD)) {
+            do {
+                if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || result.engineLines.empty())
+                    result.engineLines.emplace_back();
+                OcrWord word;
+                int l = 0, t = 0, r = 0, b = 0;
+                it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b);
+                word.box = toImage(l, t, r, b);
+                do {
+                    std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                    OcrGlyph glyph;
+                    if (text) glyph.text = QString::fromUtf8(text.get());
+                    if (it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                        glyph.box = toImage(l, t, r, b);
+                    word.glyphs.push_back(std::move(glyph));
+                    if (it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)) break;
+                } while (it->Next(tesseract::RIL_SYMBOL));
+                result.engineLines.back().push_back(std::move(word));
+            } while (it->Next(tesseract::RIL_WORD));
+        }
+    }
+    api.Clear();
+    return result;
+}
+
+}  // namespace
+
+TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath)
+    : dataPath_(dataPath.isEmpty() ? defaultDataPath() : std::move(dataPath)) {}
+
+std::shared_ptr<const TextRecognizer> TesseractTextRecognizer::shared() {
+    static const std::shared_ptr<const TextRecognizer> instance = std::make_shared<TesseractTextRecognizer>();
+    return instance;
+}
+
+int TesseractTextRecognizer::workerCount() {
+    return recognitionPool().maxThreadCount();
+}
+
+std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage& image,
+                                                                   RecognitionLevel level) const {
+    if (image.isNull() || image.width() < 1 || image.height() < 1)
+        throw TextRecognitionError(TextRecognitionError::Kind::invalidImage, "The image is empty");
+    const QImage gray = preparedImage(image);
+    if (gray.isNull())
+        throw TextRecognitionError(TextRecognitionError::Kind::invalidImage,
+                                   "The image could not be converted");
+    const std::string dataPath = dataPath_.toStdString();
+
+    // The engine's page analysis looks for dark text on a light ground and
+    // misses light text on dark panels, so the page is analysed in both
+    // polarities at once and the lines found only in the inverted one added.
+    QImage inverted = gray.copy();
+    inverted.invertPixels();
+    struct Layout {
+        std::vector<TextArea> lines;
+        std::string error;
+    };
+    Layout layouts[2];
+    const QImage* pages[2] = {&gray, &inverted};
+    std::vector<std::function<void()>> analyses;
+    for (int k = 0; k < 2; ++k) {
+        analyses.emplace_back([&layouts, &pages, &dataPath, k]() {
+            try {
+                layouts[k].lines = analyseLayout(*pages[k], dataPath);
+            } catch (const TextRecognitionError& error) {
+                layouts[k].error = error.what();
+            }
+        });
+    }
+    runOnRecognitionThreads(analyses);
+    for (const Layout& l : layouts)
+        if (!l.error.empty())
+            throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, l.error);
+    Layout layout;
+    layout.lines = mergedLines(layouts[0].lines, layouts[1].lines);
+    // Nothing the analysis could place (a small crop of a single line, say):
+    // read the whole image as one block.
+    if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false});
+
+    const auto readLine = [&gray, level, dataPath](const TextArea& box) {
+        try {
+            return recognizeLine(gray, box, level, dataPath);
+        } catch (const TextRecognitionError& error) {
+            return LineResult{{}, error.what()};
+        }
+    };
+    std::vector<LineResult> results(layout.lines.size());
+    // Longest lines first, so the last ones to finish are short.
+    std::vector<std::size_t> order(layout.lines.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return layout.lines[a].box.width() * layout.lines[a].box.height() >
+               layout.lines[b].box.width() * layout.lines[b].box.height();
+    });
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(order.size());
+    for (std::size_t index : order)
+        jobs.emplace_back(
+            [&results, &readLine, &layout, index]() { results[index] = readLine(layout.lines[index]); });
+    runOnRecognitionThreads(jobs);
+
+    const QSize imageSize = image.size();
+    std::vector<RecognizedTextLine> lines;
+    for (const LineResult& result : results) {
+        if (!result.error.empty())
+            throw TextRecognitionError(TextRecognitionError::Kind::recognitionFailed, result.error);
+        for (const std::vector<OcrWord>& engineLine : result.engineLines) {
+            for (AssembledLine& line : assembleLines(engineLine)) {
+                // Back from the bordered image to the caller's pixels.
+                line.box.translate(-kImageBorder, -kImageBorder);
+                for (auto& box : line.positionBoxes)
+                    if (box) box->translate(-kImageBorder, -kImageBorder);
+                lines.push_back(toRecognizedLine(line, imageSize, 1));
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace veltrana

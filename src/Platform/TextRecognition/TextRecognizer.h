@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/TextRecognition/RecognizedTextLine.h"
+
+#include <QImage>
+
+#include <stdexcept>
+#include <vector>
+
+namespace veltrana {
+
+// accurate reads small interface text carefully (upscaled lines); fast reads
+// at the image's own scale, for callers that mostly need where text is.
+enum class RecognitionLevel { accurate, fast };
+
+// Recognition could not run: no engine (language data missing), an image it
+// cannot read, or the engine failed on it.
+class TextRecognitionError : public std::runtime_error {
+public:
+    enum class Kind { engineUnavailable, invalidImage, recognitionFailed };
+    TextRecognitionError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// On-device text recognition of Simplified Chinese and US English, without
+// language correction.
+class TextRecognizer {
+public:
+    virtual ~TextRecognizer() = default;
+
+    // The lines of text in the image, in reading order (by block, then top to
+    // bottom), each with one candidate. Blocks the calling thread; may be
+    // called from several threads at once. Throws TextRecognitionError.
+    virtual std::vector<RecognizedTextLine> recognize(const QImage& image, RecognitionLevel level) const = 0;
+};
+
+}  // namespace veltrana
