@@ -24,8 +24,8 @@ const QString& windowServerName() {
 }
 
 bool frameContains(const QRectF& frame, QPointF point) {
-    return point.x() >= frame.left() && point.x() < frame.left() + frame.width() && point.y() >= frame.top() &&
-           point.y() < frame.top() + frame.height();
+    return point.x() >= frame.left() && point.x() < frame.left() + frame.width() &&
+           point.y() >= frame.top() && point.y() < frame.top() + frame.height();
 }
 
 struct SystemPlatform {
@@ -57,12 +57,23 @@ const QString& AccessibilityInspector::fallbackAppName() {
 
 const QStringList& AccessibilityInspector::interactiveRoleList() {
     static const QStringList roles = {
-        QStringLiteral("AXButton"),          QStringLiteral("AXMenuItem"),      QStringLiteral("AXMenuBarItem"),
-        QStringLiteral("AXCheckBox"),        QStringLiteral("AXRadioButton"),   QStringLiteral("AXPopUpButton"),
-        QStringLiteral("AXComboBox"),        QStringLiteral("AXTextField"),     QStringLiteral("AXSecureTextField"),
-        QStringLiteral("AXTextArea"),        QStringLiteral("AXLink"),          QStringLiteral("AXTab"),
-        QStringLiteral("AXRow"),             QStringLiteral("AXCell"),          QStringLiteral("AXToolbarButton"),
-        QStringLiteral("AXDisclosureTriangle"), QStringLiteral("AXSlider"),
+        QStringLiteral("AXButton"),
+        QStringLiteral("AXMenuItem"),
+        QStringLiteral("AXMenuBarItem"),
+        QStringLiteral("AXCheckBox"),
+        QStringLiteral("AXRadioButton"),
+        QStringLiteral("AXPopUpButton"),
+        QStringLiteral("AXComboBox"),
+        QStringLiteral("AXTextField"),
+        QStringLiteral("AXSecureTextField"),
+        QStringLiteral("AXTextArea"),
+        QStringLiteral("AXLink"),
+        QStringLiteral("AXTab"),
+        QStringLiteral("AXRow"),
+        QStringLiteral("AXCell"),
+        QStringLiteral("AXToolbarButton"),
+        QStringLiteral("AXDisclosureTriangle"),
+        QStringLiteral("AXSlider"),
     };
     return roles;
 }
@@ -80,7 +91,8 @@ AccessibilityInspector::AccessibilityInspector()
 
 AccessibilityInspector::AccessibilityInspector(std::shared_ptr<const WindowList> windows,
                                                std::shared_ptr<const ApplicationDirectory> applications,
-                                               std::shared_ptr<AccessibilityService> accessibility, qint32 ownPID)
+                                               std::shared_ptr<AccessibilityService> accessibility,
+                                               qint32 ownPID)
     : windows_(std::move(windows)),
       applications_(std::move(applications)),
       accessibility_(std::move(accessibility)),
@@ -111,8 +123,8 @@ std::vector<OnScreenWindowDescriptor> AccessibilityInspector::listOnScreenWindow
 
 bool AccessibilityInspector::qualifies(const OnScreenWindowDescriptor& window, QPointF point) {
     return window.alpha > kMinimumAlpha && window.frame.width() >= 1 && window.frame.height() >= 1 &&
-           window.layer >= 0 && window.layer <= kHighestOrdinaryLayer && window.ownerName != windowServerName() &&
-           frameContains(window.frame, point);
+           window.layer >= 0 && window.layer <= kHighestOrdinaryLayer &&
+           window.ownerName != windowServerName() && frameContains(window.frame, point);
 }
 
 std::optional<qint32> AccessibilityInspector::topmostWindowOwnerPID(
@@ -123,16 +135,14 @@ std::optional<qint32> AccessibilityInspector::topmostWindowOwnerPID(
     return std::nullopt;
 }
 
-bool AccessibilityInspector::isTopmostWindowOwned(qint32 pid,
-                                                  const std::optional<std::vector<OnScreenWindowDescriptor>>& windows,
-                                                  QPointF point) const {
+bool AccessibilityInspector::isTopmostWindowOwned(
+    qint32 pid, const std::optional<std::vector<OnScreenWindowDescriptor>>& windows, QPointF point) const {
     const auto owner = topmostWindowOwnerPID(windows ? *windows : listOnScreenWindows(), point);
     return owner && *owner == pid;
 }
 
-std::vector<qint32> AccessibilityInspector::candidateOwnerPIDs(qint32 excluding,
-                                                               const std::vector<OnScreenWindowDescriptor>& windows,
-                                                               int limit, QPointF point) {
+std::vector<qint32> AccessibilityInspector::candidateOwnerPIDs(
+    qint32 excluding, const std::vector<OnScreenWindowDescriptor>& windows, int limit, QPointF point) {
     std::vector<qint32> result;
     if (limit <= 0) return result;
     for (const auto& window : windows) {
@@ -174,15 +184,15 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
     return fallbackSnapshot(modifiers, own);
 }
 
-AccessibilitySnapshot AccessibilityInspector::snapshotFromHit(const AccessibilityElementRef& hit, qint32 hitPID,
-                                                              const std::vector<ModifierKey>& modifiers) const {
+AccessibilitySnapshot AccessibilityInspector::snapshotFromHit(
+    const AccessibilityElementRef& hit, qint32 hitPID, const std::vector<ModifierKey>& modifiers) const {
     namespace A = AccessibilityAttribute;
     AccessibilitySnapshot snapshot;
     ClickContext& context = snapshot.context;
 
     const auto app = applications_ && hitPID > 0 ? applications_->runningApplication(hitPID) : std::nullopt;
-    context.appName = app && app->localizedName && !app->localizedName->isEmpty() ? *app->localizedName
-                                                                                   : fallbackAppName();
+    context.appName =
+        app && app->localizedName && !app->localizedName->isEmpty() ? *app->localizedName : fallbackAppName();
     context.appBundleIdentifier = app ? app->bundleIdentifier : std::nullopt;
 
     const AccessibilityElementRef target = interactiveAncestor(hit);
@@ -196,12 +206,14 @@ AccessibilitySnapshot AccessibilityInspector::snapshotFromHit(const Accessibilit
     if (!context.elementTitle && !targetIsHit) context.elementTitle = stringAttribute(hit, A::title);
 
     context.elementDescription = stringAttribute(target, A::description);
-    if (!context.elementDescription && !targetIsHit) context.elementDescription = stringAttribute(hit, A::description);
+    if (!context.elementDescription && !targetIsHit)
+        context.elementDescription = stringAttribute(hit, A::description);
     if (!context.elementDescription) context.elementDescription = stringAttribute(target, A::help);
     if (!context.elementDescription && !context.isSecureField) {
         const auto hitRole = targetIsHit ? context.elementRole : stringAttribute(hit, A::role);
         // The value of a secure field is never read.
-        if (hitRole == QStringLiteral("AXStaticText")) context.elementDescription = stringAttribute(hit, A::value);
+        if (hitRole == QStringLiteral("AXStaticText"))
+            context.elementDescription = stringAttribute(hit, A::value);
     }
 
     context.windowTitle = windowTitle(target);
@@ -218,8 +230,10 @@ AccessibilitySnapshot AccessibilityInspector::fallbackSnapshot(const std::vector
     AccessibilitySnapshot snapshot;
     snapshot.context.appName = fallbackAppName();
     if (applications_) {
-        if (const auto front = applications_->frontmostApplication(); front && front->processIdentifier != own) {
-            if (front->localizedName && !front->localizedName->isEmpty()) snapshot.context.appName = *front->localizedName;
+        if (const auto front = applications_->frontmostApplication();
+            front && front->processIdentifier != own) {
+            if (front->localizedName && !front->localizedName->isEmpty())
+                snapshot.context.appName = *front->localizedName;
             snapshot.context.appBundleIdentifier = front->bundleIdentifier;
         }
     }
@@ -228,7 +242,8 @@ AccessibilitySnapshot AccessibilityInspector::fallbackSnapshot(const std::vector
     return snapshot;
 }
 
-AccessibilityElementRef AccessibilityInspector::interactiveAncestor(const AccessibilityElementRef& element) const {
+AccessibilityElementRef AccessibilityInspector::interactiveAncestor(
+    const AccessibilityElementRef& element) const {
     AccessibilityElementRef current = element;
     for (int level = 0; level <= kAncestorsClimbed; ++level) {
         const auto role = stringAttribute(current, AccessibilityAttribute::role);

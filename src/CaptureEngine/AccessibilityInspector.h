@@ -63,8 +63,8 @@ public:
     // The owners of qualifying windows under the point, front to back, each
     // once, without `excluding`, at most `limit`.
     static std::vector<qint32> candidateOwnerPIDs(qint32 excluding,
-                                                  const std::vector<OnScreenWindowDescriptor>& windows, int limit,
-                                                  QPointF point);
+                                                  const std::vector<OnScreenWindowDescriptor>& windows,
+                                                  int limit, QPointF point);
 
     // What was clicked at the point. Never fails.
     AccessibilitySnapshot inspect(const std::vector<ModifierKey>& modifiers, QPointF point) const;
@@ -75,13 +75,15 @@ public:
 
     // Converts the platform's window records (drops those without a process
     // or smaller than 1x1).
-    static std::vector<OnScreenWindowDescriptor> descriptorsFrom(const std::vector<PlatformWindowInfo>& windows);
+    static std::vector<OnScreenWindowDescriptor> descriptorsFrom(
+        const std::vector<PlatformWindowInfo>& windows);
 
     qint32 ownPID() const { return ownPID_; }
 
 private:
     AccessibilityElementRef interactiveAncestor(const AccessibilityElementRef& element) const;
-    std::optional<QString> stringAttribute(const AccessibilityElementRef& element, const QString& attribute) const;
+    std::optional<QString> stringAttribute(const AccessibilityElementRef& element,
+                                           const QString& attribute) const;
     std::optional<QString> windowTitle(const AccessibilityElementRef& element) const;
     std::optional<QRectF> elementFrame(const AccessibilityElementRef& element) const;
     AccessibilitySnapshot snapshotFromHit(const AccessibilityElementRef& hit, qint32 hitPID,

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kTimeoutMs = 1000;
 
-GVariant* callBus(const char* interface, const char* method, GVariant* parameters, const GVariantType* replyType) {
+GVariant* callBus(const char* interface, const char* method, GVariant* parameters,
+                  const GVariantType* replyType) {
     GError* error = nullptr;
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (bus == nullptr) {
@@ -19,8 +20,9 @@ GVariant* callBus(const char* interface, const char* method, GVariant* parameter
         if (parameters != nullptr) g_variant_unref(g_variant_ref_sink(parameters));
         return nullptr;
     }
-    GVariant* reply = g_dbus_connection_call_sync(bus, "org.a11y.Bus", "/org/a11y/bus", interface, method, parameters,
-                                                  replyType, G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, &error);
+    GVariant* reply =
+        g_dbus_connection_call_sync(bus, "org.a11y.Bus", "/org/a11y/bus", interface, method, parameters,
+                                    replyType, G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, &error);
     if (error != nullptr) g_error_free(error);
     g_object_unref(bus);
     return reply;
@@ -42,10 +44,10 @@ bool AccessibilityBusStatus::isEnabled() {
 }
 
 bool AccessibilityBusStatus::setEnabled(bool enabled) {
-    GVariant* reply =
-        callBus("org.freedesktop.DBus.Properties", "Set",
-                g_variant_new("(ssv)", "org.a11y.Status", "IsEnabled", g_variant_new_boolean(enabled ? TRUE : FALSE)),
-                nullptr);
+    GVariant* reply = callBus(
+        "org.freedesktop.DBus.Properties", "Set",
+        g_variant_new("(ssv)", "org.a11y.Status", "IsEnabled", g_variant_new_boolean(enabled ? TRUE : FALSE)),
+        nullptr);
     if (reply == nullptr) return false;
     g_variant_unref(reply);
     return true;

@@ -95,20 +95,25 @@ const std::unordered_map<int, Entry>& table() {
     return entries;
 }
 
-QString text(const char* value) { return value != nullptr ? QString::fromLatin1(value) : QString(); }
+QString text(const char* value) {
+    return value != nullptr ? QString::fromLatin1(value) : QString();
+}
 
 }  // namespace
 
 bool AccessibilityRoleTable::needsParentRole(int atspiRole) {
-    return atspiRole == ATSPI_ROLE_MENU || atspiRole == ATSPI_ROLE_MENU_ITEM || atspiRole == ATSPI_ROLE_PUSH_BUTTON ||
-           atspiRole == ATSPI_ROLE_TOGGLE_BUTTON || atspiRole == ATSPI_ROLE_PUSH_BUTTON_MENU;
+    return atspiRole == ATSPI_ROLE_MENU || atspiRole == ATSPI_ROLE_MENU_ITEM ||
+           atspiRole == ATSPI_ROLE_PUSH_BUTTON || atspiRole == ATSPI_ROLE_TOGGLE_BUTTON ||
+           atspiRole == ATSPI_ROLE_PUSH_BUTTON_MENU;
 }
 
 bool AccessibilityRoleTable::needsState(int atspiRole) {
     return atspiRole == ATSPI_ROLE_TEXT || atspiRole == ATSPI_ROLE_ENTRY || atspiRole == ATSPI_ROLE_COMBO_BOX;
 }
 
-AccessibilityRoleTable::Names AccessibilityRoleTable::axRole(int atspiRole) { return axRole(atspiRole, Context{}); }
+AccessibilityRoleTable::Names AccessibilityRoleTable::axRole(int atspiRole) {
+    return axRole(atspiRole, Context{});
+}
 
 AccessibilityRoleTable::Names AccessibilityRoleTable::axRole(int atspiRole, const Context& context) {
     const auto& entries = table();

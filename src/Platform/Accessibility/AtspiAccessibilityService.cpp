@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -48,7 +48,9 @@ struct GObjectRef {
     gpointer object = nullptr;
 };
 
-AtspiAccessible* asAccessible(const GObjectRef& ref) { return static_cast<AtspiAccessible*>(ref.object); }
+AtspiAccessible* asAccessible(const GObjectRef& ref) {
+    return static_cast<AtspiAccessible*>(ref.object);
+}
 
 }  // namespace
 
@@ -133,8 +135,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     // Measures one request; a failure that took (nearly) the whole timeout
     // is a timeout.
     struct Request {
-        explicit Request(int timeoutMs)
-            : start(std::chrono::steady_clock::now()), timeoutMs(timeoutMs) {}
+        explicit Request(int timeoutMs) : start(std::chrono::steady_clock::now()), timeoutMs(timeoutMs) {}
         // Frees the error; true when the request failed.
         bool failed(GError*& error, bool& timedOut) const {
             if (error == nullptr) return false;
@@ -195,10 +196,11 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         const gint y = static_cast<gint>(std::floor(point.y()));
         GError* error = nullptr;
         Request extentsRequest(timeoutMs);
-        AtspiRect* rect =
-            atspi_component_get_extents(static_cast<AtspiComponent*>(component.object), ATSPI_COORD_TYPE_SCREEN, &error);
+        AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
+                                                      ATSPI_COORD_TYPE_SCREEN, &error);
         if (extentsRequest.failed(error, timedOut) || rect == nullptr) return std::nullopt;
-        const bool inside = x >= rect->x && y >= rect->y && x < rect->x + rect->width && y < rect->y + rect->height;
+        const bool inside =
+            x >= rect->x && y >= rect->y && x < rect->x + rect->width && y < rect->y + rect->height;
         g_free(rect);
         if (!inside) return std::nullopt;
 
@@ -246,8 +248,9 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             // AT-SPI knows no stacking order: the active window first, then
             // the most recently opened ones.
             std::reverse(windows.begin(), windows.end());
-            std::stable_partition(windows.begin(), windows.end(),
-                                  [](const GObjectRef& w) { return hasState(asAccessible(w), ATSPI_STATE_ACTIVE); });
+            std::stable_partition(windows.begin(), windows.end(), [](const GObjectRef& w) {
+                return hasState(asAccessible(w), ATSPI_STATE_ACTIVE);
+            });
             for (GObjectRef& window : windows) {
                 auto hit = hitInWindow(asAccessible(window), point, timedOut);
                 if (timedOut) return std::nullopt;
@@ -346,15 +349,15 @@ private:
     std::shared_ptr<AtspiAccessibilityService::Worker> worker_;
 };
 
-AccessibilityElementRef wrap(GObjectRef ref, const std::shared_ptr<AtspiAccessibilityService::Worker>& worker) {
+AccessibilityElementRef wrap(GObjectRef ref,
+                             const std::shared_ptr<AtspiAccessibilityService::Worker>& worker) {
     return std::make_shared<AtspiElement>(static_cast<AtspiAccessible*>(ref.release()), worker);
 }
 
 }  // namespace
 
-std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(AtspiAccessible* object,
-                                                                               const QString& name,
-                                                                               const std::shared_ptr<Worker>& self) {
+std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
+    AtspiAccessible* object, const QString& name, const std::shared_ptr<Worker>& self) {
     namespace A = AccessibilityAttribute;
     if (name == A::role || name == A::subrole) {
         const auto names = axRole(object);
@@ -400,7 +403,8 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(A
         GObjectRef valueIface(atspi_accessible_get_value_iface(object));
         if (valueIface.object == nullptr) return std::nullopt;
         GError* error = nullptr;
-        const double current = atspi_value_get_current_value(static_cast<AtspiValue*>(valueIface.object), &error);
+        const double current =
+            atspi_value_get_current_value(static_cast<AtspiValue*>(valueIface.object), &error);
         if (error != nullptr) {
             g_error_free(error);
             return std::nullopt;
@@ -425,7 +429,8 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(A
             if (parent.object == nullptr) return std::nullopt;
             const auto parentRole = roleOf(asAccessible(parent));
             if (!parentRole) return std::nullopt;
-            if (*parentRole == ATSPI_ROLE_APPLICATION) return AccessibilityValue(wrap(std::move(current), self));
+            if (*parentRole == ATSPI_ROLE_APPLICATION)
+                return AccessibilityValue(wrap(std::move(current), self));
             current = std::move(parent);
         }
         return std::nullopt;
@@ -434,8 +439,8 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(A
         GObjectRef component(atspi_accessible_get_component_iface(object));
         if (component.object == nullptr) return std::nullopt;
         GError* error = nullptr;
-        AtspiRect* rect =
-            atspi_component_get_extents(static_cast<AtspiComponent*>(component.object), ATSPI_COORD_TYPE_SCREEN, &error);
+        AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
+                                                      ATSPI_COORD_TYPE_SCREEN, &error);
         if (error != nullptr) {
             g_error_free(error);
             g_free(rect);
@@ -461,11 +466,17 @@ std::shared_ptr<AtspiAccessibilityService::Worker> AtspiAccessibilityService::wo
 
 AtspiAccessibilityService::~AtspiAccessibilityService() = default;
 
-bool AtspiAccessibilityService::isAvailable() const { return worker()->available; }
+bool AtspiAccessibilityService::isAvailable() const {
+    return worker()->available;
+}
 
-bool AtspiAccessibilityService::isTrusted() const { return AccessibilityBusStatus::isEnabled(); }
+bool AtspiAccessibilityService::isTrusted() const {
+    return AccessibilityBusStatus::isEnabled();
+}
 
-bool AtspiAccessibilityService::requestTrust() { return AccessibilityBusStatus::setEnabled(true); }
+bool AtspiAccessibilityService::requestTrust() {
+    return AccessibilityBusStatus::setEnabled(true);
+}
 
 void AtspiAccessibilityService::ensureMessagingTimeout(float seconds) {
     std::call_once(worker()->timeoutOnce, [&] {
@@ -479,7 +490,8 @@ void AtspiAccessibilityService::ensureMessagingTimeout(float seconds) {
     });
 }
 
-std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosition(qint32 pid, QPointF point) {
+std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosition(qint32 pid,
+                                                                                    QPointF point) {
     if (!worker()->available || pid <= 0) return std::nullopt;
     auto worker = this->worker();
     return worker->call<std::optional<AccessibilityElementRef>>(
@@ -506,8 +518,8 @@ std::optional<qint32> AtspiAccessibilityService::processIdentifier(const Accessi
     });
 }
 
-std::optional<AccessibilityValue> AtspiAccessibilityService::attributeValue(const AccessibilityElementRef& element,
-                                                                            const QString& attribute) {
+std::optional<AccessibilityValue> AtspiAccessibilityService::attributeValue(
+    const AccessibilityElementRef& element, const QString& attribute) {
     const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
     if (atspi == nullptr || !worker()->available) return std::nullopt;
     AtspiAccessible* object = atspi->object();

@@ -23,7 +23,8 @@ public:
     };
     using NodeRef = std::shared_ptr<Node>;
 
-    NodeRef addNode(const QString& name, std::optional<qint32> pid, std::map<QString, AccessibilityValue> attributes = {}) {
+    NodeRef addNode(const QString& name, std::optional<qint32> pid,
+                    std::map<QString, AccessibilityValue> attributes = {}) {
         auto node = std::make_shared<Node>();
         node->name = name;
         node->pid = pid;

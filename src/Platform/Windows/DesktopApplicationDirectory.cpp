@@ -26,8 +26,8 @@ std::optional<RunningApplication> DesktopApplicationDirectory::frontmostApplicat
     return describe(*active->ownerPID, &*active);
 }
 
-std::optional<RunningApplication> DesktopApplicationDirectory::describe(qint32 pid,
-                                                                        const PlatformWindowInfo* window) const {
+std::optional<RunningApplication> DesktopApplicationDirectory::describe(
+    qint32 pid, const PlatformWindowInfo* window) const {
     if (!processExists(pid)) return std::nullopt;
     RunningApplication app;
     app.processIdentifier = pid;
@@ -46,7 +46,8 @@ std::optional<RunningApplication> DesktopApplicationDirectory::describe(qint32 p
         if (!entry->name.isEmpty()) app.localizedName = entry->name;
         if (!entry->id.isEmpty()) app.bundleIdentifier = entry->id;
     }
-    if (!app.localizedName && window && !window->wmClassName.isEmpty()) app.localizedName = window->wmClassName;
+    if (!app.localizedName && window && !window->wmClassName.isEmpty())
+        app.localizedName = window->wmClassName;
     if (!app.localizedName) {
         const QString name = processName(pid);
         if (!name.isEmpty()) app.localizedName = name;

@@ -20,11 +20,16 @@ QString unescape(const QString& value) {
         const QChar c = value.at(i);
         if (c == u'\\' && i + 1 < value.size()) {
             const QChar next = value.at(++i);
-            if (next == u's') result += u' ';
-            else if (next == u'n') result += u'\n';
-            else if (next == u't') result += u'\t';
-            else if (next == u'r') result += u'\r';
-            else result += next;
+            if (next == u's')
+                result += u' ';
+            else if (next == u'n')
+                result += u'\n';
+            else if (next == u't')
+                result += u'\t';
+            else if (next == u'r')
+                result += u'\r';
+            else
+                result += next;
         } else {
             result += c;
         }
@@ -55,7 +60,8 @@ QString programOf(const QString& exec) {
     qsizetype index = 0;
     if (index < words.size() && QFileInfo(words[index]).fileName() == QLatin1String("env")) {
         ++index;
-        while (index < words.size() && (words[index].contains(u'=') || words[index].startsWith(u'-'))) ++index;
+        while (index < words.size() && (words[index].contains(u'=') || words[index].startsWith(u'-')))
+            ++index;
     }
     if (index >= words.size()) return {};
     return QFileInfo(words[index]).fileName();
@@ -71,8 +77,8 @@ QStringList systemLanguages() {
 }
 
 bool isInterpreter(const QString& program) {
-    static const QSet<QString> interpreters = {"sh",   "bash", "env",  "python", "python3", "perl",
-                                               "ruby", "java", "node", "flatpak", "snap",  "wine"};
+    static const QSet<QString> interpreters = {"sh",   "bash", "env",  "python",  "python3", "perl",
+                                               "ruby", "java", "node", "flatpak", "snap",    "wine"};
     return interpreters.contains(program);
 }
 
@@ -116,12 +122,18 @@ std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& filePath, co
         if (equals <= 0) continue;
         const QString key = line.left(equals).trimmed();
         const QString value = unescape(line.mid(equals + 1).trimmed());
-        if (key == QLatin1String("Type")) type = value;
-        else if (key == QLatin1String("Name")) plainName = value;
-        else if (key == QLatin1String("Exec")) exec = value;
-        else if (key == QLatin1String("TryExec")) tryExec = value;
-        else if (key == QLatin1String("StartupWMClass")) entry.startupWMClass = value;
-        else if (key == QLatin1String("Hidden")) hidden = value == QLatin1String("true");
+        if (key == QLatin1String("Type"))
+            type = value;
+        else if (key == QLatin1String("Name"))
+            plainName = value;
+        else if (key == QLatin1String("Exec"))
+            exec = value;
+        else if (key == QLatin1String("TryExec"))
+            tryExec = value;
+        else if (key == QLatin1String("StartupWMClass"))
+            entry.startupWMClass = value;
+        else if (key == QLatin1String("Hidden"))
+            hidden = value == QLatin1String("true");
         else if (key.startsWith(QLatin1String("Name[")) && key.endsWith(u']')) {
             const QString language = key.mid(5, key.size() - 6);
             const auto rank = languages.indexOf(language);

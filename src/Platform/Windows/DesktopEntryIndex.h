@@ -12,9 +12,9 @@ namespace veltrana {
 
 // One application's desktop entry (freedesktop.org Desktop Entry file).
 struct DesktopEntry {
-    QString id;          // file id, e.g. "org.gnome.Nautilus" (folders joined by "-", no ".desktop")
+    QString id;  // file id, e.g. "org.gnome.Nautilus" (folders joined by "-", no ".desktop")
     QString filePath;
-    QString name;        // Name in the system's language, else Name
+    QString name;  // Name in the system's language, else Name
     QString startupWMClass;
     QString executable;  // file name of the program Exec (or TryExec) starts, without folders
 };
@@ -26,7 +26,8 @@ struct DesktopEntry {
 class DesktopEntryIndex {
 public:
     // `dataDirs` empty means the XDG folders of the environment.
-    explicit DesktopEntryIndex(QStringList dataDirs = {}, std::chrono::seconds maxAge = std::chrono::seconds(30));
+    explicit DesktopEntryIndex(QStringList dataDirs = {},
+                               std::chrono::seconds maxAge = std::chrono::seconds(30));
 
     // The entry a window with this WM_CLASS belongs to: StartupWMClass equal
     // to the class or instance, else a file id (or its last dotted part)

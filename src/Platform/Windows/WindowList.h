@@ -35,7 +35,7 @@ struct PlatformWindowInfo {
     QString wmClassName;             // WM_CLASS class part; may be empty
     QRectF frame;                    // outer frame including the manager's decorations
     int layer = WindowLayer::normal;
-    double alpha = 1.0;  // _NET_WM_WINDOW_OPACITY scaled to 0...1, 1 when unset
+    double alpha = 1.0;             // _NET_WM_WINDOW_OPACITY scaled to 0...1, 1 when unset
     bool isDesktopElement = false;  // the desktop window itself (type DESKTOP)
 
     friend bool operator==(const PlatformWindowInfo&, const PlatformWindowInfo&) = default;

@@ -52,7 +52,7 @@ struct PropertyData {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
-    std::string bytes;               // format 8
+    std::string bytes;                 // format 8
     std::vector<unsigned long> items;  // format 32 (Xlib hands these out as longs)
 };
 
@@ -62,9 +62,9 @@ struct X11WindowList::Impl {
     Display* display = nullptr;
     mutable std::mutex mutex;
 
-    Atom netClientListStacking = 0, netSupportingWmCheck = 0, netWmPid = 0, netWmName = 0,
-         utf8String = 0, netWmWindowOpacity = 0, netWmWindowType = 0, netWmState = 0,
-         netWmStateAbove = 0, netActiveWindow = 0, netFrameExtents = 0;
+    Atom netClientListStacking = 0, netSupportingWmCheck = 0, netWmPid = 0, netWmName = 0, utf8String = 0,
+         netWmWindowOpacity = 0, netWmWindowType = 0, netWmState = 0, netWmStateAbove = 0,
+         netActiveWindow = 0, netFrameExtents = 0;
 
     struct TypeLayer {
         Atom atom;
@@ -152,7 +152,8 @@ struct X11WindowList::Impl {
 
     QString textProperty(Window window) const {
         if (const auto name = property(window, netWmName, utf8String); name && name->format == 8) {
-            const QString text = QString::fromUtf8(name->bytes.data(), static_cast<qsizetype>(name->bytes.size()));
+            const QString text =
+                QString::fromUtf8(name->bytes.data(), static_cast<qsizetype>(name->bytes.size()));
             if (!text.isEmpty()) return text;
         }
         XTextProperty prop{};
@@ -229,10 +230,12 @@ struct X11WindowList::Impl {
             top = static_cast<double>(extents->items[2]);
             bottom = static_cast<double>(extents->items[3]);
         }
-        info.frame = QRectF(x - left, y - top, attributes.width + left + right, attributes.height + top + bottom);
+        info.frame =
+            QRectF(x - left, y - top, attributes.width + left + right, attributes.height + top + bottom);
 
         if (const auto pid = property(window, netWmPid, XA_CARDINAL, 1);
-            pid && pid->format == 32 && !pid->items.empty() && pid->items[0] > 0 && pid->items[0] <= 0x7fffffffUL) {
+            pid && pid->format == 32 && !pid->items.empty() && pid->items[0] > 0 &&
+            pid->items[0] <= 0x7fffffffUL) {
             info.ownerPID = static_cast<qint32>(pid->items[0]);
         }
         if (const auto opacity = property(window, netWmWindowOpacity, XA_CARDINAL, 1);
@@ -283,7 +286,9 @@ X11WindowList::~X11WindowList() {
     }
 }
 
-bool X11WindowList::isConnected() const { return impl_->display != nullptr; }
+bool X11WindowList::isConnected() const {
+    return impl_->display != nullptr;
+}
 
 std::vector<PlatformWindowInfo> X11WindowList::onScreenWindows(bool includeDesktopElements) const {
     std::vector<PlatformWindowInfo> result;
@@ -343,8 +348,8 @@ std::vector<PlatformDisplayInfo> X11WindowList::displays() const {
     Display* display = impl_->display;
     const Window root = DefaultRootWindow(display);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (XRRQueryExtension(display, &eventBase, &errorBase) != 0 && XRRQueryVersion(display, &major, &minor) != 0 &&
-        (major > 1 || (major == 1 && minor >= 5))) {
+    if (XRRQueryExtension(display, &eventBase, &errorBase) != 0 &&
+        XRRQueryVersion(display, &major, &minor) != 0 && (major > 1 || (major == 1 && minor >= 5))) {
         int count = 0;
         XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
         if (monitors != nullptr) {
@@ -373,7 +378,8 @@ std::vector<PlatformDisplayInfo> X11WindowList::displays() const {
     }
     // Without a primary monitor (Xvfb has none), the one at the origin is the main display.
     if (std::none_of(result.begin(), result.end(), [](const auto& d) { return d.isPrimary; })) {
-        auto main = std::find_if(result.begin(), result.end(), [](const auto& d) { return d.frame.contains(0, 0); });
+        auto main =
+            std::find_if(result.begin(), result.end(), [](const auto& d) { return d.frame.contains(0, 0); });
         (main != result.end() ? *main : result.front()).isPrimary = true;
     }
     std::stable_partition(result.begin(), result.end(), [](const auto& d) { return d.isPrimary; });

@@ -54,17 +54,19 @@ TEST(AccessibilityInspectorWindows, QualifyingRules) {
         EXPECT_EQ(AccessibilityInspector::qualifies(c.window, c.point), c.qualifies) << c.name;
         // The topmost owner and the candidates follow the same rule.
         const std::vector<OnScreenWindowDescriptor> list{c.window};
-        EXPECT_EQ(AccessibilityInspector::topmostWindowOwnerPID(list, c.point).has_value(), c.qualifies) << c.name;
-        EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, list, 3, c.point).size(), c.qualifies ? 1u : 0u)
+        EXPECT_EQ(AccessibilityInspector::topmostWindowOwnerPID(list, c.point).has_value(), c.qualifies)
+            << c.name;
+        EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, list, 3, c.point).size(),
+                  c.qualifies ? 1u : 0u)
             << c.name;
     }
 }
 
 TEST(AccessibilityInspectorWindows, TopmostSkipsWindowsThatDoNotQualify) {
     const std::vector<OnScreenWindowDescriptor> windows{
-        window(1, kFrame, 0, 0.01),                             // invisible
-        window(2, kFrame, 1000),                                // screen saver layer
-        window(3, QRectF(0, 0, 50, 50)),                        // elsewhere
+        window(1, kFrame, 0, 0.01),       // invisible
+        window(2, kFrame, 1000),          // screen saver layer
+        window(3, QRectF(0, 0, 50, 50)),  // elsewhere
         window(4, kFrame, 0, 1.0, QStringLiteral("Window Server")),
         window(5, kFrame),
         window(6, kFrame),
@@ -91,20 +93,19 @@ TEST(AccessibilityInspectorWindows, IsTopmostWindowOwnedUsesGivenOrCurrentList) 
 
 TEST(AccessibilityInspectorWindows, CandidatesAreDistinctOwnersFrontToBackUpToTheLimit) {
     const std::vector<OnScreenWindowDescriptor> windows{
-        window(kOwn, kFrame),  // our own window is never a candidate
-        window(11, kFrame),
-        window(12, kFrame, -1),  // does not qualify
-        window(11, kFrame),      // same owner again
-        window(13, kFrame),
-        window(14, QRectF(0, 0, 10, 10)),  // not under the point
-        window(15, kFrame),
-        window(16, kFrame),
+        window(kOwn, kFrame),                                    // our own window is never a candidate
+        window(11, kFrame),   window(12, kFrame, -1),            // does not qualify
+        window(11, kFrame),                                      // same owner again
+        window(13, kFrame),   window(14, QRectF(0, 0, 10, 10)),  // not under the point
+        window(15, kFrame),   window(16, kFrame),
     };
-    EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, windows, 3, kInside), (std::vector<qint32>{11, 13, 15}));
+    EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, windows, 3, kInside),
+              (std::vector<qint32>{11, 13, 15}));
     EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, windows, 10, kInside),
               (std::vector<qint32>{11, 13, 15, 16}));
     EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(kOwn, windows, 0, kInside), std::vector<qint32>{});
-    EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(11, windows, 2, kInside), (std::vector<qint32>{kOwn, 13}));
+    EXPECT_EQ(AccessibilityInspector::candidateOwnerPIDs(11, windows, 2, kInside),
+              (std::vector<qint32>{kOwn, 13}));
 }
 
 TEST(AccessibilityInspectorWindows, DescriptorsKeepOrderAndDropWindowsWithoutProcessOrSize) {
@@ -124,7 +125,8 @@ TEST(AccessibilityInspectorWindows, DescriptorsKeepOrderAndDropWindowsWithoutPro
     b.ownerName.clear();
     const auto descriptors = AccessibilityInspector::descriptorsFrom({a, noPid, thin, b});
     ASSERT_EQ(descriptors.size(), 2u);
-    EXPECT_EQ(descriptors[0], (OnScreenWindowDescriptor{1, QStringLiteral("A"), QRectF(0, 0, 10, 10), 3, 0.5}));
+    EXPECT_EQ(descriptors[0],
+              (OnScreenWindowDescriptor{1, QStringLiteral("A"), QRectF(0, 0, 10, 10), 3, 0.5}));
     EXPECT_EQ(descriptors[1].ownerPID, 3);
     EXPECT_TRUE(descriptors[1].ownerName.isEmpty());
 }
@@ -163,8 +165,9 @@ protected:
 
     // A window element with a title, and a button inside it at (110, 120, 80, 30).
     Node makeWindow(qint32 pid, const QString& title) {
-        return ax->addNode(QStringLiteral("window"), pid,
-                           {{QStringLiteral("AXRole"), QStringLiteral("AXWindow")}, {QStringLiteral("AXTitle"), title}});
+        return ax->addNode(
+            QStringLiteral("window"), pid,
+            {{QStringLiteral("AXRole"), QStringLiteral("AXWindow")}, {QStringLiteral("AXTitle"), title}});
     }
 
     std::shared_ptr<FakeWindowList> windows;
@@ -175,7 +178,8 @@ protected:
 TEST_F(InspectFixture, OwnTopmostWindowGivesFallbackWithoutAnyAccessibilityRequest) {
     setWindows({{kOwn, kFrame}, {21, kFrame}});
     apps->setFrontmost(21);
-    ax->setHit(21, ax->addNode(QStringLiteral("button"), 21, {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
+    ax->setHit(21, ax->addNode(QStringLiteral("button"), 21,
+                               {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
     const auto snapshot = inspect();
     EXPECT_TRUE(ax->log().isEmpty()) << ax->log().join(u',').toStdString();
     EXPECT_EQ(snapshot.context.appName, QStringLiteral("Text Editor"));
@@ -216,7 +220,8 @@ TEST_F(InspectFixture, FiveOwnersGiveThreeCandidatesPlusFrontmostApplication) {
     apps->setFrontmost(22);
     const auto snapshot = inspect();
     EXPECT_EQ(ax->log(), (QStringList{"hit 31", "hit 32", "hit 33", "hit 22"}));
-    EXPECT_EQ(snapshot, AccessibilityInspector(windows, apps, ax, kOwn).fallbackSnapshot({ModifierKey::command}, kOwn));
+    EXPECT_EQ(snapshot,
+              AccessibilityInspector(windows, apps, ax, kOwn).fallbackSnapshot({ModifierKey::command}, kOwn));
 }
 
 TEST_F(InspectFixture, FrontmostApplicationIsNotAskedTwice) {
@@ -229,7 +234,8 @@ TEST_F(InspectFixture, FrontmostApplicationIsNotAskedTwice) {
 TEST_F(InspectFixture, ElementOfOwnProcessIsSkippedAndNextCandidateDecides) {
     setWindows({{21, kFrame}, {22, kFrame}});
     // Application 21 answers with one of our own elements (e.g. an embedded view).
-    ax->setHit(21, ax->addNode(QStringLiteral("ours"), kOwn, {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
+    ax->setHit(21, ax->addNode(QStringLiteral("ours"), kOwn,
+                               {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
     ax->setHit(22, ax->addNode(QStringLiteral("theirs"), 22,
                                {{QStringLiteral("AXRole"), QStringLiteral("AXButton")},
                                 {QStringLiteral("AXTitle"), QStringLiteral("Open")}}));
@@ -242,7 +248,8 @@ TEST_F(InspectFixture, ElementOfOwnProcessIsSkippedAndNextCandidateDecides) {
 TEST_F(InspectFixture, AppIsLookedUpByTheHitElementsProcess) {
     setWindows({{21, kFrame}});
     // Candidate 21 hands out an element that belongs to process 23.
-    ax->setHit(21, ax->addNode(QStringLiteral("e"), 23, {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
+    ax->setHit(
+        21, ax->addNode(QStringLiteral("e"), 23, {{QStringLiteral("AXRole"), QStringLiteral("AXButton")}}));
     const auto snapshot = inspect();
     EXPECT_EQ(snapshot.context.appName, QStringLiteral("Terminal"));
     EXPECT_EQ(snapshot.context.appBundleIdentifier, std::nullopt);
@@ -270,10 +277,17 @@ TEST_F(InspectFixture, StaticTextInsideButtonDescribesTheButton) {
         std::optional<QString> description;
     };
     const Case cases[] = {
-        {"button title wins", {{"AXTitle", QStringLiteral("Save")}, {"AXDescription", QStringLiteral("Saves")}},
-         QStringLiteral("Save"), QStringLiteral("Saves")},
-        {"title and description from the text", {}, QStringLiteral("Text title"), QStringLiteral("Text description")},
-        {"help before the text's value", {{"AXHelp", QStringLiteral("Keeps changes")}}, QStringLiteral("Text title"),
+        {"button title wins",
+         {{"AXTitle", QStringLiteral("Save")}, {"AXDescription", QStringLiteral("Saves")}},
+         QStringLiteral("Save"),
+         QStringLiteral("Saves")},
+        {"title and description from the text",
+         {},
+         QStringLiteral("Text title"),
+         QStringLiteral("Text description")},
+        {"help before the text's value",
+         {{"AXHelp", QStringLiteral("Keeps changes")}},
+         QStringLiteral("Text title"),
          QStringLiteral("Text description")},
     };
     for (const auto& c : cases) {
@@ -317,8 +331,9 @@ TEST_F(InspectFixture, ClimbLooksAtMostThreeAncestorsUp) {
     const Node button = ax->addNode(QStringLiteral("button"), 21, {{"AXRole", QStringLiteral("AXButton")}});
     Node parent = button;
     for (int i = 3; i >= 1; --i) {
-        parent = ax->addNode(QStringLiteral("g%1").arg(i), 21,
-                             {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(parent)}});
+        parent = ax->addNode(
+            QStringLiteral("g%1").arg(i), 21,
+            {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(parent)}});
     }
     const Node text = ax->addNode(QStringLiteral("text"), 21,
                                   {{"AXRole", QStringLiteral("AXStaticText")},
@@ -331,12 +346,15 @@ TEST_F(InspectFixture, ClimbLooksAtMostThreeAncestorsUp) {
     EXPECT_FALSE(ax->log().contains(QStringLiteral("button AXRole")));
 
     // Three levels below, the button is found.
-    const Node g2 = ax->addNode(QStringLiteral("g2"), 21,
-                                {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(button)}});
-    const Node g1 = ax->addNode(QStringLiteral("g1"), 21,
-                                {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(g2)}});
+    const Node g2 =
+        ax->addNode(QStringLiteral("g2"), 21,
+                    {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(button)}});
+    const Node g1 =
+        ax->addNode(QStringLiteral("g1"), 21,
+                    {{"AXRole", QStringLiteral("AXGroup")}, {"AXParent", AccessibilityElementRef(g2)}});
     ax->setHit(21, ax->addNode(QStringLiteral("text"), 21,
-                               {{"AXRole", QStringLiteral("AXStaticText")}, {"AXParent", AccessibilityElementRef(g1)}}));
+                               {{"AXRole", QStringLiteral("AXStaticText")},
+                                {"AXParent", AccessibilityElementRef(g1)}}));
     snapshot = inspect();
     EXPECT_EQ(snapshot.context.elementRole, QStringLiteral("AXButton"));
 }
@@ -369,7 +387,8 @@ TEST_F(InspectFixture, SecureFieldIsFlaggedAndItsValueNeverRead) {
         Attrs attrs;
     };
     const Case cases[] = {
-        {"secure subrole", {{"AXRole", QStringLiteral("AXTextField")}, {"AXSubrole", QStringLiteral("AXSecureTextField")}}},
+        {"secure subrole",
+         {{"AXRole", QStringLiteral("AXTextField")}, {"AXSubrole", QStringLiteral("AXSecureTextField")}}},
         {"secure role", {{"AXRole", QStringLiteral("AXSecureTextField")}}},
     };
     for (const auto& c : cases) {
@@ -389,7 +408,8 @@ TEST_F(InspectFixture, SecureFieldIsFlaggedAndItsValueNeverRead) {
         EXPECT_EQ(*snapshot.elementGlobalRect, QRectF(300.5, 210, 160, 24)) << c.name;
         EXPECT_EQ(snapshot.secureFieldGlobalRect, snapshot.elementGlobalRect) << c.name;
         EXPECT_EQ(snapshot.context.elementDescription, std::nullopt) << c.name;
-        for (const QString& entry : ax->log()) EXPECT_FALSE(entry.endsWith(QLatin1String("AXValue"))) << c.name;
+        for (const QString& entry : ax->log())
+            EXPECT_FALSE(entry.endsWith(QLatin1String("AXValue"))) << c.name;
     }
 }
 
@@ -407,7 +427,8 @@ TEST_F(InspectFixture, TextAttributesAreTrimmedAndMustBeText) {
         {"a position is not a text", QPointF(1, 2), std::nullopt},
     };
     for (const auto& c : cases) {
-        ax->setHit(21, ax->addNode(QStringLiteral("b"), 21, {{"AXRole", QStringLiteral("AXButton")}, {"AXTitle", c.title}}));
+        ax->setHit(21, ax->addNode(QStringLiteral("b"), 21,
+                                   {{"AXRole", QStringLiteral("AXButton")}, {"AXTitle", c.title}}));
         EXPECT_EQ(inspect().context.elementTitle, c.expected) << c.name;
     }
 }
@@ -430,7 +451,8 @@ TEST_F(InspectFixture, FrameNeedsBothValuesOfTheRightTypeAndMoreThanOnePoint) {
         {"size given as a point", QPointF(10, 20), QPointF(30, 40), std::nullopt},
     };
     for (const auto& c : cases) {
-        Attrs attrs{{"AXRole", QStringLiteral("AXTextField")}, {"AXSubrole", QStringLiteral("AXSecureTextField")}};
+        Attrs attrs{{"AXRole", QStringLiteral("AXTextField")},
+                    {"AXSubrole", QStringLiteral("AXSecureTextField")}};
         if (c.position) attrs[QStringLiteral("AXPosition")] = *c.position;
         if (c.size) attrs[QStringLiteral("AXSize")] = *c.size;
         ax->setHit(21, ax->addNode(QStringLiteral("f"), 21, attrs));

@@ -4,8 +4,8 @@
 // their global geometry on standard output, one "name x y width height" line
 // each, then "ready".
 //
-//   veltrana_accessibility_probe controls <x> <y>   a "Save" button, a password field, a label inside a button
-//   veltrana_accessibility_probe cover <x> <y> <w> <h>   one window with a label only
+//   veltrana_accessibility_probe controls <x> <y>   a "Save" button, a password field, a label inside a
+//   button veltrana_accessibility_probe cover <x> <y> <w> <h>   one window with a label only
 // A last argument "noframe" reports without waiting for a window manager's frame.
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,7 +24,9 @@ void print(const char* name, const QRect& rect) {
     std::printf("%s %d %d %d %d\n", name, rect.x(), rect.y(), rect.width(), rect.height());
 }
 
-QRect globalRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+QRect globalRect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
 
 }  // namespace
 

@@ -122,7 +122,12 @@ bool near(const QRectF& a, const QRectF& b, double tolerance = 2.0) {
 }
 
 std::string describe(const QRectF& r) {
-    return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    return QStringLiteral("(%1, %2, %3, %4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
 }
 
 class AccessibilityX11 : public ::testing::Test {
@@ -136,7 +141,8 @@ protected:
         ASSERT_TRUE(service->isAvailable());
 
         dataDir = new QTemporaryDir;
-        const QString path = QDir(dataDir->path()).filePath(QStringLiteral("applications/") + kProbeId + ".desktop");
+        const QString path =
+            QDir(dataDir->path()).filePath(QStringLiteral("applications/") + kProbeId + ".desktop");
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -201,8 +207,8 @@ TEST_F(AccessibilityX11, WindowListShowsTheProbeWithProcessNameAndFrame) {
     EXPECT_EQ(found->layer, 0);
     EXPECT_DOUBLE_EQ(found->alpha, 1.0);
     // The frame includes the manager's decorations around the client area.
-    EXPECT_TRUE(near(found->frame, probe->rects["frame"])) << describe(found->frame) << " vs "
-                                                           << describe(probe->rects["frame"]);
+    EXPECT_TRUE(near(found->frame, probe->rects["frame"]))
+        << describe(found->frame) << " vs " << describe(probe->rects["frame"]);
     EXPECT_TRUE(found->frame.contains(probe->rects["client"]));
     EXPECT_GT(found->frame.height(), probe->rects["client"].height());
 
@@ -234,8 +240,8 @@ TEST_F(AccessibilityX11, ButtonIsFoundAtItsCentre) {
     EXPECT_EQ(snapshot.context.windowTitle, kProbeTitle);
     EXPECT_FALSE(snapshot.context.isSecureField);
     ASSERT_TRUE(snapshot.elementGlobalRect);
-    EXPECT_TRUE(near(*snapshot.elementGlobalRect, button)) << describe(*snapshot.elementGlobalRect) << " vs "
-                                                           << describe(button);
+    EXPECT_TRUE(near(*snapshot.elementGlobalRect, button))
+        << describe(*snapshot.elementGlobalRect) << " vs " << describe(button);
 }
 
 TEST_F(AccessibilityX11, PasswordFieldIsSecureAndItsValueIsNotRead) {
@@ -249,7 +255,8 @@ TEST_F(AccessibilityX11, PasswordFieldIsSecureAndItsValueIsNotRead) {
     ASSERT_TRUE(snapshot.elementGlobalRect);
     EXPECT_TRUE(near(*snapshot.elementGlobalRect, field));
     EXPECT_EQ(snapshot.secureFieldGlobalRect, snapshot.elementGlobalRect);
-    EXPECT_FALSE(recording->requests().contains(QStringLiteral("AXValue"))) << recording->requests().join(u' ').toStdString();
+    EXPECT_FALSE(recording->requests().contains(QStringLiteral("AXValue")))
+        << recording->requests().join(u' ').toStdString();
     EXPECT_NE(snapshot.context.elementDescription, QStringLiteral("hunter2"));
     EXPECT_NE(snapshot.context.elementTitle, QStringLiteral("hunter2"));
     // Even asked directly, the service does not give a password field's value.
@@ -286,7 +293,8 @@ TEST_F(AccessibilityX11, OwnWindowGivesFallbackWithoutAccessibilityRequests) {
     const QPointF centre = QRectF(own.mapToGlobal(QPoint(0, 0)), own.size()).center();
     const auto ownPid = static_cast<qint32>(QCoreApplication::applicationPid());
     ASSERT_TRUE(test::waitUntil([&] {
-        return AccessibilityInspector::topmostWindowOwnerPID(inspector().listOnScreenWindows(), centre) == ownPid;
+        return AccessibilityInspector::topmostWindowOwnerPID(inspector().listOnScreenWindows(), centre) ==
+               ownPid;
     }));
     auto recording = std::make_shared<RecordingService>(service);
     const auto insp = inspector(recording);
@@ -331,9 +339,10 @@ TEST_F(AccessibilityX11, StoppedApplicationCostsAboutOneSecondThenNextCandidateA
 // window tree, and frames have no decorations.
 TEST(X11WindowListWithoutManager, StacksWindowsFromTheWindowTree) {
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    server.start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted(5000));
     QString number;
     QElapsedTimer timer;
@@ -345,12 +354,12 @@ TEST(X11WindowListWithoutManager, StacksWindowsFromTheWindowTree) {
     ASSERT_FALSE(number.isEmpty());
     const QString display = QStringLiteral(":") + number;
     {
-        Probe below({QStringLiteral("cover"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("300"),
-                     QStringLiteral("200"), QStringLiteral("noframe")},
+        Probe below({QStringLiteral("cover"), QStringLiteral("10"), QStringLiteral("20"),
+                     QStringLiteral("300"), QStringLiteral("200"), QStringLiteral("noframe")},
                     display);
         ASSERT_TRUE(below.waitReady());
-        Probe above({QStringLiteral("cover"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("300"),
-                     QStringLiteral("200"), QStringLiteral("noframe")},
+        Probe above({QStringLiteral("cover"), QStringLiteral("100"), QStringLiteral("50"),
+                     QStringLiteral("300"), QStringLiteral("200"), QStringLiteral("noframe")},
                     display);
         ASSERT_TRUE(above.waitReady());
 

@@ -40,12 +40,14 @@ TEST_F(DesktopEntries, ParsesNameExecAndClass) {
           "# comment\n[Desktop Entry]\nType=Application\nName=Files\nName[xx_YY]=Other\n"
           "Exec=env GTK_DEBUG=1 /usr/bin/nautilus --new-window %U\nStartupWMClass=org.gnome.Nautilus\n"
           "[Desktop Action new]\nName=New Window\nExec=other\n");
-    write(system, "kde/kate.desktop", "[Desktop Entry]\nType=Application\nName=Kate\nExec=\"/opt/kate dir/kate\" -b\n");
+    write(system, "kde/kate.desktop",
+          "[Desktop Entry]\nType=Application\nName=Kate\nExec=\"/opt/kate dir/kate\" -b\n");
     write(system, "link.desktop", "[Desktop Entry]\nType=Link\nName=Web\nURL=https://example.org\n");
     write(system, "gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\nHidden=true\n");
     const auto entries = index();
 
-    const auto files = entries->findByWindowClass(QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Org.gnome.Nautilus"));
+    const auto files = entries->findByWindowClass(QStringLiteral("org.gnome.Nautilus"),
+                                                  QStringLiteral("Org.gnome.Nautilus"));
     ASSERT_TRUE(files);
     EXPECT_EQ(files->id, QStringLiteral("org.gnome.Nautilus"));
     EXPECT_EQ(files->name, QStringLiteral("Files"));
@@ -63,7 +65,8 @@ TEST_F(DesktopEntries, ParsesNameExecAndClass) {
 TEST_F(DesktopEntries, WindowClassMatchesStartupClassThenFileId) {
     write(system, "org.example.Editor.desktop",
           "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor\nStartupWMClass=ed-main\n");
-    write(system, "org.example.Viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
+    write(system, "org.example.Viewer.desktop",
+          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
     write(system, "gimp.desktop", "[Desktop Entry]\nType=Application\nName=GIMP\nExec=gimp-2.10\n");
     const auto entries = index();
     struct Case {
@@ -72,7 +75,7 @@ TEST_F(DesktopEntries, WindowClassMatchesStartupClassThenFileId) {
     };
     const Case cases[] = {
         {"ed-main", "Ed-main", "org.example.Editor"},
-        {"x", "ED-MAIN", "org.example.Editor"},  // class compared ignoring case last
+        {"x", "ED-MAIN", "org.example.Editor"},      // class compared ignoring case last
         {"viewer", "Viewer", "org.example.Viewer"},  // last dotted part of the id
         {"gimp", "Gimp", "gimp"},
         {"unknown", "Unknown", std::nullopt},
@@ -110,7 +113,8 @@ TEST_F(DesktopEntries, ApplicationNameFallsBackToClassThenProcessName) {
     windows->setWindows({window});
     auto app = directory.runningApplication(self);
     ASSERT_TRUE(app);
-    EXPECT_EQ(*app, (RunningApplication{self, QStringLiteral("Known App"), QStringLiteral("org.veltrana.Known")}));
+    EXPECT_EQ(*app,
+              (RunningApplication{self, QStringLiteral("Known App"), QStringLiteral("org.veltrana.Known")}));
 
     window.wmClassName = QStringLiteral("SomethingElse");
     window.wmClassInstance = QStringLiteral("somethingelse");
