@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -50,46 +51,69 @@ void storePixel(std::uint8_t* out, const float* in) {
     out[3] = a;
 }
 
-// One box pass of radius r along a line of n RGBA float pixels (stride in
-// floats between pixels), values beyond the ends repeating the end pixels.
-void boxLine(const float* in, float* out, int n, std::ptrdiff_t stride, int r) {
+// One box pass of radius r along the rows of a buffer of `rows` rows, each
+// holding `lane` floats (rowStride floats apart, the first `lane` used): every
+// float of a row is blurred with the same float of the neighbouring rows.
+// Rows beyond the ends repeat the end rows. Works on whole rows at once, so
+// the inner loops run over contiguous memory and vectorise.
+void boxRows(const float* in, float* out, int rows, std::ptrdiff_t rowStride, std::size_t lane, int r,
+             std::vector<float>& sumBuffer) {
     const float scale = 1.0f / static_cast<float>(2 * r + 1);
-    float sum[4] = {0, 0, 0, 0};
-    auto px = [&](int i) { return in + static_cast<std::ptrdiff_t>(std::clamp(i, 0, n - 1)) * stride; };
-    for (int i = -r; i <= r; ++i) {
-        const float* p = px(i);
-        for (int c = 0; c < 4; ++c) sum[c] += p[c];
-    }
-    for (int i = 0; i < n; ++i) {
-        float* o = out + static_cast<std::ptrdiff_t>(i) * stride;
-        for (int c = 0; c < 4; ++c) o[c] = sum[c] * scale;
-        const float* leaving = px(i - r);
-        const float* entering = px(i + r + 1);
-        for (int c = 0; c < 4; ++c) sum[c] += entering[c] - leaving[c];
-    }
-}
-
-// One vertical box pass of radius r over `rows` rows of `width` RGBA float
-// pixels (row stride in floats), columns [first, first + count).
-void boxColumns(const float* in, float* out, int rows, std::ptrdiff_t rowStride, int first, int count,
-                int r) {
-    const float scale = 1.0f / static_cast<float>(2 * r + 1);
-    const std::size_t lane = static_cast<std::size_t>(count) * 4;
-    std::vector<float> sum(lane, 0.0f);
+    sumBuffer.assign(lane, 0.0f);
+    float* __restrict sum = sumBuffer.data();
     auto row = [&](int y) {
-        return in + static_cast<std::ptrdiff_t>(std::clamp(y, 0, rows - 1)) * rowStride + first * 4;
+        return in + static_cast<std::ptrdiff_t>(std::clamp(y, 0, rows - 1)) * rowStride;
     };
     for (int y = -r; y <= r; ++y) {
-        const float* p = row(y);
+        const float* __restrict p = row(y);
         for (std::size_t i = 0; i < lane; ++i) sum[i] += p[i];
     }
     for (int y = 0; y < rows; ++y) {
-        float* o = out + static_cast<std::ptrdiff_t>(y) * rowStride + first * 4;
-        for (std::size_t i = 0; i < lane; ++i) o[i] = sum[i] * scale;
-        const float* leaving = row(y - r);
-        const float* entering = row(y + r + 1);
-        for (std::size_t i = 0; i < lane; ++i) sum[i] += entering[i] - leaving[i];
+        float* __restrict o = out + static_cast<std::ptrdiff_t>(y) * rowStride;
+        const float* __restrict leaving = row(y - r);
+        const float* __restrict entering = row(y + r + 1);
+        for (std::size_t i = 0; i < lane; ++i) {
+            o[i] = sum[i] * scale;
+            sum[i] += entering[i] - leaving[i];
+        }
     }
+}
+
+// Per-thread float buffers for the blur, reused between calls so a render of
+// many regions does not allocate and fault in fresh pages for each. Buffers
+// beyond kKeptFloats are released after the call that needed them.
+struct ScratchBuffers {
+    static constexpr std::size_t kKeptFloats = std::size_t{8} << 20;  // 32 MB each
+    std::unique_ptr<float[]> first;
+    std::unique_ptr<float[]> second;
+    std::size_t capacity = 0;
+
+    bool reserve(std::size_t floats) {
+        if (floats <= capacity) return true;
+        first.reset();
+        second.reset();
+        capacity = 0;
+        first.reset(new (std::nothrow) float[floats]);
+        second.reset(new (std::nothrow) float[floats]);
+        if (!first || !second) {
+            first.reset();
+            second.reset();
+            return false;
+        }
+        capacity = floats;
+        return true;
+    }
+    void trim() {
+        if (capacity <= kKeptFloats) return;
+        first.reset();
+        second.reset();
+        capacity = 0;
+    }
+};
+
+ScratchBuffers& scratchBuffers() {
+    thread_local ScratchBuffers buffers;
+    return buffers;
 }
 
 }  // namespace
@@ -115,56 +139,71 @@ QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, doubl
                              .united(area);
     const int ww = window.width();
     const int wh = window.height();
-    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(ww) * 4;
+    const int aw = area.width();
+    const int ah = area.height();
+    const int firstColumn = area.left() - window.left();
+    const int firstRow = area.top() - window.top();
 
     QImage result(area.size(), kWorkingFormat);
     if (result.isNull()) return {};
-    std::vector<float> a;
-    std::vector<float> b;
-    try {
-        a.resize(static_cast<std::size_t>(ww) * wh * 4);
-        b.resize(a.size());
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    // Two window-sized float buffers (the area is inside the window, so they
+    // also hold the area's columns), kept per thread between calls.
+    ScratchBuffers& scratch = scratchBuffers();
+    const std::size_t floats = static_cast<std::size_t>(ww) * wh * 4;
+    if (!scratch.reserve(floats)) return {};
+    float* const a = scratch.first.get();
+    float* const b = scratch.second.get();
+    std::vector<float> sums;
 
-    // Read the window from the edge-clamped source.
-    std::vector<int> columns(ww);
-    for (int x = 0; x < ww; ++x) columns[x] = std::clamp(window.left() + x, 0, W - 1);
-    for (int y = 0; y < wh; ++y) {
-        const std::uint8_t* src = source.constScanLine(std::clamp(window.top() + y, 0, H - 1));
-        float* dst = a.data() + y * stride;
-        for (int x = 0; x < ww; ++x) {
-            const std::uint8_t* p = src + columns[x] * 4;
-            dst[x * 4 + 0] = p[0];
-            dst[x * 4 + 1] = p[1];
-            dst[x * 4 + 2] = p[2];
-            dst[x * 4 + 3] = p[3];
+    // Read the window from the edge-clamped source, transposed: one buffer row
+    // per window column, so the horizontal passes run over whole rows.
+    const std::ptrdiff_t columnStride = static_cast<std::ptrdiff_t>(wh) * 4;
+    // In blocks of columns, so the scattered writes stay in cache.
+    constexpr int kBlock = 32;
+    for (int x0 = 0; x0 < ww; x0 += kBlock) {
+        const int x1 = std::min(ww, x0 + kBlock);
+        for (int y = 0; y < wh; ++y) {
+            const std::uint8_t* src = source.constScanLine(std::clamp(window.top() + y, 0, H - 1));
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* p = src + std::clamp(window.left() + x, 0, W - 1) * 4;
+                float* dst = a + x * columnStride + y * 4;
+                dst[0] = p[0];
+                dst[1] = p[1];
+                dst[2] = p[2];
+                dst[3] = p[3];
+            }
         }
     }
-
-    // Horizontal passes over every window row, ping-ponging between a and b.
-    float* cur = a.data();
-    float* other = b.data();
+    float* cur = a;
+    float* other = b;
     for (int r : radii) {
         if (r < 1) continue;
-        for (int y = 0; y < wh; ++y) boxLine(cur + y * stride, other + y * stride, ww, 4, r);
-        std::swap(cur, other);
-    }
-    // Vertical passes, only over the area's columns.
-    const int firstColumn = area.left() - window.left();
-    for (int r : radii) {
-        if (r < 1) continue;
-        boxColumns(cur, other, wh, stride, firstColumn, area.width(), r);
+        boxRows(cur, other, ww, columnStride, static_cast<std::size_t>(wh) * 4, r, sums);
         std::swap(cur, other);
     }
 
-    const int firstRow = area.top() - window.top();
-    for (int y = 0; y < area.height(); ++y) {
-        const float* in = cur + (firstRow + y) * stride + firstColumn * 4;
+    // Back to rows, keeping only the area's columns, for the vertical passes.
+    float* rowsBuffer = other;
+    const std::ptrdiff_t rowStride = static_cast<std::ptrdiff_t>(aw) * 4;
+    for (int x = 0; x < aw; ++x) {
+        const float* column = cur + (firstColumn + x) * columnStride;
+        for (int y = 0; y < wh; ++y)
+            std::memcpy(rowsBuffer + y * rowStride + x * 4, column + y * 4, 4 * sizeof(float));
+    }
+    cur = rowsBuffer;
+    other = cur == a ? b : a;
+    for (int r : radii) {
+        if (r < 1) continue;
+        boxRows(cur, other, wh, rowStride, static_cast<std::size_t>(aw) * 4, r, sums);
+        std::swap(cur, other);
+    }
+
+    for (int y = 0; y < ah; ++y) {
+        const float* in = cur + (firstRow + y) * rowStride;
         std::uint8_t* out = result.scanLine(y);
-        for (int x = 0; x < area.width(); ++x) storePixel(out + x * 4, in + x * 4);
+        for (int x = 0; x < aw; ++x) storePixel(out + x * 4, in + x * 4);
     }
+    scratch.trim();
     return result;
 }
 
