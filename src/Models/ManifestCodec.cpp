@@ -225,9 +225,11 @@ std::int64_t readInteger(const Json& value, const Path& at) {
     if (value.is_number_integer()) return value.get<std::int64_t>();
     if (value.is_number_float()) {
         const double d = value.get<double>();
+        // Both bounds are exclusive: an integer literal just below −2^63 is
+        // read as the float −2^63, and must not pass for the smallest integer.
         constexpr double kLimit = 9223372036854775808.0;  // 2^63
         if (!std::isfinite(d) || std::trunc(d) != d) fail(at, "expected a whole number");
-        if (d < -kLimit || d >= kLimit) fail(at, "integer out of range");
+        if (d <= -kLimit || d >= kLimit) fail(at, "integer out of range");
         return static_cast<std::int64_t>(d);
     }
     fail(at, "expected an integer");

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>手动打码</source>
-        <translation>Manuell geschwärzt</translation>
+        <translation>Manuelle Schwärzung</translation>
     </message>
     <message>
         <source>马赛克</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>纯色遮挡</source>
-        <translation>Farbfläche</translation>
+        <translation>Abdecken</translation>
     </message>
     <message>
         <source>深色</source>

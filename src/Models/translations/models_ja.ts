@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>手动打码</source>
-        <translation>手動で隠す</translation>
+        <translation>手動マスク</translation>
     </message>
     <message>
         <source>马赛克</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>ぼかし</translation>
+        <translation>ガウスぼかし</translation>
     </message>
     <message>
         <source>纯色遮挡</source>

@@ -347,6 +347,22 @@ TEST(ManifestDecoding, NumbersBeyondTheFloatRangeFail) {
     EXPECT_THROW(decodeManifest(QByteArray::fromStdString(text)), ManifestDecodingError);
 }
 
+TEST(ManifestDecoding, IntegerLiteralsOutsideTheRangeFail) {
+    const std::string text = minimalManifest().dump();
+    const auto at = text.find("\"index\":1");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* literal :
+         {"-9223372036854775809", "9223372036854775808", "18446744073709551616", "1e19"}) {
+        std::string changed = text;
+        changed.replace(at, 9, std::string("\"index\":") + literal);
+        EXPECT_THROW(decodeManifest(QByteArray::fromStdString(changed)), ManifestDecodingError) << literal;
+    }
+    std::string smallest = text;
+    smallest.replace(at, 9, "\"index\":-9223372036854775808");
+    EXPECT_EQ(decodeManifest(QByteArray::fromStdString(smallest)).steps[0].index,
+              std::numeric_limits<std::int64_t>::min());
+}
+
 TEST(ManifestDecoding, UnknownKeysAreIgnoredAndNotWrittenBack) {
     const TutorialDocument plain = decode(minimalManifest());
     Json manifest = minimalManifest();
