@@ -19,6 +19,11 @@ constexpr QImage::Format kWorkingFormat = QImage::Format_RGBA8888_Premultiplied;
 // most this far past an image edge, which bounds memory for very wide blurs.
 constexpr int kMaxOutsideReach = 160;
 
+// Blurs up to this deviation run at full resolution; wider ones on a copy
+// reduced so that about kReducedSigma pixels of deviation remain.
+constexpr double kDirectBlurLimit = 16;
+constexpr double kReducedSigma = 8;
+
 // Radii of three box filters whose combined variance is about sigma²
 // (widths 2r + 1 chosen as in the usual three-box Gaussian approximation).
 std::array<int, 3> boxRadii(double sigma) {
@@ -123,11 +128,13 @@ QImage ImageFilters::toWorkingFormat(const QImage& image) {
     return image.convertToFormat(kWorkingFormat);
 }
 
-QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, double radius) {
-    if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty()) return {};
+namespace {
+
+// The blur computed at full resolution: three box passes per axis over the
+// window around the area.
+QImage directBlur(const QImage& source, const QRect& area, double sigma) {
     const int W = source.width();
     const int H = source.height();
-    const double sigma = std::isfinite(radius) ? radius : 0;
     const std::array<int, 3> radii = sigma >= 0.5 ? boxRadii(sigma) : std::array<int, 3>{0, 0, 0};
     const int reach = radii[0] + radii[1] + radii[2];
 
@@ -205,6 +212,104 @@ QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, doubl
     }
     scratch.trim();
     return result;
+}
+
+// Wide blurs run on a copy reduced by f in each direction (box averages), are
+// blurred there with the remaining deviation and scaled back bilinearly. The
+// result of a Gaussian this wide is smooth, so this keeps its look while the
+// work and memory no longer grow with the radius.
+QImage reducedBlur(const QImage& source, const QRect& area, double sigma, int f) {
+    const int reach = static_cast<int>(std::ceil(3.5 * sigma));
+    const QRect window = area.adjusted(-reach, -reach, reach, reach).intersected(source.rect());
+    if (window.isEmpty()) return directBlur(source, area, sigma);
+    const int rw = (window.width() + f - 1) / f;
+    const int rh = (window.height() + f - 1) / f;
+    QImage reduced(rw, rh, kWorkingFormat);
+    if (reduced.isNull()) return {};
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(rw) * 4);
+    for (int j = 0; j < rh; ++j) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y0 = window.top() + j * f;
+        const int y1 = std::min(y0 + f, window.top() + window.height());
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* src = source.constScanLine(y) + window.left() * 4;
+            for (int i = 0, x = 0; i < rw; ++i) {
+                std::uint32_t* cell = sums.data() + i * 4;
+                const int end = std::min(x + f, window.width());
+                for (; x < end; ++x) {
+                    cell[0] += src[x * 4 + 0];
+                    cell[1] += src[x * 4 + 1];
+                    cell[2] += src[x * 4 + 2];
+                    cell[3] += src[x * 4 + 3];
+                }
+            }
+        }
+        std::uint8_t* out = reduced.scanLine(j);
+        for (int i = 0; i < rw; ++i) {
+            const int cw = std::min(f, window.width() - i * f);
+            const float count = static_cast<float>(cw * (y1 - y0));
+            const float mean[4] = {sums[i * 4 + 0] / count, sums[i * 4 + 1] / count, sums[i * 4 + 2] / count,
+                                   sums[i * 4 + 3] / count};
+            storePixel(out + i * 4, mean);
+        }
+    }
+    // Averaging over f pixels already spreads by (f² − 1) / 12.
+    const double remaining = std::sqrt(std::max(0.0, sigma * sigma - (f * f - 1) / 12.0)) / f;
+    // Reduced cells under the area, with one more on each side for interpolation.
+    const int c0 = (area.left() - window.left()) / f - 1;
+    const int r0 = (area.top() - window.top()) / f - 1;
+    const int c1 = (area.left() + area.width() - window.left()) / f + 1;
+    const int r1 = (area.top() + area.height() - window.top()) / f + 1;
+    const QRect reducedArea(c0, r0, c1 - c0 + 1, r1 - r0 + 1);
+    const QImage blurred = directBlur(reduced, reducedArea, remaining);
+    if (blurred.isNull()) return {};
+
+    QImage result(area.size(), kWorkingFormat);
+    if (result.isNull()) return {};
+    struct Tap {
+        int index;
+        float weight;  // of index + 1
+    };
+    auto taps = [&](int first, int count, int windowStart, int reducedStart, int limit) {
+        std::vector<Tap> list(count);
+        for (int i = 0; i < count; ++i) {
+            const double u = (first + i + 0.5 - windowStart) / f - 0.5 - reducedStart;
+            const double lower = std::floor(u);
+            const int index = std::clamp(static_cast<int>(lower), 0, limit - 2);
+            list[i] = {index, static_cast<float>(std::clamp(u - index, 0.0, 1.0))};
+        }
+        return list;
+    };
+    const std::vector<Tap> xs = taps(area.left(), area.width(), window.left(), c0, blurred.width());
+    const std::vector<Tap> ys = taps(area.top(), area.height(), window.top(), r0, blurred.height());
+    for (int y = 0; y < area.height(); ++y) {
+        const std::uint8_t* upper = blurred.constScanLine(ys[y].index);
+        const std::uint8_t* lowerRow = blurred.constScanLine(ys[y].index + 1);
+        const float wy = ys[y].weight;
+        std::uint8_t* out = result.scanLine(y);
+        for (int x = 0; x < area.width(); ++x) {
+            const int i = xs[x].index * 4;
+            const float wx = xs[x].weight;
+            float mixed[4];
+            for (int c = 0; c < 4; ++c) {
+                const float top = upper[i + c] + (upper[i + 4 + c] - upper[i + c]) * wx;
+                const float bottom = lowerRow[i + c] + (lowerRow[i + 4 + c] - lowerRow[i + c]) * wx;
+                mixed[c] = top + (bottom - top) * wy;
+            }
+            storePixel(out + x * 4, mixed);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, double radius) {
+    if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty()) return {};
+    const double sigma = std::isfinite(radius) ? radius : 0;
+    if (sigma <= kDirectBlurLimit) return directBlur(source, area, sigma);
+    const int f = std::max(2, static_cast<int>(std::floor(sigma / kReducedSigma)));
+    return reducedBlur(source, area, sigma, f);
 }
 
 QImage ImageFilters::pixellate(const QImage& source, QPoint sourceOrigin, const QRect& area, double cell,

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -300,6 +301,22 @@ TEST(RedactionRenderer, LaterRegionsReadWhatEarlierOnesDrew) {
     // Order matters where they overlap.
     EXPECT_NE(together, renderer.renderRedactions({second, first, third}, image));
     test::saveArtifact(together, "RedactionRenderer", "overlapping");
+}
+
+TEST(RedactionRenderer, ConcurrentCallsGiveTheSameResult) {
+    const QSize size(600, 400);
+    const QImage image = noiseImage(size);
+    const std::vector<RedactionRegion> regions = {
+        pixelRegion({20, 20, 300, 120}, size, RedactionStyle::blur),  // wide: reduced-resolution blur
+        pixelRegion({200, 100, 80, 40}, size, RedactionStyle::pixelate),
+        pixelRegion({350, 250, 200, 100}, size, RedactionStyle::blur),
+        pixelRegion({100, 300, 60, 30}, size, RedactionStyle::solidBlock),
+    };
+    const QImage expected = RedactionRenderer().renderRedactions(regions, image);
+    const std::vector<int> runs(16);
+    const std::vector<QImage> results = QtConcurrent::blockingMapped(
+        runs, [&](int) { return RedactionRenderer().renderRedactions(regions, image); });
+    for (const QImage& result : results) EXPECT_EQ(result, expected);
 }
 
 TEST(RedactionRenderer, RedactsAScreenshotInAllThreeStyles) {
