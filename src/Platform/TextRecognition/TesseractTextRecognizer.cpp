@@ -43,13 +43,18 @@ QString defaultDataPath() {
     return prefix.isEmpty() ? QString::fromLatin1(kSystemDataPath) : QString::fromLocal8Bit(prefix);
 }
 
-// libtesseract runs its matrix code under OpenMP with one thread per core by
-// default; with our own parallel lines that only burns CPU. The setting is
-// per thread, so every recognition thread lowers its own. Looked up at run
+// libtesseract runs its LSTM under OpenMP with thread counts fixed in its own
+// code; with our parallel lines that only burns CPU (several times the CPU
+// for the same wall time). Those fixed counts ignore omp_set_num_threads, but
+// no parallel region starts more threads once the number of active levels is
+// 0, which the OpenMP runtime keeps for the whole process. Looked up at run
 // time so we need not link the OpenMP runtime ourselves.
 void limitOpenMpToOneThread() {
-    using SetThreads = void (*)(int);
-    static const auto setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    using SetInt = void (*)(int);
+    static const auto setMaxActiveLevels =
+        reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    static const auto setThreads = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setMaxActiveLevels) setMaxActiveLevels(0);
     if (setThreads) setThreads(1);
 }
 
