@@ -148,15 +148,14 @@ std::vector<std::pair<qsizetype, qsizetype>> findFoldedOccurrences(const QString
         const qsizetype found = haystack.text.indexOf(needle, from);
         if (found < 0) break;
         const qsizetype last = found + needle.size() - 1;
-        qsizetype start = haystack.origin[static_cast<std::size_t>(found)].first;
+        // The occurrence covers whole characters of the original text, and
+        // marks written as separate characters right after it.
+        const qsizetype start = haystack.origin[static_cast<std::size_t>(found)].first;
         qsizetype end = haystack.origin[static_cast<std::size_t>(last)].second;
-        // Marks written as separate characters after the occurrence belong to it.
         const qsizetype nextOrigin = last + 1 < haystack.text.size()
                                          ? haystack.origin[static_cast<std::size_t>(last + 1)].first
                                          : text.size();
         if (nextOrigin > end) end = nextOrigin;
-        // An occurrence that begins inside a character's folded form (a
-        // ligature split by folding) still covers that whole character.
         occurrences.emplace_back(start, end);
         from = found + needle.size();
     }

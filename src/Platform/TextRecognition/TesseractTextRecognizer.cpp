@@ -208,16 +208,26 @@ std::vector<TextArea> mergedLines(std::vector<TextArea> lines, const std::vector
         });
         if (!repeated) lines.push_back(candidate);
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const TextArea& x, const TextArea& y) {
-        const QRect& a = x.box;
-        const QRect& b = y.box;
-        const int aMid = a.center().y(), bMid = b.center().y();
-        // Lines whose middles lie within each other's height are on one row.
-        if (aMid < b.top() || bMid > a.bottom()) return aMid < bMid;
-        if (bMid < a.top() || aMid > b.bottom()) return aMid < bMid;
-        return a.left() < b.left();
+    // Rows: by the middle of each box, a box joining the row whose first box
+    // spans its middle; then left to right within a row.
+    std::stable_sort(lines.begin(), lines.end(), [](const TextArea& a, const TextArea& b) {
+        return a.box.center().y() < b.box.center().y();
     });
-    return lines;
+    std::vector<TextArea> ordered;
+    ordered.reserve(lines.size());
+    std::size_t rowStart = 0;
+    while (rowStart < lines.size()) {
+        const QRect& first = lines[rowStart].box;
+        std::size_t rowEnd = rowStart + 1;
+        while (rowEnd < lines.size() && lines[rowEnd].box.center().y() <= first.bottom()) ++rowEnd;
+        std::stable_sort(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                         lines.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+                         [](const TextArea& a, const TextArea& b) { return a.box.left() < b.box.left(); });
+        ordered.insert(ordered.end(), lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                       lines.begin() + static_cast<std::ptrdiff_t>(rowEnd));
+        rowStart = rowEnd;
+    }
+    return ordered;
 }
 
 struct LineResult {
