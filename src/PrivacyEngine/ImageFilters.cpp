@@ -21,7 +21,7 @@ constexpr int kMaxOutsideReach = 160;
 
 // Blurs up to this deviation run at full resolution; wider ones on a copy
 // reduced so that about kReducedSigma pixels of deviation remain.
-constexpr double kDirectBlurLimit = 16;
+constexpr double kDirectBlurLimit = 8;
 constexpr double kReducedSigma = 8;
 
 // Radii of three box filters whose combined variance is about sigma²
@@ -41,19 +41,18 @@ std::array<int, 3> boxRadii(double sigma) {
     return radii;
 }
 
-std::uint8_t toByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 255) return 255;
-    return static_cast<std::uint8_t>(v + 0.5f);
+// Rounds to a byte, clamping into 0…255 (NaN gives 0).
+inline int toByte(float v) {
+    return static_cast<int>(std::min(255.0f, std::max(0.0f, v)) + 0.5f);
 }
 
 // Writes premultiplied float pixels as bytes, keeping each colour ≤ alpha.
-void storePixel(std::uint8_t* out, const float* in) {
-    const std::uint8_t a = toByte(in[3]);
-    out[0] = std::min(toByte(in[0]), a);
-    out[1] = std::min(toByte(in[1]), a);
-    out[2] = std::min(toByte(in[2]), a);
-    out[3] = a;
+inline void storePixel(std::uint8_t* out, const float* in) {
+    const int a = toByte(in[3]);
+    out[0] = static_cast<std::uint8_t>(std::min(toByte(in[0]), a));
+    out[1] = static_cast<std::uint8_t>(std::min(toByte(in[1]), a));
+    out[2] = static_cast<std::uint8_t>(std::min(toByte(in[2]), a));
+    out[3] = static_cast<std::uint8_t>(a);
 }
 
 // One box pass of radius r along the rows of a buffer of `rows` rows, each
@@ -218,10 +217,15 @@ QImage directBlur(const QImage& source, const QRect& area, double sigma) {
 // blurred there with the remaining deviation and scaled back bilinearly. The
 // result of a Gaussian this wide is smooth, so this keeps its look while the
 // work and memory no longer grow with the radius.
-QImage reducedBlur(const QImage& source, const QRect& area, double sigma, int f) {
+QImage pickSamples(const QImage& blurred, QPoint origin, const std::vector<int>& columns,
+                   const std::vector<int>& rows);
+
+// The blurred picture at the pixels (columns[i], rows[j]), all inside area.
+QImage reducedBlur(const QImage& source, const QRect& area, const std::vector<int>& columns,
+                   const std::vector<int>& rows, double sigma, int f) {
     const int reach = static_cast<int>(std::ceil(3.5 * sigma));
     const QRect window = area.adjusted(-reach, -reach, reach, reach).intersected(source.rect());
-    if (window.isEmpty()) return directBlur(source, area, sigma);
+    if (window.isEmpty()) return pickSamples(directBlur(source, area, sigma), area.topLeft(), columns, rows);
     const int rw = (window.width() + f - 1) / f;
     const int rh = (window.height() + f - 1) / f;
     QImage reduced(rw, rh, kWorkingFormat);
@@ -234,14 +238,19 @@ QImage reducedBlur(const QImage& source, const QRect& area, double sigma, int f)
         for (int y = y0; y < y1; ++y) {
             const std::uint8_t* src = source.constScanLine(y) + window.left() * 4;
             for (int i = 0, x = 0; i < rw; ++i) {
-                std::uint32_t* cell = sums.data() + i * 4;
+                std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
                 const int end = std::min(x + f, window.width());
                 for (; x < end; ++x) {
-                    cell[0] += src[x * 4 + 0];
-                    cell[1] += src[x * 4 + 1];
-                    cell[2] += src[x * 4 + 2];
-                    cell[3] += src[x * 4 + 3];
+                    s0 += src[x * 4 + 0];
+                    s1 += src[x * 4 + 1];
+                    s2 += src[x * 4 + 2];
+                    s3 += src[x * 4 + 3];
                 }
+                std::uint32_t* cell = sums.data() + i * 4;
+                cell[0] += s0;
+                cell[1] += s1;
+                cell[2] += s2;
+                cell[3] += s3;
             }
         }
         std::uint8_t* out = reduced.scanLine(j);
@@ -264,30 +273,30 @@ QImage reducedBlur(const QImage& source, const QRect& area, double sigma, int f)
     const QImage blurred = directBlur(reduced, reducedArea, remaining);
     if (blurred.isNull()) return {};
 
-    QImage result(area.size(), kWorkingFormat);
+    QImage result(static_cast<int>(columns.size()), static_cast<int>(rows.size()), kWorkingFormat);
     if (result.isNull()) return {};
     struct Tap {
         int index;
         float weight;  // of index + 1
     };
-    auto taps = [&](int first, int count, int windowStart, int reducedStart, int limit) {
-        std::vector<Tap> list(count);
-        for (int i = 0; i < count; ++i) {
-            const double u = (first + i + 0.5 - windowStart) / f - 0.5 - reducedStart;
+    auto taps = [&](const std::vector<int>& pixels, int windowStart, int reducedStart, int limit) {
+        std::vector<Tap> list(pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const double u = (pixels[i] + 0.5 - windowStart) / f - 0.5 - reducedStart;
             const double lower = std::floor(u);
             const int index = std::clamp(static_cast<int>(lower), 0, limit - 2);
             list[i] = {index, static_cast<float>(std::clamp(u - index, 0.0, 1.0))};
         }
         return list;
     };
-    const std::vector<Tap> xs = taps(area.left(), area.width(), window.left(), c0, blurred.width());
-    const std::vector<Tap> ys = taps(area.top(), area.height(), window.top(), r0, blurred.height());
-    for (int y = 0; y < area.height(); ++y) {
+    const std::vector<Tap> xs = taps(columns, window.left(), c0, blurred.width());
+    const std::vector<Tap> ys = taps(rows, window.top(), r0, blurred.height());
+    for (int y = 0; y < result.height(); ++y) {
         const std::uint8_t* upper = blurred.constScanLine(ys[y].index);
         const std::uint8_t* lowerRow = blurred.constScanLine(ys[y].index + 1);
         const float wy = ys[y].weight;
         std::uint8_t* out = result.scanLine(y);
-        for (int x = 0; x < area.width(); ++x) {
+        for (int x = 0; x < result.width(); ++x) {
             const int i = xs[x].index * 4;
             const float wx = xs[x].weight;
             float mixed[4];
@@ -302,44 +311,82 @@ QImage reducedBlur(const QImage& source, const QRect& area, double sigma, int f)
     return result;
 }
 
+// The pixels (columns[i], rows[j]) of an image whose top-left pixel lies at origin.
+QImage pickSamples(const QImage& blurred, QPoint origin, const std::vector<int>& columns,
+                   const std::vector<int>& rows) {
+    if (blurred.isNull()) return {};
+    QImage result(static_cast<int>(columns.size()), static_cast<int>(rows.size()), kWorkingFormat);
+    if (result.isNull()) return {};
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const std::uint8_t* src = blurred.constScanLine(rows[j] - origin.y());
+        auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(static_cast<int>(j)));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            std::memcpy(out + i, src + (columns[i] - origin.x()) * 4, 4);
+    }
+    return result;
+}
+
+// The blurred picture at the pixels (columns[i], rows[j]); both lists ascending.
+QImage blurAt(const QImage& source, const std::vector<int>& columns, const std::vector<int>& rows,
+              double radius) {
+    if (columns.empty() || rows.empty()) return {};
+    const QRect bounds(QPoint(columns.front(), rows.front()), QPoint(columns.back(), rows.back()));
+    const double sigma = std::isfinite(radius) ? radius : 0;
+    if (sigma <= kDirectBlurLimit)
+        return pickSamples(directBlur(source, bounds, sigma), bounds.topLeft(), columns, rows);
+    const int f = std::max(2, static_cast<int>(std::floor(sigma / kReducedSigma)));
+    return reducedBlur(source, bounds, columns, rows, sigma, f);
+}
+
+std::vector<int> span(int first, int count) {
+    std::vector<int> list(count);
+    for (int i = 0; i < count; ++i) list[i] = first + i;
+    return list;
+}
+
 }  // namespace
 
 QImage ImageFilters::gaussianBlur(const QImage& source, const QRect& area, double radius) {
     if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty()) return {};
     const double sigma = std::isfinite(radius) ? radius : 0;
     if (sigma <= kDirectBlurLimit) return directBlur(source, area, sigma);
-    const int f = std::max(2, static_cast<int>(std::floor(sigma / kReducedSigma)));
-    return reducedBlur(source, area, sigma, f);
+    return blurAt(source, span(area.left(), area.width()), span(area.top(), area.height()), sigma);
 }
 
-QImage ImageFilters::pixellate(const QImage& source, QPoint sourceOrigin, const QRect& area, double cell,
-                               QPointF centre) {
+QImage ImageFilters::pixellate(const QImage& source, const QRect& area, double cell, QPointF centre,
+                               double blurRadius) {
     if (source.isNull() || source.format() != kWorkingFormat || area.isEmpty() || !(cell > 0) ||
         !std::isfinite(cell) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) {
         return {};
     }
+    // For each output column (row): the pixel under the middle of its cell,
+    // and that pixel's place in the ascending list of distinct samples.
+    struct Samples {
+        std::vector<int> pixels;
+        std::vector<int> slot;
+    };
+    auto samples = [&](int first, int count, double anchor) {
+        Samples s;
+        s.slot.resize(count);
+        for (int i = 0; i < count; ++i) {
+            const double cellIndex = std::floor((first + i + 0.5 - anchor) / cell);
+            const int pixel = static_cast<int>(std::floor(anchor + (cellIndex + 0.5) * cell));
+            if (s.pixels.empty() || s.pixels.back() != pixel) s.pixels.push_back(pixel);
+            s.slot[i] = static_cast<int>(s.pixels.size()) - 1;
+        }
+        return s;
+    };
+    const Samples xs = samples(area.left(), area.width(), centre.x());
+    const Samples ys = samples(area.top(), area.height(), centre.y());
+    // Only the sampled pixels of the blurred picture are computed.
+    const QImage grid = blurAt(source, xs.pixels, ys.pixels, blurRadius);
+    if (grid.isNull()) return {};
     QImage result(area.size(), kWorkingFormat);
     if (result.isNull()) return {};
-    // Source pixel sampled for each output column / row: the middle of its cell.
-    auto samples = [&](int first, int count, double anchor, int origin, int limit) {
-        std::vector<int> index(count);
-        for (int i = 0; i < count; ++i) {
-            const double pixelMiddle = first + i + 0.5;
-            const double cellIndex = std::floor((pixelMiddle - anchor) / cell);
-            const double sample = anchor + (cellIndex + 0.5) * cell;
-            const double local = std::floor(sample) - origin;
-            index[i] = static_cast<int>(std::clamp(local, 0.0, static_cast<double>(limit - 1)));
-        }
-        return index;
-    };
-    const std::vector<int> xs =
-        samples(area.left(), area.width(), centre.x(), sourceOrigin.x(), source.width());
-    const std::vector<int> ys =
-        samples(area.top(), area.height(), centre.y(), sourceOrigin.y(), source.height());
     for (int y = 0; y < area.height(); ++y) {
-        const std::uint8_t* src = source.constScanLine(ys[y]);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(grid.constScanLine(ys.slot[y]));
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) std::memcpy(out + x, src + xs[x] * 4, 4);
+        for (int x = 0; x < area.width(); ++x) out[x] = src[xs.slot[x]];
     }
     return result;
 }

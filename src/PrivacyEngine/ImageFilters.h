@@ -32,14 +32,14 @@ public:
     // A radius below 0.5 copies the clamped pixels.
     static QImage gaussianBlur(const QImage& source, const QRect& area, double radius);
 
-    // The area `area` of source pixellated: square cells of side `cell` on a
-    // grid with a cell corner at `centre` (continuous pixel coordinates, so
-    // pixel x covers x … x + 1); each cell takes the colour of the source at
-    // the cell's middle. `sourceOrigin` is where source's top-left pixel lies
-    // in the same coordinates as area and centre; samples outside source read
-    // its nearest edge pixel. Null on bad input.
-    static QImage pixellate(const QImage& source, QPoint sourceOrigin, const QRect& area, double cell,
-                            QPointF centre);
+    // The area `area` of the edge-clamped image, blurred with blurRadius and
+    // pixellated: square cells of side `cell` on a grid with a cell corner at
+    // `centre` (continuous pixel coordinates, so pixel x covers x … x + 1);
+    // each cell takes the blurred colour of the pixel under the cell's middle,
+    // which may lie outside the area and the image. Only those pixels of the
+    // blurred picture are computed. Null on bad input or when memory runs out.
+    static QImage pixellate(const QImage& source, const QRect& area, double cell, QPointF centre,
+                            double blurRadius);
 
     // Composites the constant colour (straight components 0…1) over every
     // pixel of image, in place.

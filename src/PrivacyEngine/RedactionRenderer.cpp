@@ -106,11 +106,7 @@ QImage RedactionRenderer::renderRedactions(const std::vector<RedactionRegion>& r
             case RedactionStyle::pixelate: {
                 const double cell = std::max(minimumCell, kCellPerSide * s);
                 const QPointF centre(area.left() + area.width() / 2.0, area.top() + area.height() / 2.0);
-                // Cells reach up to one cell past the area; blur what they sample.
-                const int reach = static_cast<int>(std::ceil(cell)) + 1;
-                const QRect sampled = area.adjusted(-reach, -reach, reach, reach);
-                const QImage blurred = ImageFilters::gaussianBlur(working, sampled, cell * 0.5);
-                patch = ImageFilters::pixellate(blurred, sampled.topLeft(), area, cell, centre);
+                patch = ImageFilters::pixellate(working, area, cell, centre, cell * 0.5);
                 if (patch.isNull()) return fallbackRender(selected, image);
                 ImageFilters::compositeColourOver(patch, kTintRed, kTintGreen, kTintBlue, kTintAlpha);
                 break;

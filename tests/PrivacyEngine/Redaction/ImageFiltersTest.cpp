@@ -43,8 +43,8 @@ TEST(ImageFilters, WideBlurAgreesWithTheFullResolutionBlur) {
             p.fillRect(random.bounded(400), random.bounded(300), 6, 3, QColor::fromRgb(random.generate()));
     }
     const QRect area(60, 50, 250, 180);
-    const QImage below = ImageFilters::gaussianBlur(image, area, 16.0);
-    const QImage above = ImageFilters::gaussianBlur(image, area, 16.01);
+    const QImage below = ImageFilters::gaussianBlur(image, area, 8.0);
+    const QImage above = ImageFilters::gaussianBlur(image, area, 8.01);
     ASSERT_EQ(below.size(), area.size());
     ASSERT_EQ(above.size(), area.size());
     EXPECT_LE(maxDifference(below, above), 6);
