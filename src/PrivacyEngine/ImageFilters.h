@@ -26,8 +26,9 @@ public:
     static QImage toWorkingFormat(const QImage& image);
 
     // The area `area` of the edge-clamped image blurred by a Gaussian of
-    // standard deviation `radius` (three box passes per axis; their combined
-    // variance equals radius²). Returns an image of area's size, null when
+    // standard deviation `radius` (three box passes per axis whose combined
+    // variance is radius²; above 8 pixels on a copy reduced by box averages
+    // and scaled back bilinearly). Returns an image of area's size, null when
     // source is not in working format, area is empty or memory runs out.
     // A radius below 0.5 copies the clamped pixels.
     static QImage gaussianBlur(const QImage& source, const QRect& area, double radius);
