@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
+#include <QThread>
 
 #include <chrono>
 
@@ -96,6 +97,11 @@ TEST(SmartCopyServer, FencedModelAnswerGivesTheParsedTexts) {
     EXPECT_EQ(copy, (GeneratedStepCopy{"Open the Save dialog", "Pick a folder for the report.",
                                        CopyEngineKind::appleFoundationModels}));
     EXPECT_EQ(server.requestsTo("/v1/chat/completions").size(), 1u);
+
+    // The server may be named "localhost" too.
+    const QString byName = "http://localhost:" + QString::number(server.port());
+    EXPECT_EQ(await(providerFor(byName).generate(kSaveClick, 2, CopyTone::sop, CopyLanguage::en)).engine,
+              CopyEngineKind::appleFoundationModels);
 }
 
 TEST(SmartCopyServer, RequestCarriesInstructionsAndPromptExactly) {
@@ -366,6 +372,24 @@ TEST(SmartCopyServer, AvailabilityIsProbedOnceAndShared) {
     EXPECT_EQ(await(copy.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)).engine,
               CopyEngineKind::appleFoundationModels);
     EXPECT_EQ(server.requestsTo("/v1/models").size(), 1u);
+}
+
+// A server started after the application is found once the cached answer has aged.
+TEST(SmartCopyServer, AvailabilityIsAskedAgainAfterItsLifetime) {
+    ChatTestServer server;
+    server.setHandler(
+        [](const ReceivedRequest&) { return ServerAnswer::json(R"({"error":"loading"})", 503); });
+    LocalModelServerOptions options;
+    options.url = server.url();
+    options.availabilityLifetime = 300ms;
+    const SmartStepCopyProvider provider = providerFor(std::make_shared<LocalModelServer>(options));
+    EXPECT_FALSE(await(provider.isModelAvailable()));
+    server.setHandler(
+        [](const ReceivedRequest&) { return ServerAnswer::json(modelListBody({"test-model"})); });
+    EXPECT_FALSE(await(provider.isModelAvailable()));  // still the cached answer
+    QThread::msleep(350);
+    EXPECT_TRUE(await(provider.isModelAvailable()));
+    EXPECT_EQ(server.requestsTo("/v1/models").size(), 2u);
 }
 
 TEST(SmartCopyServer, ModelIsChosenFromTheServersList) {
