@@ -17,13 +17,12 @@ namespace {
 // threads of their own so that the shared pool stays free for rendering and
 // text recognition. A local server answers one request at a time anyway.
 QThreadPool* modelRequestPool() {
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(4);
-        return true;
+    static QThreadPool* const pool = [] {
+        static QThreadPool instance;
+        instance.setMaxThreadCount(4);
+        return &instance;
     }();
-    (void)configured;
-    return &pool;
+    return pool;
 }
 
 QString toneLine(CopyTone tone) {
