@@ -1,0 +1,281 @@
+#include "CaptureEngine/CaptureCoordinator.h"
+
+#include "CaptureEngine/CoordinateMapper.h"
+#include "CaptureEngine/ScreenFrameGrabber.h"
+#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QThread>
+#include <QPromise>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <variant>
+
+namespace veltrana {
+
+// Clicks from the main thread to the processing worker: unbounded, first in
+// first out, one writer and one reader. After finish() the reader still gets
+// what is queued, then the end.
+struct CaptureCoordinator::ClickStream {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<RawMouseClickEvent> clicks;
+    bool finished = false;
+
+    void append(const RawMouseClickEvent& click) {
+        {
+            std::lock_guard lock(mutex);
+            if (finished) return;
+            clicks.push_back(click);
+        }
+        changed.notify_one();
+    }
+    void finish() {
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        changed.notify_one();
+    }
+    std::optional<RawMouseClickEvent> next() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !clicks.empty() || finished; });
+        if (clicks.empty()) return std::nullopt;
+        RawMouseClickEvent click = clicks.front();
+        clicks.pop_front();
+        return click;
+    }
+};
+
+// Results from the worker to the main thread, and the main-thread task that
+// hands them to the application one at a time.
+struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
+    using Result = std::variant<CapturedStepPayload, std::exception_ptr>;
+
+    // Written by the worker, read on the main thread.
+    std::mutex mutex;
+    std::deque<Result> results;
+    bool ended = false;
+
+    // Main thread only. The relay receives the worker's wake-ups and lives as
+    // long as this delivery, so a wake-up never reaches a destroyed object.
+    std::unique_ptr<QObject, void (*)(QObject*)> relay{new QObject, [](QObject* o) { o->deleteLater(); }};
+    OnStep onStep;
+    OnError onError;
+    std::shared_ptr<Delivery> previous;
+    bool busy = false;
+    bool finished = false;
+    QPromise<void> done;
+    QFuture<void> doneFuture;
+
+    Delivery() {
+        doneFuture = done.future();
+        done.start();
+    }
+
+    // Worker side.
+    void append(Result result) {
+        {
+            std::lock_guard lock(mutex);
+            results.push_back(std::move(result));
+        }
+        schedulePump();
+    }
+    void end() {
+        {
+            std::lock_guard lock(mutex);
+            ended = true;
+        }
+        schedulePump();
+    }
+    void schedulePump() {
+        QMetaObject::invokeMethod(
+            relay.get(), [self = shared_from_this()] { self->pump(); }, Qt::QueuedConnection);
+    }
+
+    // Main thread: hands over results until one must be waited for.
+    void pump() {
+        if (finished || busy) return;
+        if (previous) {
+            if (!previous->finished) {
+                waitFor(previous->doneFuture);
+                return;
+            }
+            previous.reset();
+        }
+        for (;;) {
+            std::optional<Result> result;
+            bool streamEnded = false;
+            {
+                std::lock_guard lock(mutex);
+                if (!results.empty()) {
+                    result = std::move(results.front());
+                    results.pop_front();
+                }
+                streamEnded = ended;
+            }
+            if (!result) {
+                if (streamEnded) {
+                    finished = true;
+                    done.finish();
+                }
+                return;
+            }
+            if (auto* error = std::get_if<std::exception_ptr>(&*result)) {
+                if (onError) onError(*error);
+                continue;
+            }
+            QFuture<void> stepDone;
+            try {
+                if (onStep) stepDone = onStep(std::get<CapturedStepPayload>(*result));
+            } catch (...) {
+                // A failing step handler must not stop the deliveries after it.
+            }
+            if (stepDone.isValid() && !stepDone.isFinished()) {
+                waitFor(stepDone);
+                return;
+            }
+        }
+    }
+
+    void waitFor(const QFuture<void>& future) {
+        busy = true;
+        auto* watcher = new QFutureWatcher<void>(relay.get());
+        QObject::connect(watcher, &QFutureWatcher<void>::finished, relay.get(),
+                         [self = shared_from_this(), watcher] {
+                             watcher->deleteLater();
+                             self->busy = false;
+                             self->pump();
+                         });
+        watcher->setFuture(future);
+    }
+};
+
+namespace {
+
+struct GrabOutcome {
+    std::optional<GrabbedFrame> frame;
+    std::exception_ptr error;
+};
+
+}  // namespace
+
+CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject* parent) : QObject(parent) {
+    services_.eventTap = std::make_unique<EventTapMonitor>(sameSpotDebounceInterval, 0.14, 0.36);
+    auto inspector = std::make_shared<AccessibilityInspector>();
+    services_.inspect = [inspector](const std::vector<ModifierKey>& modifiers, QPointF location) {
+        return inspector->inspect(modifiers, location);
+    };
+    std::shared_ptr<ScreenFrameGrabber> grabber;
+    std::string unavailable;
+    try {
+        grabber = std::make_shared<ScreenFrameGrabber>(makeX11ScreenCaptureSource());
+    } catch (const ScreenCapturePlatformError& error) {
+        unavailable = error.what();
+    }
+    services_.grab = [grabber, unavailable](QPointF point, qint64 ownProcessID, bool useSmartRegion) {
+        if (!grabber) throw ScreenCapturePlatformError(unavailable);
+        return grabber->grabFrameBlocking(point, ownProcessID, useSmartRegion);
+    };
+    services_.ownProcessID = QCoreApplication::applicationPid();
+}
+
+CaptureCoordinator::CaptureCoordinator(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {}
+
+CaptureCoordinator::~CaptureCoordinator() { stopCapture(); }
+
+CapturedStepPayload CaptureCoordinator::makePayload(const RawMouseClickEvent& click, const GrabbedFrame& frame,
+                                                    const AccessibilitySnapshot& snapshot) {
+    ClickContext context = snapshot.context;
+    if (snapshot.secureFieldGlobalRect)
+        context.secureFieldRect =
+            CoordinateMapper::normalizedRect(*snapshot.secureFieldGlobalRect, frame.captureGlobalRect);
+    if (snapshot.elementGlobalRect) {
+        const auto rect = CoordinateMapper::normalizedRect(*snapshot.elementGlobalRect, frame.captureGlobalRect);
+        if (rect && rect->width >= kMinElementSide && rect->width <= kMaxElementWidth &&
+            rect->height >= kMinElementSide && rect->height <= kMaxElementHeight)
+            context.elementRect = rect;
+    }
+    context.actionKind = click.actionKind;
+    return CapturedStepPayload{click.timestamp, frame.image, frame.normalizedClickPoint, context};
+}
+
+void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnStep onStep, OnError onError) {
+    stopCapture();
+
+    auto clicks = std::make_shared<ClickStream>();
+    auto delivery = std::make_shared<Delivery>();
+    delivery->onStep = std::move(onStep);
+    delivery->onError = std::move(onError);
+    delivery->previous = delivery_;
+    clickStream_ = clicks;
+    delivery_ = delivery;
+
+    // The worker refers to the streams only, never to the coordinator.
+    std::thread([clicks, delivery, inspect = services_.inspect, grab = services_.grab,
+                 ownProcessID = services_.ownProcessID] {
+        while (const auto click = clicks->next()) {
+            QFuture<GrabOutcome> screenshot =
+                QtConcurrent::run(QThreadPool::globalInstance(), [grab, point = click->location, ownProcessID] {
+                    GrabOutcome outcome;
+                    try {
+                        outcome.frame = grab(point, ownProcessID, true);
+                    } catch (...) {
+                        outcome.error = std::current_exception();
+                    }
+                    return outcome;
+                });
+            AccessibilitySnapshot snapshot;
+            try {
+                snapshot = inspect(click->modifiers, click->location);
+            } catch (...) {
+                // The inspection is best effort; an empty context still makes a step.
+            }
+            const GrabOutcome outcome = screenshot.result();
+            if (outcome.error || !outcome.frame) {
+                delivery->append(outcome.error);
+                continue;
+            }
+            delivery->append(makePayload(*click, *outcome.frame, snapshot));
+        }
+        delivery->end();
+    }).detach();
+
+    delivery->pump();
+
+    QPointer<CaptureCoordinator> self(this);
+    try {
+        services_.eventTap->start(std::move(shouldIgnorePoint), [self, clicks](const RawMouseClickEvent& click) {
+            if (self && self->clickStream_ == clicks) clicks->append(click);
+        });
+    } catch (...) {
+        clicks->finish();
+        clickStream_.reset();
+        throw;
+    }
+}
+
+void CaptureCoordinator::stopCapture() {
+    services_.eventTap->stop();
+    if (clickStream_) clickStream_->finish();
+    clickStream_.reset();
+}
+
+void CaptureCoordinator::setPaused(bool paused) { services_.eventTap->setPaused(paused); }
+
+QFuture<void> CaptureCoordinator::waitUntilIdle() const {
+    if (delivery_) return delivery_->doneFuture;
+    return QtFuture::makeReadyFuture();
+}
+
+}  // namespace veltrana

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CaptureEngine/AccessibilityInspector.h"
+#include "CaptureEngine/CapturedStepPayload.h"
+#include "CaptureEngine/EventTapMonitor.h"
+#include "CaptureEngine/GrabbedFrame.h"
+#include "CaptureEngine/RawMouseClickEvent.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointF>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veltrana {
+
+// The capture engine's entry point for a recording. Every accepted click is
+// turned into a CapturedStepPayload by one background worker that handles
+// clicks strictly in order, taking the screenshot while it inspects the
+// clicked element. Results reach the main thread in click order, one at a
+// time: the next one is delivered only after the step handler has finished.
+// Stopping cancels nothing: clicks already queued are still delivered.
+//
+// Lives on the main thread; every public function is called there.
+class CaptureCoordinator : public QObject {
+    Q_OBJECT
+public:
+    using ShouldIgnorePoint = std::function<bool(QPointF)>;
+    // Awaited: the next result is taken only when the returned future has finished.
+    using OnStep = std::function<QFuture<void>(const CapturedStepPayload&)>;
+    // A ScreenGrabError or the screen-capture service's own error, in click order.
+    using OnError = std::function<void(std::exception_ptr)>;
+
+    using InspectFunction =
+        std::function<AccessibilitySnapshot(const std::vector<ModifierKey>& modifiers, QPointF location)>;
+    // Takes the screenshot: click point, own process id, smart region. Throws on failure.
+    using GrabFunction = std::function<GrabbedFrame(QPointF point, qint64 ownProcessID, bool useSmartRegion)>;
+
+    // The services a coordinator works with; tests hand in their own.
+    struct Services {
+        std::unique_ptr<EventTapMonitor> eventTap;
+        InspectFunction inspect;
+        GrabFunction grab;
+        qint64 ownProcessID = 0;
+    };
+
+    // The real services: the X11 click monitor with the given same-spot
+    // interval (0.14 s between distinct spots, 0.36 s for double clicks), the
+    // accessibility inspector and the X11 screen grabber.
+    explicit CaptureCoordinator(double sameSpotDebounceInterval, QObject* parent = nullptr);
+    explicit CaptureCoordinator(Services services, QObject* parent = nullptr);
+    ~CaptureCoordinator() override;
+
+    // Stops any running capture, then starts afresh. Throws EventTapError when
+    // the click monitor cannot be installed (nothing is delivered then).
+    void startCapture(ShouldIgnorePoint shouldIgnorePoint, OnStep onStep, OnError onError);
+    // Stops the monitor and closes the click stream; queued clicks are still delivered.
+    void stopCapture();
+    void setPaused(bool paused);
+    bool isCapturing() const { return static_cast<bool>(clickStream_); }
+
+    // Finishes when the current delivery has handed over everything (at once without one).
+    QFuture<void> waitUntilIdle() const;
+
+    // Element rectangles outside these normalized sizes are left out of the context.
+    static constexpr double kMinElementSide = 0.012;
+    static constexpr double kMaxElementWidth = 0.58;
+    static constexpr double kMaxElementHeight = 0.35;
+
+    // The payload of one click from its screenshot and inspection.
+    static CapturedStepPayload makePayload(const RawMouseClickEvent& click, const GrabbedFrame& frame,
+                                           const AccessibilitySnapshot& snapshot);
+
+private:
+    struct ClickStream;
+    struct Delivery;
+
+    Services services_;
+    std::shared_ptr<ClickStream> clickStream_;
+    std::shared_ptr<Delivery> delivery_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,204 @@
+#include "CaptureEngine/CaptureCoordinator.h"
+#include "CaptureEngine/EventTapError.h"
+#include "CaptureEngine/ScreenGrabError.h"
+#include "FakeMouseEventSource.h"
+#include "TestSupport.h"
+
+#include <QPromise>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace veltrana {
+namespace {
+
+using test::FakeMouseEventSource;
+
+// A coordinator on fake services: clicks are sent by the test, screenshots
+// are blank 100 × 100 images of the region (0, 0, 1000, 1000) unless the
+// click's x is listed as failing, and inspections name the click's x.
+class CoordinatorTest : public ::testing::Test {
+protected:
+    FakeMouseEventSource::State mouse;
+    std::atomic<int> inspections{0};
+    std::vector<double> failingX;
+    std::mutex logMutex;
+    std::vector<std::string> log;
+    std::unique_ptr<CaptureCoordinator> coordinator;
+    std::chrono::nanoseconds now{std::chrono::seconds(100)};
+
+    void SetUp() override {
+        CaptureCoordinator::Services services;
+        services.eventTap = std::make_unique<EventTapMonitor>(
+            0.24, 0.14, 0.36, std::make_unique<FakeMouseEventSource>(mouse), [this] { return now; });
+        services.inspect = [this](const std::vector<ModifierKey>&, QPointF location) {
+            ++inspections;
+            AccessibilitySnapshot snapshot;
+            snapshot.context.appName = QString::number(location.x());
+            snapshot.elementGlobalRect = QRectF(location.x(), location.y(), 100, 30);
+            return snapshot;
+        };
+        services.grab = [this](QPointF point, qint64, bool) {
+            for (double x : failingX)
+                if (point.x() == x) throw ScreenGrabError::captureFailed("boom");
+            QImage image(100, 100, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return GrabbedFrame{image, QRectF(0, 0, 1000, 1000), NormalizedPoint{point.x() / 1000, 0.5}};
+        };
+        services.ownProcessID = 1;
+        coordinator = std::make_unique<CaptureCoordinator>(std::move(services));
+    }
+
+    void record(const std::string& entry) {
+        std::lock_guard lock(logMutex);
+        log.push_back(entry);
+    }
+
+    void click(double x) {
+        now += std::chrono::seconds(1);
+        FakeMouseEventSource::send(mouse, {MouseSourceEvent::Type::leftMouseDown, QPointF(x, 500), 0, 1});
+    }
+
+    // Steps are recorded as "step:<x>"; each handler finishes at once unless
+    // `hold` is set, in which case the test finishes it.
+    std::vector<std::shared_ptr<QPromise<void>>> held;
+    bool hold = false;
+    CaptureCoordinator::OnStep stepHandler(const std::string& tag = "step") {
+        return [this, tag](const CapturedStepPayload& payload) {
+            record(tag + ":" + payload.context.appName.toStdString());
+            if (!hold) return QtFuture::makeReadyFuture();
+            auto promise = std::make_shared<QPromise<void>>();
+            promise->start();
+            held.push_back(promise);
+            return promise->future();
+        };
+    }
+    CaptureCoordinator::OnError errorHandler() {
+        return [this](std::exception_ptr) { record("error"); };
+    }
+    size_t logSize() {
+        std::lock_guard lock(logMutex);
+        return log.size();
+    }
+};
+
+TEST_F(CoordinatorTest, DeliversInClickOrderAndWaitsForEachStepHandler) {
+    hold = true;
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    click(100);
+    click(200);
+    click(300);
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 1; }));
+    // Everything is processed, but the second step waits for the first handler.
+    ASSERT_TRUE(test::waitUntil([&] { return inspections == 3; }));
+    test::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(logSize(), 1u);
+    held[0]->finish();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 2; }));
+    held[1]->finish();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 3; }));
+    held[2]->finish();
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100", "step:200", "step:300"}));
+}
+
+TEST_F(CoordinatorTest, AFailedScreenshotIsReportedInItsPlace) {
+    failingX = {200};
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    click(100);
+    click(200);
+    click(300);
+    coordinator->stopCapture();
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100", "error", "step:300"}));
+}
+
+TEST_F(CoordinatorTest, StoppingDrainsInsteadOfCancelling) {
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    click(100);
+    coordinator->stopCapture();
+    click(400);  // after stop: nothing
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100"}));
+}
+
+TEST_F(CoordinatorTest, ANewRecordingWaitsForThePreviousDeliveries) {
+    hold = true;
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler("old"), errorHandler());
+    click(100);
+    click(200);
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 1; }));
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler("new"), errorHandler());
+    click(300);
+    ASSERT_TRUE(test::waitUntil([&] { return inspections == 3; }));
+    test::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(logSize(), 1u);
+    held[0]->finish();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 2; }));
+    held[1]->finish();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 3; }));
+    held[2]->finish();
+    EXPECT_EQ(log, (std::vector<std::string>{"old:100", "old:200", "new:300"}));
+    coordinator->stopCapture();
+}
+
+TEST_F(CoordinatorTest, IgnoredAndPausedClicksProduceNothing) {
+    coordinator->startCapture([](QPointF p) { return p.x() == 100; }, stepHandler(), errorHandler());
+    click(100);
+    coordinator->setPaused(true);
+    click(200);
+    coordinator->setPaused(false);
+    click(300);
+    coordinator->stopCapture();
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:300"}));
+}
+
+TEST_F(CoordinatorTest, ARefusedMonitorFailsTheStartAndALaterStartWorks) {
+    mouse.refuse = true;
+    EXPECT_THROW(coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler()),
+                 EventTapError);
+    EXPECT_FALSE(coordinator->isCapturing());
+    mouse.refuse = false;
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    click(100);
+    coordinator->stopCapture();
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100"}));
+}
+
+TEST(CapturePayload, ElementRectanglesOutsideTheSizeLimitsAreLeftOut) {
+    struct Case {
+        QRectF element;  // in a 1000 × 1000 capture region
+        bool kept;
+    };
+    const Case cases[] = {
+        {{0, 0, 580, 350}, true},  {{0, 0, 590, 100}, false}, {{0, 0, 100, 360}, false},
+        {{0, 0, 11, 100}, false},  {{0, 0, 100, 11}, false},  {{0, 0, 12, 12}, true},
+    };
+    RawMouseClickEvent click{QPointF(5, 5), QDateTime::currentDateTimeUtc(), {ModifierKey::shift},
+                             ClickActionKind::doubleClick};
+    const GrabbedFrame frame{QImage(10, 10, QImage::Format_RGB32), QRectF(0, 0, 1000, 1000), std::nullopt};
+    for (const auto& c : cases) {
+        AccessibilitySnapshot snapshot;
+        snapshot.elementGlobalRect = c.element;
+        const CapturedStepPayload payload = CaptureCoordinator::makePayload(click, frame, snapshot);
+        EXPECT_EQ(payload.context.elementRect.has_value(), c.kept) << c.element.width() << "x" << c.element.height();
+        EXPECT_EQ(payload.context.actionKind, ClickActionKind::doubleClick);
+        EXPECT_FALSE(payload.clickPoint);
+    }
+    AccessibilitySnapshot secure;
+    secure.secureFieldGlobalRect = QRectF(0, 0, 900, 900);  // no size limit for secure fields
+    EXPECT_TRUE(CaptureCoordinator::makePayload(click, frame, secure).context.secureFieldRect);
+}
+
+}  // namespace
+}  // namespace veltrana
