@@ -5,14 +5,7 @@
 #include "TestSupport.h"
 #include "XTestInjector.h"
 
-#include <QByteArray>
-#include <QDir>
-
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -21,30 +14,13 @@ namespace veltrana {
 namespace {
 
 using test::waitUntil;
+using test::DisplayInputLock;
 using test::XTestInjector;
 
 // Runs the event loop for `ms` milliseconds.
 void settle(int ms) {
     waitUntil([] { return false; }, ms);
 }
-
-// These tests share one pointer and one keyboard: they take turns, also
-// across the processes CTest starts side by side.
-class DisplayInputLock {
-public:
-    DisplayInputLock() {
-        const QByteArray display = qgetenv("DISPLAY").replace('/', '_');
-        const QByteArray path = QDir::temp().filePath("veltrana-x11-input" + display + ".lock").toLocal8Bit();
-        fd_ = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
-    }
-    ~DisplayInputLock() {
-        if (fd_ >= 0) close(fd_);  // releases the lock
-    }
-
-private:
-    int fd_ = -1;
-};
 
 class X11InputTest : public ::testing::Test {
 protected:

@@ -2,7 +2,14 @@
 
 #include "Platform/Input/X11ErrorTrap.h"
 
+#include <QByteArray>
+#include <QDir>
+
 #include <cctype>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -10,6 +17,17 @@
 #include <X11/keysym.h>
 
 namespace veltrana::test {
+
+DisplayInputLock::DisplayInputLock() {
+    const QByteArray display = qgetenv("DISPLAY").replace('/', '_');
+    const QByteArray path = QDir::temp().filePath("veltrana-x11-input" + display + ".lock").toLocal8Bit();
+    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+}
+
+DisplayInputLock::~DisplayInputLock() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+}
 
 XTestInjector::XTestInjector() {
     display_ = XOpenDisplay(nullptr);

@@ -6,6 +6,20 @@ struct _XDisplay;
 
 namespace veltrana::test {
 
+// Tests that inject input share one pointer and one keyboard: they take
+// turns, also across the processes CTest starts side by side, by holding
+// this lock (a file lock named after $DISPLAY) while they run.
+class DisplayInputLock {
+public:
+    DisplayInputLock();
+    ~DisplayInputLock();
+    DisplayInputLock(const DisplayInputLock&) = delete;
+    DisplayInputLock& operator=(const DisplayInputLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // Drives the X display like a user would, through the XTest extension, on a
 // connection of its own. Also plays "another application": it can grab a key
 // combination itself. Owns a small override-redirect window that swallows the
