@@ -1,0 +1,89 @@
+// The application as a user starts it: it opens its window on the display and
+// quits cleanly when that window is closed through the window manager.
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// Xlib last: it defines Status, Bool and None as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// The top-level client window whose _NET_WM_PID is `pid`, searched breadth-first.
+std::optional<Window> windowOfProcess(Display* display, long pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    std::vector<Window> pending{DefaultRootWindow(display)};
+    while (!pending.empty()) {
+        const Window window = pending.back();
+        pending.pop_back();
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                               &data) == Success &&
+            data != nullptr) {
+            const long owner = count == 1 ? *reinterpret_cast<long*>(data) : 0;
+            XFree(data);
+            XWindowAttributes attributes;
+            if (owner == pid && XGetWindowAttributes(display, window, &attributes) &&
+                attributes.map_state == IsViewable)
+                return window;
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &n)) {
+            for (unsigned int i = 0; i < n; ++i) pending.push_back(children[i]);
+            if (children != nullptr) XFree(children);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(ApplicationWindow, OpensOnTheDisplayAndQuitsCleanlyWhenClosed) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(connection);
+    Display* display = connection.get();
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    app.setProcessEnvironment(environment);
+    app.start(VELTRANA_EXECUTABLE, {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+
+    std::optional<Window> window;
+    ASSERT_TRUE(veltrana::test::waitUntil(
+        [&] {
+            window = windowOfProcess(display, static_cast<long>(app.processId()));
+            return window.has_value();
+        },
+        20000))
+        << "no window appeared";
+
+    // Ask the window to close, as the window manager's close button does.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = *window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, *window, False, NoEventMask, &event);
+    XFlush(display);
+
+    ASSERT_TRUE(app.waitForFinished(20000)) << "the application kept running after its window closed";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+}  // namespace
