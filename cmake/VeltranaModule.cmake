@@ -35,7 +35,8 @@ endfunction()
 # veltrana_add_test(<target> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 #
 # One GoogleTest executable; every test in it is registered with CTest.
-# Tests labelled x11 need the display and D-Bus session that scripts/test provides.
+# Tests labelled x11 need the display and D-Bus session that scripts/test
+# provides; they run one at a time.
 function(veltrana_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   foreach(source IN LISTS ARG_SOURCES)
@@ -52,6 +53,10 @@ function(veltrana_add_test target)
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  if("x11" IN_LIST ARG_LABELS)
+    # Tests on the X display share its windows, pointer and keyboard: one at a time.
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

@@ -1,6 +1,7 @@
 #include "IntelligenceEngine/SmartStepCopyProvider.h"
 
 #include "IntelligenceEngine/TemplatePlaceholders.h"
+#include "Models/Labels.h"
 #include "Platform/LanguageModel/LocalModelServer.h"
 
 #include <QThreadPool>
@@ -62,20 +63,6 @@ QString languageLine(CopyLanguage language) {
             return QStringLiteral("Write strictly in natural Italian.");
     }
     return QStringLiteral("Write strictly in concise English.");
-}
-
-QString actionType(ClickActionKind kind) {
-    switch (kind) {
-        case ClickActionKind::leftClick:
-            return QStringLiteral("Click");
-        case ClickActionKind::rightClick:
-            return QStringLiteral("Right-click");
-        case ClickActionKind::doubleClick:
-            return QStringLiteral("Double-click");
-        case ClickActionKind::manualNote:
-            return QStringLiteral("Note");
-    }
-    return QStringLiteral("Click");
 }
 
 bool isNewline(char16_t c) {
@@ -165,7 +152,7 @@ QString SmartStepCopyProvider::modelPrompt(const ClickContext& sanitizedContext,
     const ClickContext& c = sanitizedContext;
     const QStringList lines{
         QStringLiteral("Step Number: ") + templates::stepNumberText(stepNumber),
-        QStringLiteral("Action Type: ") + actionType(c.actionKind),
+        QStringLiteral("Action Type: ") + englishLabel(c.actionKind),
         QStringLiteral("Application: ") + c.appName,
         QStringLiteral("Window Title: ") + c.windowTitle.value_or(QStringLiteral("None")),
         QStringLiteral("UI Role: ") + c.elementRole.value_or(QStringLiteral("Unknown")),

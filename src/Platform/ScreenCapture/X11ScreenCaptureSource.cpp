@@ -9,6 +9,7 @@
 // parts are filled with a neutral grey, so an excluded window never shows.
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
 
+#include "Platform/Windows/X11ErrorFilter.h"
 #include "Platform/Windows/X11WindowList.h"
 
 #include <QColor>
@@ -35,21 +36,6 @@ namespace veltrana {
 
 namespace {
 
-std::mutex gErrorMutex;
-std::set<Display*> gCaptureDisplays;
-XErrorHandler gPreviousHandler = nullptr;
-bool gHandlerInstalled = false;
-
-// Windows may vanish while they are read; errors on our own connection are
-// expected and ignored, everything else goes to the handler installed before.
-int ignoreCaptureErrors(Display* display, XErrorEvent* event) {
-    {
-        std::lock_guard lock(gErrorMutex);
-        if (gCaptureDisplays.count(display) != 0) return 0;
-    }
-    return gPreviousHandler != nullptr ? gPreviousHandler(display, event) : 0;
-}
-
 // Converts a ZPixmap XImage of 24 or 32 bits depth at 32 bits per pixel into
 // a QImage copy. Other layouts give a null image.
 QImage toQImage(XImage* image, int depth) {
@@ -65,14 +51,8 @@ public:
     X11ScreenCaptureSource() {
         display_ = XOpenDisplay(nullptr);
         if (display_ == nullptr) throw ScreenCapturePlatformError("Cannot open the X display.");
-        {
-            std::lock_guard lock(gErrorMutex);
-            gCaptureDisplays.insert(display_);
-            if (!gHandlerInstalled) {
-                gPreviousHandler = XSetErrorHandler(ignoreCaptureErrors);
-                gHandlerInstalled = true;
-            }
-        }
+        // Windows may vanish while they are read.
+        ignoreX11ErrorsOn(display_);
         root_ = DefaultRootWindow(display_);
         int eventBase = 0, errorBase = 0;
         if (XCompositeQueryExtension(display_, &eventBase, &errorBase)) {
@@ -90,8 +70,7 @@ public:
 
     ~X11ScreenCaptureSource() override {
         XCloseDisplay(display_);
-        std::lock_guard lock(gErrorMutex);
-        gCaptureDisplays.erase(display_);
+        stopIgnoringX11ErrorsOn(display_);
     }
 
     ShareableContent shareableContent() override {

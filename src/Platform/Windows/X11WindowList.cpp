@@ -1,10 +1,10 @@
 #include "Platform/Windows/X11WindowList.h"
 #include "Platform/Windows/ProcessInfo.h"
+#include "Platform/Windows/X11ErrorFilter.h"
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <set>
 #include <string>
 
 // Xlib last: it defines Status, Bool and None as macros.
@@ -16,37 +16,6 @@
 namespace veltrana {
 
 namespace {
-
-// Xlib's default error handler ends the process. A window may close at any
-// moment between listing and reading it, so errors on our own connections
-// are expected and swallowed; errors on other connections go to whatever
-// handler was installed before.
-std::mutex gErrorMutex;
-std::set<Display*> gOwnDisplays;
-XErrorHandler gPreviousHandler = nullptr;
-bool gHandlerInstalled = false;
-
-int swallowOwnErrors(Display* display, XErrorEvent* event) {
-    {
-        std::lock_guard lock(gErrorMutex);
-        if (gOwnDisplays.count(display) != 0) return 0;
-    }
-    return gPreviousHandler != nullptr ? gPreviousHandler(display, event) : 0;
-}
-
-void registerDisplay(Display* display) {
-    std::lock_guard lock(gErrorMutex);
-    gOwnDisplays.insert(display);
-    if (!gHandlerInstalled) {
-        gPreviousHandler = XSetErrorHandler(swallowOwnErrors);
-        gHandlerInstalled = true;
-    }
-}
-
-void unregisterDisplay(Display* display) {
-    std::lock_guard lock(gErrorMutex);
-    gOwnDisplays.erase(display);
-}
 
 struct PropertyData {
     Atom type = 0;
@@ -274,7 +243,7 @@ struct X11WindowList::Impl {
 X11WindowList::X11WindowList(const QByteArray& displayName) : impl_(std::make_unique<Impl>()) {
     impl_->display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (impl_->display != nullptr) {
-        registerDisplay(impl_->display);
+        ignoreX11ErrorsOn(impl_->display);
         impl_->internAtoms();
     }
 }
@@ -282,7 +251,7 @@ X11WindowList::X11WindowList(const QByteArray& displayName) : impl_(std::make_un
 X11WindowList::~X11WindowList() {
     if (impl_->display != nullptr) {
         XCloseDisplay(impl_->display);
-        unregisterDisplay(impl_->display);
+        stopIgnoringX11ErrorsOn(impl_->display);
     }
 }
 
