@@ -123,8 +123,9 @@ void BM_ContourDetection(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreePlainCopies)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThumbnailRender)->Unit(benchmark::kMillisecond);
+// The renderer draws on a pool thread while the caller waits: wall time is what counts.
+BENCHMARK(BM_FullRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThumbnailRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContourDetection)->Unit(benchmark::kMillisecond);
 
 }  // namespace

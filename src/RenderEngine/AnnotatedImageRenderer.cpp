@@ -6,10 +6,14 @@
 #include "Platform/Drawing/TextLayout.h"
 #include "RenderEngine/TextNoteRenderer.h"
 
+#include <QSemaphore>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 namespace veltrana {
@@ -412,60 +416,103 @@ void AnnotatedImageRenderer::drawStepBadge(DrawingSurface& surface, std::int64_t
     surface.drawText(text, style, QPointF(middle.x() - size.width() / 2, middle.y() - size.height() / 2));
 }
 
+namespace {
+
+// Qt's raster engine hands every larger batch of spans to the global thread
+// pool unless it already runs on one of that pool's threads. For the many
+// small antialiased drawings of an annotation, handing out the pieces and
+// waiting for them costs several times the drawing itself, so the drawing
+// runs on a free pool thread while the caller waits (or right here when the
+// caller is a pool thread or none is free). The result is the same either way.
+template <typename Work>
+void runOnPoolThread(Work&& work) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool != nullptr && !pool->contains(QThread::currentThread())) {
+        QSemaphore done;
+        std::exception_ptr failure;
+        const bool started = pool->tryStart([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done.release();
+        });
+        if (started) {
+            done.acquire();
+            if (failure) std::rethrow_exception(failure);
+            return;
+        }
+    }
+    work();
+}
+
+// Draws the annotations over the bitmap in memory (the input image already
+// converted); false when no surface can be made over it.
+bool drawOnto(uchar* memory, int W, int H, qsizetype bytesPerLine, const QImage& image,
+              const TutorialStep& step, bool includeNotes) {
+    const auto surface = DrawingSurface::wrap(memory, W, H, static_cast<std::size_t>(bytesPerLine));
+    if (!surface) return false;
+    surface->setInterpolationQuality(InterpolationQuality::high);
+    surface->setAntialiasing(true);
+
+    // The callout is placed over the plain screenshot: nothing else is drawn yet.
+    CalloutBusynessFunction busyness;
+    if (W >= 9 && H >= 9 && DrawingSurface::bitsPerPixel() == 32) {
+        busyness = [&surface](const QRectF& square) { return sampleBusyness(*surface, square); };
+    }
+    const AnnotationLayout layout = AnnotatedImageRenderer::layOut(step, W, H, busyness);
+    const double u = layout.metrics.unit();
+    const double M = layout.metrics.minDimension();
+
+    if (layout.click) {
+        if (layout.callout) {
+            // The magnified view shows the input image, never what is drawn over it.
+            if (const auto source = cropImage(image, layout.callout->crop)) {
+                drawCallout(*surface, *layout.callout, *source, u);
+            }
+        }
+        if (step.annotation.showHighlightRing) {
+            if (layout.contourRect) {
+                AnnotatedImageRenderer::drawSmartContour(*surface, *layout.contourRect, M, u);
+            } else {
+                drawRing(*surface, *layout.click, layout.ringRadius, u);
+            }
+        }
+        if (layout.badgeSquare)
+            AnnotatedImageRenderer::drawStepBadge(*surface, step.index, *layout.badgeSquare, u);
+    }
+
+    drawArrows(*surface, step.arrows, W, H, M, u);
+
+    if (includeNotes) {
+        for (const TextNoteAnnotation& note : step.notes) {
+            if (note.text.trimmed().isEmpty()) continue;
+            drawTextNote(note, *surface, layout.metrics);
+        }
+    }
+    return true;  // the surface ends its drawing before the bitmap is handed out
+}
+
+}  // namespace
+
 QImage AnnotatedImageRenderer::drawAnnotations(const QImage& image, const TutorialStep& step,
                                                bool includeNotes) {
     if (image.isNull()) return image;
     // The bitmap starts as the screenshot in the surface's layout; drawing the
     // screenshot into a cleared bitmap gives the same bytes at one pass less.
+    // (Converted on the calling thread: Qt splits a large conversion across
+    // the pool only when it is not running on a pool thread itself.)
     QImage bitmap = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     if (bitmap.isNull()) return image;
     uchar* memory = bitmap.bits();  // our own copy from here on
     if (memory == nullptr) return image;
-    const int W = bitmap.width();
-    const int H = bitmap.height();
-    {
-        const auto surface =
-            DrawingSurface::wrap(memory, W, H, static_cast<std::size_t>(bitmap.bytesPerLine()));
-        if (!surface) return image;
-        surface->setInterpolationQuality(InterpolationQuality::high);
-        surface->setAntialiasing(true);
-
-        // The callout is placed over the plain screenshot: nothing else is drawn yet.
-        CalloutBusynessFunction busyness;
-        if (W >= 9 && H >= 9 && DrawingSurface::bitsPerPixel() == 32) {
-            busyness = [&surface](const QRectF& square) { return sampleBusyness(*surface, square); };
-        }
-        const AnnotationLayout layout = layOut(step, W, H, busyness);
-        const double u = layout.metrics.unit();
-        const double M = layout.metrics.minDimension();
-
-        if (layout.click) {
-            if (layout.callout) {
-                // The magnified view shows the input image, never what is drawn over it.
-                if (const auto source = cropImage(image, layout.callout->crop)) {
-                    drawCallout(*surface, *layout.callout, *source, u);
-                }
-            }
-            if (step.annotation.showHighlightRing) {
-                if (layout.contourRect) {
-                    drawSmartContour(*surface, *layout.contourRect, M, u);
-                } else {
-                    drawRing(*surface, *layout.click, layout.ringRadius, u);
-                }
-            }
-            if (layout.badgeSquare) drawStepBadge(*surface, step.index, *layout.badgeSquare, u);
-        }
-
-        drawArrows(*surface, step.arrows, W, H, M, u);
-
-        if (includeNotes) {
-            for (const TextNoteAnnotation& note : step.notes) {
-                if (note.text.trimmed().isEmpty()) continue;
-                drawTextNote(note, *surface, layout.metrics);
-            }
-        }
-    }  // the surface ends its drawing before the bitmap is handed out
-    return bitmap;
+    bool drawn = false;
+    runOnPoolThread([&] {
+        drawn = drawOnto(memory, bitmap.width(), bitmap.height(), bitmap.bytesPerLine(), image, step,
+                         includeNotes);
+    });
+    return drawn ? bitmap : image;
 }
 
 }  // namespace veltrana

@@ -1,5 +1,6 @@
 #include "Platform/Drawing/DrawingSurface.h"
 
+#include "Platform/Drawing/ShadowLayer.h"
 #include "Platform/Drawing/TextLayout.h"
 
 #include <QPainter>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -35,50 +35,6 @@ struct DrawingSurface::State {
 };
 
 namespace {
-
-// Three box blurs approximating a Gaussian of standard deviation sigma over
-// one 8-bit plane (edges treated as transparent).
-void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, double sigma) {
-    if (!(sigma > 0.3) || width < 1 || height < 1) return;
-    // Box widths whose three passes give the wanted variance.
-    const double ideal = std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0);
-    int lower = static_cast<int>(std::floor(ideal));
-    if (lower % 2 == 0) --lower;
-    const int upper = lower + 2;
-    const double m = (12.0 * sigma * sigma - 3.0 * lower * lower - 12.0 * lower - 9.0) / (-4.0 * lower - 4.0);
-    const int smaller = static_cast<int>(std::lround(m));
-    std::vector<std::uint8_t> scratch(plane.size());
-    auto pass = [&](int radius, bool horizontal) {
-        const int len = horizontal ? width : height;
-        const int lines = horizontal ? height : width;
-        const int div = 2 * radius + 1;
-        for (int l = 0; l < lines; ++l) {
-            auto at = [&](int i) -> std::size_t {
-                return horizontal ? static_cast<std::size_t>(l) * width + i
-                                  : static_cast<std::size_t>(i) * width + l;
-            };
-            int sum = 0;
-            for (int i = -radius; i <= radius; ++i) {
-                if (i >= 0 && i < len) sum += plane[at(i)];
-            }
-            for (int i = 0; i < len; ++i) {
-                scratch[at(i)] = static_cast<std::uint8_t>((sum + div / 2) / div);
-                const int out = i - radius;
-                const int in = i + radius + 1;
-                if (out >= 0) sum -= plane[at(out)];
-                if (in < len) sum += plane[at(in)];
-            }
-        }
-        plane.swap(scratch);
-    };
-    for (int i = 0; i < 3; ++i) {
-        const int box = i < smaller ? lower : upper;
-        const int radius = (box - 1) / 2;
-        if (radius < 1) continue;
-        pass(radius, true);
-        pass(radius, false);
-    }
-}
 
 Qt::PenCapStyle qtCap(LineCap cap) {
     switch (cap) {
@@ -109,6 +65,7 @@ Qt::PenJoinStyle qtJoin(LineJoin join) {
 DrawingSurface::DrawingSurface(QImage image) : image_(std::move(image)), state_(std::make_unique<State>()) {
     image_.setDotsPerMeterX(TextLayout::kDotsPerMeter);
     image_.setDotsPerMeterY(TextLayout::kDotsPerMeter);
+    pixels_ = image_.bits();
     painter_ = std::make_unique<QPainter>(&image_);
     applyHints(*painter_);
 }
@@ -249,42 +206,20 @@ void DrawingSurface::drawPrimitive(const QRectF& deviceBounds, Paint&& paint) {
         const double sigma = std::isfinite(shadow->blur) && shadow->blur > 0 ? shadow->blur / 2 : 0;
         const double dx = std::isfinite(shadow->offset.x()) ? shadow->offset.x() : 0;
         const double dy = std::isfinite(shadow->offset.y()) ? -shadow->offset.y() : 0;  // y up → y down
-        const double margin = std::ceil(3 * sigma) + 2;
-        const QRectF surface(-margin, -margin, image_.width() + 2 * margin, image_.height() + 2 * margin);
-        const QRectF region =
-            deviceBounds.translated(dx, dy).adjusted(-margin, -margin, margin, margin).intersected(surface);
-        const QRect layerRect = region.toAlignedRect();
-        if (!layerRect.isEmpty()) {
-            QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
-            if (!layer.isNull()) {
-                layer.fill(Qt::transparent);
-                {
-                    QPainter lp(&layer);
-                    applyHints(lp);
-                    lp.translate(dx - layerRect.left(), dy - layerRect.top());
-                    paint(lp);
-                }
-                const int w = layer.width();
-                const int h = layer.height();
-                std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
-                for (int y = 0; y < h; ++y) {
-                    const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-                    for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = qAlpha(row[x]);
-                }
-                blurPlane(alpha, w, h, sigma);
-                const QColor tint = shadow->color.toQColor();
-                const double ta = tint.alphaF();
-                for (int y = 0; y < h; ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
-                    for (int x = 0; x < w; ++x) {
-                        const double a = alpha[static_cast<std::size_t>(y) * w + x] / 255.0 * ta;
-                        row[x] = qRgba(static_cast<int>(std::lround(tint.redF() * a * 255)),
-                                       static_cast<int>(std::lround(tint.greenF() * a * 255)),
-                                       static_cast<int>(std::lround(tint.blueF() * a * 255)),
-                                       static_cast<int>(std::lround(a * 255)));
-                    }
-                }
-                painter_->drawImage(layerRect.topLeft(), layer);
+        if (auto layer = ShadowLayer::create(deviceBounds, QPointF(dx, dy), sigma, image_.size())) {
+            {
+                QPainter lp(&layer->mask());
+                applyHints(lp);
+                lp.setTransform(layer->transform());
+                paint(lp);
+            }
+            layer->blur();
+            const QColor tint = shadow->color.toQColor();
+            if (painter_->hasClipping()) {
+                painter_->drawImage(layer->imageOrigin(), layer->toImage(tint));
+            } else {
+                // The painter draws straight into the memory, with nothing pending.
+                layer->composite(pixels_, bytesPerRow(), tint);
             }
         }
     }

@@ -115,6 +115,7 @@ private:
     void applyHints(QPainter& painter) const;
 
     QImage image_;
+    unsigned char* pixels_ = nullptr;  // image_'s memory
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<State> state_;
     std::vector<State> saved_;
