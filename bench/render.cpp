@@ -86,6 +86,15 @@ void BM_ThreePlainCopies(benchmark::State& state) {
     }
 }
 
+// The one full pass every render makes: the screenshot into the surface's layout.
+void BM_SurfaceConversion(benchmark::State& state) {
+    const QImage& image = screenshot();
+    for (auto _ : state) {
+        QImage bitmap = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        benchmark::DoNotOptimize(bitmap.constBits());
+    }
+}
+
 void BM_FullRender(benchmark::State& state) {
     const QImage& image = screenshot();
     const auto shape = state.range(0) == 0 ? HighlightShape::smartContour : HighlightShape::circle;
@@ -123,6 +132,7 @@ void BM_ContourDetection(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreePlainCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceConversion)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The renderer draws on a pool thread while the caller waits: wall time is what counts.
 BENCHMARK(BM_FullRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ThumbnailRender)->Unit(benchmark::kMillisecond)->UseRealTime();
