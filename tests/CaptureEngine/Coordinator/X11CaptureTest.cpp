@@ -1,37 +1,74 @@
 // A whole recording against the real X server: clicks injected through XTest
 // reach the real click monitor, screen grabber and inspector, and come back
-// as payloads on the main thread, in click order.
+// as payloads on the main thread.
 #include "CaptureEngine/CaptureCoordinator.h"
+#include "Platform/Windows/X11WindowList.h"
 #include "TestSupport.h"
 #include "XTestInjector.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
+// Xlib last: it defines Status, Bool and None as macros.
+#include "ColourWindow.h"
+
 namespace veltrana {
 namespace {
 
 using test::XTestInjector;
 
-TEST(X11Capture, EveryClickBecomesAPayloadInOrder) {
+constexpr QRgb kProbeColour = 0x22AA44;
+constexpr QRgb kOwnColour = 0x2244EE;
+
+int countPixels(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == colour) ++count;
+    return count;
+}
+
+TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     test::DisplayInputLock lock;
     XTestInjector injector;
     ASSERT_TRUE(injector.available());
+    std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(connection);
+
+    // Another application: an 800 × 600 window at (100, 100).
+    QProcess probe;
+    probe.start(VELTRANA_COLOUR_WINDOW, {"100", "100", "800", "600", "22AA44", "VeltranaColourProbe"});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    X11WindowList windows;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const auto& w : windows.onScreenWindows())
+                if (w.ownerPID && *w.ownerPID == probe.processId() && w.frame == QRectF(100, 100, 800, 600))
+                    return true;
+            return false;
+        },
+        10000))
+        << "the probe window did not appear at (100, 100)";
+    // One of our own windows over part of the region.
+    test::ColourWindow ours(connection.get(), QRect(150, 150, 200, 120), kOwnColour, long(getpid()), "our-panel");
+    QThread::msleep(300);
 
     CaptureCoordinator coordinator(0.24);
     std::vector<CapturedStepPayload> payloads;
-    std::vector<QPointF> asked;
     int errors = 0;
-    const auto pad = XTestInjector::padArea;
-    const QPointF ignored(pad.x + 200, pad.y + 100);
+    int asked = 0;
+    const QPointF ignored(700, 650);
     coordinator.startCapture(
         [&](QPointF point) {
-            asked.push_back(point);
+            ++asked;
             return point == ignored;
         },
         [&](const CapturedStepPayload& payload) {
@@ -40,30 +77,32 @@ TEST(X11Capture, EveryClickBecomesAPayloadInOrder) {
         },
         [&](std::exception_ptr) { ++errors; });
 
-    const QPoint clicks[] = {{pad.x + 20, pad.y + 20}, {pad.x + 200, pad.y + 100}, {pad.x + 120, pad.y + 60}};
-    for (const QPoint& at : clicks) {
-        injector.moveTo(at.x(), at.y());
+    for (const QPointF& at : {QPointF(500, 400), ignored}) {
+        injector.moveTo(int(at.x()), int(at.y()));
         injector.click(1);
         test::waitUntil([] { return false; }, 400);  // distinct clicks, not a double click
     }
     coordinator.stopCapture();
     QFuture<void> idle = coordinator.waitUntilIdle();
     ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }, 20000));
+    probe.kill();
+    probe.waitForFinished(5000);
 
     EXPECT_EQ(errors, 0);
-    EXPECT_EQ(asked.size(), 3u);
-    ASSERT_EQ(payloads.size(), 2u) << "the ignored click must leave no trace";
-    // In order, each with a screenshot of its region and the click inside it.
-    for (size_t i = 0; i < payloads.size(); ++i) {
-        const auto& payload = payloads[i];
-        EXPECT_FALSE(payload.image.isNull());
-        EXPECT_GE(payload.image.width(), 320);
-        ASSERT_TRUE(payload.clickPoint);
-        EXPECT_EQ(payload.context.actionKind, ClickActionKind::leftClick);
-        EXPECT_FALSE(payload.context.appName.isEmpty());
-        test::saveArtifact(payload.image, "capture", QString("payload-%1").arg(i));
-    }
-    EXPECT_LT(payloads[0].timestamp, payloads[1].timestamp);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(payloads.size(), 1u) << "the ignored click must leave no trace";
+    const CapturedStepPayload& payload = payloads[0];
+    test::saveArtifact(payload.image, "capture", "click-in-probe");
+    // The probe's window grown by 20 points on every side.
+    EXPECT_EQ(payload.image.size(), QSize(840, 640));
+    EXPECT_EQ(payload.image.pixel(420, 320) & 0xFFFFFF, kProbeColour);
+    EXPECT_EQ(countPixels(payload.image, kOwnColour), 0) << "our own window leaked into the screenshot";
+    EXPECT_GE(countPixels(payload.image, kProbeColour), 800 * 600 * 99 / 100);
+    ASSERT_TRUE(payload.clickPoint);
+    EXPECT_DOUBLE_EQ(payload.clickPoint->x, 0.5);
+    EXPECT_DOUBLE_EQ(payload.clickPoint->y, 0.5);
+    EXPECT_EQ(payload.context.appName, "VeltranaColourProbe");
+    EXPECT_EQ(payload.context.actionKind, ClickActionKind::leftClick);
 }
 
 }  // namespace

@@ -15,48 +15,13 @@
 #include <unistd.h>
 
 // Xlib last: it defines Status, Bool and None as macros.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "ColourWindow.h"
+
 
 namespace veltrana {
 namespace {
 
-// A plain X window filled with one colour, claiming the given process id.
-class ColourWindow {
-public:
-    ColourWindow(Display* display, QRect frame, unsigned long rgb, long pid, const char* name)
-        : display_(display) {
-        const int screen = DefaultScreen(display);
-        XSetWindowAttributes attributes{};
-        attributes.background_pixel = rgb;
-        window_ = XCreateWindow(display, RootWindow(display, screen), frame.x(), frame.y(), unsigned(frame.width()),
-                                unsigned(frame.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                CWBackPixel, &attributes);
-        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-        XChangeProperty(display, window_, pidAtom, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&pid), 1);
-        XStoreName(display, window_, name);
-        XClassHint hint{const_cast<char*>(name), const_cast<char*>(name)};
-        XSetClassHint(display, window_, &hint);
-        XSizeHints hints{};
-        hints.flags = USPosition | PPosition;
-        hints.x = frame.x();
-        hints.y = frame.y();
-        XSetWMNormalHints(display, window_, &hints);
-        XMapRaised(display, window_);
-        XSync(display, False);
-    }
-    ~ColourWindow() {
-        XDestroyWindow(display_, window_);
-        XSync(display_, False);
-    }
-    unsigned long id() const { return window_; }
-
-private:
-    Display* display_;
-    Window window_;
-};
+using test::ColourWindow;
 
 int countPixels(const QImage& image, QRgb colour) {
     int count = 0;
