@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
-#include <QThread>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -66,9 +65,7 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
     std::deque<Result> results;
     bool ended = false;
 
-    // Main thread only. The relay receives the worker's wake-ups and lives as
-    // long as this delivery, so a wake-up never reaches a destroyed object.
-    std::unique_ptr<QObject, void (*)(QObject*)> relay{new QObject, [](QObject* o) { o->deleteLater(); }};
+    // Main thread only.
     OnStep onStep;
     OnError onError;
     std::shared_ptr<Delivery> previous;
@@ -98,8 +95,16 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
         schedulePump();
     }
     void schedulePump() {
+        // The wake-up holds the delivery weakly: a wake-up still queued when the
+        // application shuts down is destroyed with the event queue, and it must
+        // not be what destroys the delivery there (that would post events while
+        // the queue is being torn down).
         QMetaObject::invokeMethod(
-            relay.get(), [self = shared_from_this()] { self->pump(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->pump();
+            },
+            Qt::QueuedConnection);
     }
 
     // Main thread: hands over results until one must be waited for.
@@ -149,8 +154,8 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
 
     void waitFor(const QFuture<void>& future) {
         busy = true;
-        auto* watcher = new QFutureWatcher<void>(relay.get());
-        QObject::connect(watcher, &QFutureWatcher<void>::finished, relay.get(),
+        auto* watcher = new QFutureWatcher<void>();
+        QObject::connect(watcher, &QFutureWatcher<void>::finished, QCoreApplication::instance(),
                          [self = shared_from_this(), watcher] {
                              watcher->deleteLater();
                              self->busy = false;
