@@ -189,7 +189,7 @@ CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject*
     }
     services_.grab = [grabber, unavailable](QPointF point, qint64 ownProcessID, bool useSmartRegion) {
         if (!grabber) throw ScreenCapturePlatformError(unavailable);
-        return grabber->grabFrameBlocking(point, ownProcessID, useSmartRegion);
+        return grabber->grabFrame(point, ownProcessID, useSmartRegion);
     };
     services_.ownProcessID = QCoreApplication::applicationPid();
 }

@@ -3,9 +3,6 @@
 #include "CaptureEngine/CoordinateMapper.h"
 #include "CaptureEngine/ScreenGrabError.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -95,7 +92,7 @@ double ScreenFrameGrabber::outputScale(const CaptureDisplay& display) {
     return ratio;
 }
 
-GrabbedFrame ScreenFrameGrabber::grabFrameBlocking(const QPointF& clickPoint, qint64 ownProcessID,
+GrabbedFrame ScreenFrameGrabber::grabFrame(const QPointF& clickPoint, qint64 ownProcessID,
                                                    bool useSmartRegion) const {
     const ShareableContent content = source_->shareableContent();
     const auto display = displayContaining(content.displays, clickPoint);
@@ -126,14 +123,6 @@ GrabbedFrame ScreenFrameGrabber::grabFrameBlocking(const QPointF& clickPoint, qi
     }
     if (image.isNull()) throw ScreenGrabError::captureFailed(QStringLiteral("empty image"));
     return GrabbedFrame{image, region, CoordinateMapper::normalizedPoint(clickPoint, region)};
-}
-
-QFuture<GrabbedFrame> ScreenFrameGrabber::grabFrame(const QPointF& clickPoint, qint64 ownProcessID,
-                                                    bool useSmartRegion) const {
-    ScreenFrameGrabber copy = *this;
-    return QtConcurrent::run(QThreadPool::globalInstance(), [copy, clickPoint, ownProcessID, useSmartRegion] {
-        return copy.grabFrameBlocking(clickPoint, ownProcessID, useSmartRegion);
-    });
 }
 
 }  // namespace veltrana

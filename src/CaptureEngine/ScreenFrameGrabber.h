@@ -3,7 +3,6 @@
 #include "CaptureEngine/GrabbedFrame.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
 
-#include <QFuture>
 #include <QPointF>
 #include <QRectF>
 
@@ -29,12 +28,11 @@ public:
 
     explicit ScreenFrameGrabber(std::shared_ptr<ScreenCaptureSource> source);
 
-    // Takes the screenshot on the calling thread. Throws ScreenGrabError or the
-    // source's ScreenCapturePlatformError unchanged.
-    GrabbedFrame grabFrameBlocking(const QPointF& clickPoint, qint64 ownProcessID, bool useSmartRegion) const;
-
-    // The same on a worker thread.
-    QFuture<GrabbedFrame> grabFrame(const QPointF& clickPoint, qint64 ownProcessID, bool useSmartRegion) const;
+    // Takes the screenshot. Blocks the calling thread on the display server, so
+    // it runs on a worker (the capture coordinator runs it beside the
+    // inspection). Throws ScreenGrabError or the source's
+    // ScreenCapturePlatformError unchanged.
+    GrabbedFrame grabFrame(const QPointF& clickPoint, qint64 ownProcessID, bool useSmartRegion) const;
 
     // The first display containing the point, else the one whose centre is nearest.
     static std::optional<CaptureDisplay> displayContaining(const std::vector<CaptureDisplay>& displays,

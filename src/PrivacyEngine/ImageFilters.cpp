@@ -1,5 +1,7 @@
 #include "PrivacyEngine/ImageFilters.h"
 
+#include "Platform/Drawing/BoxBlur.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,23 +25,6 @@ constexpr int kMaxOutsideReach = 160;
 // reduced so that about kReducedSigma pixels of deviation remain.
 constexpr double kDirectBlurLimit = 8;
 constexpr double kReducedSigma = 8;
-
-// Radii of three box filters whose combined variance is about sigma²
-// (widths 2r + 1 chosen as in the usual three-box Gaussian approximation).
-std::array<int, 3> boxRadii(double sigma) {
-    constexpr int n = 3;
-    const double ideal = std::sqrt(12.0 * sigma * sigma / n + 1.0);
-    int lower = static_cast<int>(std::floor(ideal));
-    if (lower % 2 == 0) --lower;
-    lower = std::max(lower, 1);
-    const int upper = lower + 2;
-    const double m =
-        (12.0 * sigma * sigma - n * lower * lower - 4.0 * n * lower - 3.0 * n) / (-4.0 * lower - 4.0);
-    const int smaller = std::clamp(static_cast<int>(std::lround(m)), 0, n);
-    std::array<int, 3> radii{};
-    for (int i = 0; i < n; ++i) radii[i] = ((i < smaller ? lower : upper) - 1) / 2;
-    return radii;
-}
 
 // Rounds to a byte, clamping into 0…255 (NaN gives 0).
 inline int toByte(float v) {
@@ -134,7 +119,7 @@ namespace {
 QImage directBlur(const QImage& source, const QRect& area, double sigma) {
     const int W = source.width();
     const int H = source.height();
-    const std::array<int, 3> radii = sigma >= 0.5 ? boxRadii(sigma) : std::array<int, 3>{0, 0, 0};
+    const std::array<int, 3> radii = sigma >= 0.5 ? gaussianBoxRadii(sigma) : std::array<int, 3>{0, 0, 0};
     const int reach = radii[0] + radii[1] + radii[2];
 
     // Window: the area grown by the blur's reach, but no further past the image

@@ -16,6 +16,9 @@ QString artifactDirectory(const QString& suite);
 // Saves `image` as <artifacts>/<suite>/<name>.png and returns the path.
 QString saveArtifact(const QImage& image, const QString& suite, const QString& name);
 
+// How many pixels of `image` have exactly the colour `rgb` (alpha ignored).
+int countPixelsOfColour(const QImage& image, QRgb rgb);
+
 // Runs the Qt event loop until `condition` holds or `timeoutMs` passes.
 // Returns whether the condition held.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -1,5 +1,7 @@
 #include "Platform/Drawing/ShadowLayer.h"
 
+#include "Platform/Drawing/BoxBlur.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -146,17 +148,7 @@ void ShadowLayer::blur() {
         hi_[y] = lastNonZeroEnd(row, first, w);
     }
     if (!(sigma_ > 0.3)) return;
-    // Box widths whose three passes give the wanted variance.
-    const double ideal = std::sqrt(12.0 * sigma_ * sigma_ / 3.0 + 1.0);
-    int lower = static_cast<int>(std::floor(ideal));
-    if (lower % 2 == 0) --lower;
-    const int upper = lower + 2;
-    const double m =
-        (12.0 * sigma_ * sigma_ - 3.0 * lower * lower - 12.0 * lower - 9.0) / (-4.0 * lower - 4.0);
-    const int smaller = static_cast<int>(std::lround(m));
-    for (int i = 0; i < 3; ++i) {
-        const int box = i < smaller ? lower : upper;
-        const int radius = (box - 1) / 2;
+    for (const int radius : gaussianBoxRadii(sigma_)) {
         if (radius < 1) continue;
         horizontalPass(radius);
         verticalPass(radius);

@@ -27,14 +27,6 @@ using test::XTestInjector;
 constexpr QRgb kProbeColour = 0x22AA44;
 constexpr QRgb kOwnColour = 0x2244EE;
 
-int countPixels(const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == colour) ++count;
-    return count;
-}
-
 TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     test::DisplayInputLock lock;
@@ -96,8 +88,8 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
     // The probe's window grown by 20 points on every side.
     EXPECT_EQ(payload.image.size(), QSize(840, 640));
     EXPECT_EQ(payload.image.pixel(420, 320) & 0xFFFFFF, kProbeColour);
-    EXPECT_EQ(countPixels(payload.image, kOwnColour), 0) << "our own window leaked into the screenshot";
-    EXPECT_GE(countPixels(payload.image, kProbeColour), 800 * 600 * 99 / 100);
+    EXPECT_EQ(test::countPixelsOfColour(payload.image, kOwnColour), 0) << "our own window leaked into the screenshot";
+    EXPECT_GE(test::countPixelsOfColour(payload.image, kProbeColour), 800 * 600 * 99 / 100);
     ASSERT_TRUE(payload.clickPoint);
     EXPECT_DOUBLE_EQ(payload.clickPoint->x, 0.5);
     EXPECT_DOUBLE_EQ(payload.clickPoint->y, 0.5);

@@ -103,7 +103,7 @@ TEST(ScreenGrab, CapturesTheRegionAtTheDisplayScaleWithoutOwnWindows) {
     source->content.windows = {own, window({-1000, 200, 600, 400})};
     ScreenFrameGrabber grabber(source);
 
-    const GrabbedFrame frame = grabber.grabFrameBlocking({-700, 400}, kOwnPID, true);
+    const GrabbedFrame frame = grabber.grabFrame({-700, 400}, kOwnPID, true);
     EXPECT_EQ(frame.captureGlobalRect, QRectF(-1020, 180, 640, 440));
     EXPECT_EQ(source->sourceSeen, QRectF(260, 180, 640, 440));
     EXPECT_EQ(source->sizeSeen, QSize(960, 660));
@@ -119,7 +119,7 @@ TEST(ScreenGrab, ErrorsAreReportedAsTheirKind) {
     auto source = std::make_shared<FakeSource>();
     ScreenFrameGrabber grabber(source);
     try {
-        grabber.grabFrameBlocking({10, 10}, kOwnPID, true);
+        grabber.grabFrame({10, 10}, kOwnPID, true);
         FAIL() << "no display must fail";
     } catch (const ScreenGrabError& error) {
         EXPECT_EQ(error.kind(), ScreenGrabError::Kind::noDisplayFound);
@@ -129,7 +129,7 @@ TEST(ScreenGrab, ErrorsAreReportedAsTheirKind) {
     source->content.displays = {kDisplay};
     source->failImage = true;
     try {
-        grabber.grabFrameBlocking({10, 10}, kOwnPID, true);
+        grabber.grabFrame({10, 10}, kOwnPID, true);
         FAIL() << "a failed screenshot must fail";
     } catch (const ScreenGrabError& error) {
         EXPECT_EQ(error.kind(), ScreenGrabError::Kind::captureFailed);
@@ -137,7 +137,7 @@ TEST(ScreenGrab, ErrorsAreReportedAsTheirKind) {
     }
 
     source->failContent = true;
-    EXPECT_THROW(grabber.grabFrameBlocking({10, 10}, kOwnPID, true), ScreenCapturePlatformError);
+    EXPECT_THROW(grabber.grabFrame({10, 10}, kOwnPID, true), ScreenCapturePlatformError);
     setInterfaceLanguageOverride(std::nullopt);
 }
 

@@ -23,14 +23,6 @@ namespace {
 
 using test::ColourWindow;
 
-int countPixels(const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
-    return count;
-}
-
 TEST(X11ScreenGrab, OwnWindowsNeverAppearInTheScreenshot) {
     // Declared first so the windows are destroyed before the connection closes.
     std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
@@ -55,15 +47,15 @@ TEST(X11ScreenGrab, OwnWindowsNeverAppearInTheScreenshot) {
 
     ScreenFrameGrabber grabber(source);
     // Sanity: without leaving anything out, our window is on screen.
-    const GrabbedFrame everything = grabber.grabFrameBlocking(QPointF(300, 250), 999999, true);
+    const GrabbedFrame everything = grabber.grabFrame(QPointF(300, 250), 999999, true);
     test::saveArtifact(everything.image, "screen-grab", "with-own-window");
-    EXPECT_GT(countPixels(everything.image, 0x2244EE), 1000);
+    EXPECT_GT(test::countPixelsOfColour(everything.image, 0x2244EE), 1000);
 
-    const GrabbedFrame frame = grabber.grabFrameBlocking(QPointF(300, 250), ownPID, true);
+    const GrabbedFrame frame = grabber.grabFrame(QPointF(300, 250), ownPID, true);
     test::saveArtifact(frame.image, "screen-grab", "without-own-window");
-    EXPECT_EQ(countPixels(frame.image, 0x2244EE), 0) << "our window leaked into the screenshot";
+    EXPECT_EQ(test::countPixelsOfColour(frame.image, 0x2244EE), 0) << "our window leaked into the screenshot";
     // The foreign window is captured whole, including where ours covered it.
-    EXPECT_GE(countPixels(frame.image, 0xCC2222), 600 * 400 * 9 / 10);
+    EXPECT_GE(test::countPixelsOfColour(frame.image, 0xCC2222), 600 * 400 * 9 / 10);
     ASSERT_TRUE(frame.normalizedClickPoint);
     EXPECT_GT(frame.image.width(), 600);
 }
