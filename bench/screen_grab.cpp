@@ -68,7 +68,7 @@ void grab(benchmark::State& state, bool withOwnWindow) {
     const qint64 own = withOwnWindow ? getpid() : 0;
     for (auto _ : state) {
         // The whole 1920 × 1080 display: no smart region.
-        GrabbedFrame frame = grabber.grabFrameBlocking(QPointF(960, 540), own, false);
+        GrabbedFrame frame = grabber.grabFrame(QPointF(960, 540), own, false);
         benchmark::DoNotOptimize(frame.image.constBits());
     }
 }
