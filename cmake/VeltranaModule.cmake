@@ -13,7 +13,16 @@ function(veltrana_add_module target)
   if(NOT sources)
     # A module whose folder is still empty builds as an empty library.
     set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
-    file(WRITE "${placeholder}" "// ${target} has no sources yet\n")
+    # Written only when its text changes: a rewrite would date it anew and
+    # every configure would then rebuild and relink whatever links this module.
+    set(placeholder_text "// ${target} has no sources yet\n")
+    set(current_text "")
+    if(EXISTS "${placeholder}")
+      file(READ "${placeholder}" current_text)
+    endif()
+    if(NOT current_text STREQUAL placeholder_text)
+      file(WRITE "${placeholder}" "${placeholder_text}")
+    endif()
     set(sources "${placeholder}")
   endif()
   add_library(${target} STATIC ${sources})
