@@ -176,7 +176,7 @@ GeneratedStepCopy TemplateCopyProvider::templateCopyKorean(const ClickContext& c
                       "이 단계의 사전 조건이나 주의 사항을 입력하세요.");
     if (context.isSecureField)
         return result(APP + "에서 비밀번호 입력",
-                      APP + "의 비밀번호 입력란을 클릭하세요. Veltrana이 민감한 영역을 자동으로 가려줍니다.");
+                      APP + "의 비밀번호 입력란을 클릭하세요. Veltrana가 민감한 영역을 자동으로 가려줍니다.");
 
     switch (tone) {
         case CopyTone::sop:

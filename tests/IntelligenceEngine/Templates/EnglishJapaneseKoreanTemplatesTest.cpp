@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnglishJapaneseKoreanTemplates, ::testing::Value
         "[Safari] 강조된 UIElement 클릭", "앱: Safari (unknown). 확대 표시에서 대상 UI 상태를 확인하세요."},
     TemplateCase{"KoSecure", ko, sop, 1,
         Click("Safari").label("암호").secure(),
-        "Safari에서 비밀번호 입력", "Safari의 비밀번호 입력란을 클릭하세요. Veltrana이 민감한 영역을 자동으로 가려줍니다."},
+        "Safari에서 비밀번호 입력", "Safari의 비밀번호 입력란을 클릭하세요. Veltrana가 민감한 영역을 자동으로 가려줍니다."},
     TemplateCase{"KoNote", ko, social, 1,
         Click("Safari").kind(note),
         "추가 설명", "이 단계의 사전 조건이나 주의 사항을 입력하세요."}
