@@ -94,6 +94,23 @@ bool isCharacterBoundary(const QString& text, qsizetype position) {
     return !(text.at(position).isLowSurrogate() && text.at(position - 1).isHighSurrogate());
 }
 
+// `text` with every unpaired surrogate replaced by U+FFFD, so that the
+// expressions, which refuse text that is not valid UTF-16, can read it. Each
+// replacement is one code unit for one: positions stay the same.
+QString withPairedSurrogates(const QString& text) {
+    QString result = text;
+    const qsizetype size = result.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = result.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && result.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            result[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 SanitizerPlaceholders sanitizerPlaceholders(CopyLanguage language) {
@@ -139,9 +156,10 @@ bool luhnCheck(const QString& text) {
     return count >= 13 && sum % 10 == 0;
 }
 
-std::vector<SensitiveMatch> SensitivePatternMatcher::findMatches(const QString& text) const {
+std::vector<SensitiveMatch> SensitivePatternMatcher::findMatches(const QString& input) const {
     std::vector<SensitiveMatch> accepted;
-    if (text.isEmpty()) return accepted;
+    if (input.isEmpty()) return accepted;
+    const QString text = withPairedSurrogates(input);
     for (const SensitivePatternRule& rule : patternTable()) {
         if (!config_.isEnabled(rule.category)) continue;
         QRegularExpressionMatchIterator it = rule.expression.globalMatch(text);
@@ -163,8 +181,9 @@ std::vector<SensitiveMatch> SensitivePatternMatcher::findMatches(const QString& 
     return accepted;
 }
 
-QString SensitivePatternMatcher::sanitize(const QString& text, CopyLanguage language) const {
-    if (text.isEmpty()) return text;
+QString SensitivePatternMatcher::sanitize(const QString& input, CopyLanguage language) const {
+    if (input.isEmpty()) return input;
+    const QString text = withPairedSurrogates(input);
     const SanitizerPlaceholders placeholders = sanitizerPlaceholders(language);
 
     std::vector<SensitiveMatch> matches = findMatches(text);

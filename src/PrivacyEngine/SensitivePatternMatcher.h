@@ -33,11 +33,13 @@ public:
 
     // Matches of the enabled rules: in rule order, then by position within a
     // rule. Characters claimed by an earlier rule are never reported again.
+    // An unpaired surrogate is read as U+FFFD (positions unchanged).
     std::vector<SensitiveMatch> findMatches(const QString& text) const;
 
     // Replaces every match by the language's match placeholder (in position
     // order), then every one-time code by the code placeholder. The code step
-    // runs whatever categories are enabled.
+    // runs whatever categories are enabled. Unpaired surrogates come out as
+    // U+FFFD.
     QString sanitize(const QString& text, CopyLanguage language) const;
 
     friend bool operator==(const SensitivePatternMatcher&, const SensitivePatternMatcher&) = default;

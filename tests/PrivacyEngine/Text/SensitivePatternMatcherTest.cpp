@@ -166,6 +166,39 @@ TEST(SensitivePatternMatcherRules, RangesAreUtf16PositionsOfTheSearchedText) {
     EXPECT_EQ(matches[0].range(), (TextRange{3, 9}));
 }
 
+TEST(SensitivePatternMatcherRules, AnUnpairedSurrogateSilencesNoPattern) {
+    const QString key = u("sk-abcdefghijklmnopqrstu");
+    const QChar high(0xD83D), low(0xDE00);
+    const struct {
+        const char* name;
+        QString before;  // put before the secrets
+        QString after;   // put after them
+    } cases[] = {
+        {"lone high at the start", QString(high), QString()},
+        {"lone low at the end", QString(), QString(low)},
+        {"swapped pair in between", QString(low) + high, QString(low) + high},
+        {"high before a letter", QString(high) + u("x"), QString(high)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = c.before + u(" mail a.b@c.io key ") + key + u(" OTP 123456 ") + c.after;
+        EXPECT_EQ(found(text), (std::vector<Found>{{C::apiKey, key}, {C::email, u("a.b@c.io")}}));
+        const auto matches = SensitivePatternMatcher(SensitiveDetectionConfig::standard()).findMatches(text);
+        ASSERT_EQ(matches.size(), 2u);
+        EXPECT_EQ(matches[1].range().start, text.indexOf(u("a.b@c.io")));
+
+        const auto replaced = [](QString part) {
+            for (QChar& ch : part) {
+                if (ch.isSurrogate()) ch = QChar::ReplacementCharacter;
+            }
+            return part;
+        };
+        EXPECT_EQ(
+            SensitivePatternMatcher(SensitiveDetectionConfig::standard()).sanitize(text, CopyLanguage::en),
+            replaced(c.before) + u(" mail [redacted] key [redacted] [code redacted] ") + replaced(c.after));
+    }
+}
+
 TEST(SensitivePatternMatcherRules, EmptyTextOrNoCategoriesFindNothing) {
     EXPECT_TRUE(found(QString()).empty());
     EXPECT_TRUE(found(u("a@b.co 13812345678"), SensitiveDetectionConfig{}).empty());
