@@ -10,8 +10,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veltrana {
 
@@ -25,6 +31,55 @@ QString joined(const QString& folder, const QString& name) {
 QString absoluteEnvironmentPath(const char* name) {
     const QString value = qEnvironmentVariable(name);
     return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool isValid() const { return fd_ >= 0; }
+    // Gives up ownership without closing.
+    int release() { return std::exchange(fd_, -1); }
+    // Closes now and reports whether the close succeeded.
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Project folders come from anywhere (archives, synced folders), so a link in
+// one may point at any file of the user's. Image files are opened relative to
+// the images folder, and neither that folder nor the file is ever reached
+// through a symbolic link.
+Descriptor openImagesFolder(const QString& imagesFolder) {
+    return Descriptor(
+        ::open(QFile::encodeName(imagesFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The regular file `fileName` of the images folder opened for reading, or
+// nothing when it is missing, a link or anything but a regular file.
+std::unique_ptr<QFile> openImageForReading(const QString& imagesFolder, const QString& fileName) {
+    const Descriptor folder = openImagesFolder(imagesFolder);
+    if (!folder.isValid()) return nullptr;
+    // Non-blocking, so that a named pipe cannot stall the open.
+    Descriptor fd(::openat(folder.get(), QFile::encodeName(fileName).constData(),
+                           O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.isValid()) return nullptr;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return nullptr;
+    fd.release();  // the QFile closes it
+    return file;
 }
 
 }  // namespace
@@ -110,18 +165,38 @@ QString DocumentStore::writeImage(const QImage& image, const QString& fileName) 
     const std::optional<QString> path = imageURL(fileName);
     if (!path)
         throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, describedImagePath(fileName));
+    const auto failed = [&path] {
+        return DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
+    };
 
-    // An empty image would only truncate the file it replaces.
-    if (image.isNull()) throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
-    QFile file(*path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
+    // An empty image would only replace the file with nothing.
+    if (image.isNull()) throw failed();
+    const Descriptor folder = openImagesFolder(imagesDirectoryURL());
+    if (!folder.isValid()) throw failed();
+
+    // The picture goes to a new file beside the old one, which it replaces
+    // only once whole and on disk: a full disk or a failing encoder leaves
+    // the previous screenshot as it was. The rename replaces a link of that
+    // name itself, never the file it points to.
+    const QByteArray temporary = QFile::encodeName(
+        QStringLiteral(".veltrana-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+    Descriptor fd(::openat(folder.get(), temporary.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.isValid()) throw failed();
+    bool written = false;
+    {
+        QFile file;
+        if (file.open(fd.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            QImageWriter writer(&file, "png");
+            written = writer.write(image) && file.flush() && file.error() == QFileDevice::NoError;
+        }
     }
-    QImageWriter writer(&file, "png");
-    const bool written = writer.write(image) && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
+    written = written && ::fsync(fd.get()) == 0;
+    written = fd.close() && written;
+    if (!written || ::renameat(folder.get(), temporary.constData(), folder.get(),
+                               QFile::encodeName(fileName).constData()) != 0) {
+        ::unlinkat(folder.get(), temporary.constData(), 0);
+        throw failed();
     }
     return *path;
 }
@@ -130,7 +205,9 @@ QImage DocumentStore::loadImage(const QString& fileName) const {
     const std::optional<QString> path = imageURL(fileName);
     if (!path)
         throw DocumentStoreError(DocumentStoreError::Code::failedToLoadImage, describedImagePath(fileName));
-    QImageReader reader(*path);
+    const std::unique_ptr<QFile> file = openImageForReading(imagesDirectoryURL(), fileName);
+    if (!file) throw DocumentStoreError(DocumentStoreError::Code::failedToLoadImage, *path);
+    QImageReader reader(file.get());
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull()) throw DocumentStoreError(DocumentStoreError::Code::failedToLoadImage, *path);
@@ -140,7 +217,9 @@ QImage DocumentStore::loadImage(const QString& fileName) const {
 std::optional<QImage> DocumentStore::thumbnail(const QString& fileName, int maxPixelSize) const {
     const std::optional<QString> path = imageURL(fileName);
     if (!path || maxPixelSize < 1) return std::nullopt;
-    QImageReader reader(*path);
+    const std::unique_ptr<QFile> file = openImageForReading(imagesDirectoryURL(), fileName);
+    if (!file) return std::nullopt;
+    QImageReader reader(file.get());
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isEmpty()) return std::nullopt;

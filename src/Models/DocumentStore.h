@@ -19,8 +19,9 @@ namespace veltrana {
 //
 // Image file names come from manifests that anyone can write, so every image
 // operation accepts only a bare file name (see isBareFileName) and treats any
-// other name as a missing image: nothing is read or written outside the
-// project folder.
+// other name as a missing image. Nor is an image read or written through a
+// symbolic link (the images folder or the file itself): a link counts as a
+// missing image. Nothing is read or written outside the project folder.
 class DocumentStore {
 public:
     // $XDG_DATA_HOME (else ~/.local/share, else the temporary folder) plus
@@ -63,9 +64,10 @@ public:
     // ManifestDecodingError.
     TutorialDocument loadManifest() const;
 
-    // Writes `image` as a PNG file into the images folder, replacing a file of
-    // the same name, and returns its path. Throws DocumentStoreError
-    // (failedToCreateDirectory, failedToEncodePNG).
+    // Writes `image` as a PNG file into the images folder, replacing a file
+    // (or link) of the same name only once the new file is whole, and returns
+    // its path. A failure leaves the previous file as it was. Throws
+    // DocumentStoreError (failedToCreateDirectory, failedToEncodePNG).
     QString writeImage(const QImage& image, const QString& fileName) const;
 
     // The image at its stored pixel size, orientation not applied. Throws

@@ -19,6 +19,8 @@ QString DocumentStoreError::errorDescription() const {
             return localizedString(StringTable::Models, "未找到工程清单文件：%1", {url_});
         case Code::failedToLoadImage:
             return localizedString(StringTable::Models, "无法读取步骤图片：%1", {url_});
+        case Code::failedToDeleteProject:
+            return localizedString(StringTable::Models, "无法删除工程：%1", {url_});
     }
     return url_;
 }

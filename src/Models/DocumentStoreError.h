@@ -17,6 +17,7 @@ public:
         failedToEncodePNG,        // carries the image file
         missingManifest,          // carries the manifest file
         failedToLoadImage,        // carries the image file
+        failedToDeleteProject,    // carries the path that is not a project of the library
     };
 
     DocumentStoreError(Code code, QString url);

@@ -52,30 +52,79 @@ bool isMoreRecent(const ProjectSummary& a, const ProjectSummary& b, const QColla
     return collator.compare(a.title, b.title) > 0;
 }
 
+// True when `path` is a symbolic link (or cannot be examined at all).
+bool isLinkOrUnknown(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return error ? error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory
+                 : fs::is_symlink(status);
+}
+
+// The first step image, by name; nothing when it or the images folder is a
+// symbolic link, which is never read.
 std::optional<QString> previewImageURL(const DocumentStore& store, const TutorialDocument& document) {
     for (const TutorialStep& step : document.steps) {
-        if (!step.imageFileName.isEmpty()) return store.imageURL(step.imageFileName);
+        if (step.imageFileName.isEmpty()) continue;
+        const std::optional<QString> url = store.imageURL(step.imageFileName);
+        if (!url || isLinkOrUnknown(nativePath(store.imagesDirectoryURL())) ||
+            isLinkOrUnknown(nativePath(*url)))
+            return std::nullopt;
+        return url;
     }
     return std::nullopt;
 }
 
+FileSystemError symbolicLinkError(const fs::path& path) {
+    return systemError(path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 // Copies every entry of `source` (hidden ones included, folders with their
-// contents, symbolic links as links) into the existing folder `target`. A
-// missing source folder has nothing to copy; any other failure throws.
+// contents) into the existing folder `target`. A symbolic link is never
+// copied nor followed: like an entry that cannot be copied, it fails the
+// copy. A missing source folder has nothing to copy.
 void copyFolderContents(const fs::path& source, const fs::path& target) {
     std::error_code error;
+    const fs::file_status sourceStatus = fs::symlink_status(source, error);
+    if (error || !fs::exists(sourceStatus)) {
+        if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return;
+        throw systemError(source, error);
+    }
+    if (fs::is_symlink(sourceStatus)) throw symbolicLinkError(source);
     fs::directory_iterator entries(source, error);
     if (error) {
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return;
+        if (error == std::errc::not_a_directory) return;
         throw systemError(source, error);
     }
     for (; entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::path from = entries->path();
-        fs::copy(from, target / from.filename(),
-                 fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        const fs::path to = target / from.filename();
+        const fs::file_status status = entries->symlink_status(error);
+        if (error) throw systemError(from, error);
+        if (fs::is_symlink(status)) throw symbolicLinkError(from);
+        if (fs::is_directory(status)) {
+            fs::create_directory(to, error);
+            if (error) throw systemError(to, error);
+            copyFolderContents(from, to);
+            continue;
+        }
+        fs::copy(from, to, error);
         if (error) throw systemError(from, error);
     }
     if (error) throw systemError(source, error);
+}
+
+// True when `projectURL` names a "*.veltproj" entry directly in `rootURL`:
+// lexically, or once the links above both are resolved.
+bool isProjectOfRoot(const QString& projectURL, const QString& rootURL) {
+    const QFileInfo entry(QDir::cleanPath(QFileInfo(projectURL).absoluteFilePath()));
+    const QString name = entry.fileName();
+    if (!name.endsWith(kProjectExtension) || name.size() == kProjectExtension.size()) return false;
+    const QString parent = entry.absolutePath();
+    const QString root = QDir::cleanPath(QFileInfo(rootURL).absoluteFilePath());
+    if (parent == root) return true;
+    const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+    return !canonicalParent.isEmpty() && canonicalParent == QFileInfo(root).canonicalFilePath();
 }
 
 // Removes a folder being made unless release() is called first.
@@ -142,11 +191,8 @@ std::optional<ProjectSummary> ProjectLibrary::mostRecentProject() const {
 }
 
 void ProjectLibrary::deleteProject(const QString& projectURL, bool moveToTrash) const {
-    if (moveToTrash) {
-        QFile item(projectURL);
-        if (!item.moveToTrash()) throw FileSystemError(projectURL, item.errorString());
-        return;
-    }
+    if (!isProjectOfRoot(projectURL, rootURL_))
+        throw DocumentStoreError(DocumentStoreError::Code::failedToDeleteProject, projectURL);
     const fs::path path = nativePath(projectURL);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
@@ -154,7 +200,14 @@ void ProjectLibrary::deleteProject(const QString& projectURL, bool moveToTrash) 
         if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
         throw systemError(path, error);
     }
-    // Symbolic links are removed themselves, never followed.
+    // Only a folder, or a link (removed itself, never followed), is a project.
+    if (!fs::is_directory(status) && !fs::is_symlink(status))
+        throw DocumentStoreError(DocumentStoreError::Code::failedToDeleteProject, projectURL);
+    if (moveToTrash) {
+        QFile item(projectURL);
+        if (!item.moveToTrash()) throw FileSystemError(projectURL, item.errorString());
+        return;
+    }
     fs::remove_all(path, error);
     if (error) throw systemError(path, error);
 }

@@ -29,11 +29,15 @@ public:
     std::optional<ProjectSummary> mostRecentProject() const;
 
     // Moves the folder to the Trash, or removes it with all its contents for
-    // good. Throws FileSystemError.
+    // good. Only a "*.veltproj" entry directly in the root is deleted (a link
+    // of that name is removed itself, never followed); any other path throws
+    // DocumentStoreError (failedToDeleteProject) and nothing changes. Throws
+    // FileSystemError when the file system fails.
     void deleteProject(const QString& projectURL, bool moveToTrash) const;
 
     // Copies the project under a new identifier into the root: every file of
-    // its images folder (hidden ones included), the title marked as a copy,
+    // its images folder (hidden ones included; a symbolic link fails the copy
+    // like a file that cannot be copied), the title marked as a copy,
     // fresh creation and update times. A failure leaves no new folder behind.
     // Throws DocumentStoreError (missingManifest, failedToCreateDirectory),
     // FileSystemError, ManifestDecodingError or ManifestEncodingError.

@@ -21,7 +21,7 @@ struct ProjectSummary {
     std::int64_t stepCount = 0;  // text-only steps included
     QDateTime createdAt;
     QDateTime updatedAt;                     // from the manifest
-    std::optional<QString> previewImageURL;  // the first step image, by name only
+    std::optional<QString> previewImageURL;  // the first step image, by name only; absent for a link
 
     friend bool operator==(const ProjectSummary&, const ProjectSummary&) = default;
 };

@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>Couldn’t save the project manifest: %1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>Couldn’t delete the project: %1</translation>
+    </message>
 </context>
 </TS>

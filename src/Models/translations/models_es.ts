@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>No se ha podido guardar el manifiesto del proyecto: %1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>No se ha podido eliminar el proyecto: %1</translation>
+    </message>
 </context>
 </TS>

@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>Impossible d’enregistrer le manifeste du projet : %1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>Impossible de supprimer le projet : %1</translation>
+    </message>
 </context>
 </TS>

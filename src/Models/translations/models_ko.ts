@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>프로젝트 매니페스트를 저장할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>프로젝트를 삭제할 수 없습니다: %1</translation>
+    </message>
 </context>
 </TS>

@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>Não foi possível salvar o manifesto do projeto: %1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>Não foi possível apagar o projeto: %1</translation>
+    </message>
 </context>
 </TS>

@@ -155,5 +155,9 @@
         <source>无法保存工程清单：%1</source>
         <translation>無法儲存專案清單：%1</translation>
     </message>
+    <message>
+        <source>无法删除工程：%1</source>
+        <translation>無法刪除專案：%1</translation>
+    </message>
 </context>
 </TS>

@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace veltrana {
 namespace {
@@ -201,6 +205,7 @@ TEST_F(DocumentStoreTest, MessagesAppendThePathAfterTheColon) {
         {Code::failedToEncodePNG, "无法保存步骤图片："},
         {Code::missingManifest, "未找到工程清单文件："},
         {Code::failedToLoadImage, "无法读取步骤图片："},
+        {Code::failedToDeleteProject, "无法删除工程："},
     };
     for (const auto& c : cases) {
         setInterfaceLanguageOverride(CopyLanguage::zhHans);
@@ -261,6 +266,106 @@ TEST_F(DocumentStoreTest, ImageFailuresCarryTheFile) {
     ASSERT_TRUE(ontoFolder);
     EXPECT_EQ(ontoFolder->code(), Code::failedToEncodePNG);
     EXPECT_EQ(ontoFolder->url(), store.imagesDirectoryURL() + "/folder.png");
+}
+
+// Limits the size of any file this process writes, so that a write beyond
+// `bytes` fails as on a full disk, for the lifetime of the object.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+    bool isActive() const { return active_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST_F(DocumentStoreTest, AWriteThatFailsMidwayKeepsThePreviousScreenshot) {
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    const QImage previous = patternImage(8, 8, 4);
+    const QString url = store.writeImage(previous, "shot.png");
+    const QByteArray previousBytes = readFile(url);
+    // Noise does not compress: its PNG is far larger than the limit below.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.setPixel(x, y, state >> 8);
+        }
+    }
+
+    std::optional<DocumentStoreError> error;
+    {
+        const ScopedFileSizeLimit limit(static_cast<rlim_t>(previousBytes.size()) + 4096);
+        ASSERT_TRUE(limit.isActive());
+        error = storeErrorOf([&] { store.writeImage(noise, "shot.png"); });
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), Code::failedToEncodePNG);
+    EXPECT_EQ(error->url(), url);
+    EXPECT_EQ(readFile(url), previousBytes);
+    EXPECT_TRUE(samePixels(store.loadImage("shot.png"), previous));
+    // No half-written file is left beside it.
+    EXPECT_EQ(
+        QDir(store.imagesDirectoryURL()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"shot.png"});
+}
+
+TEST_F(DocumentStoreTest, LinksInTheImagesFolderCountAsMissingImages) {
+    const QImage outsideImage = patternImage(12, 12, 7);
+    ASSERT_TRUE(QDir().mkpath(path("outside")));
+    ASSERT_TRUE(outsideImage.save(path("outside/photo.png")));
+    const QByteArray outsideBytes = readFile(path("outside/photo.png"));
+
+    // A link to an outside file inside the images folder.
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    const QString link = store.imagesDirectoryURL() + "/step.png";
+    ASSERT_TRUE(QFile::link(path("outside/photo.png"), link));
+    const auto loadError = storeErrorOf([&] { store.loadImage("step.png"); });
+    ASSERT_TRUE(loadError);
+    EXPECT_EQ(loadError->code(), Code::failedToLoadImage);
+    EXPECT_EQ(loadError->url(), link);
+    EXPECT_EQ(store.thumbnail("step.png", 64), std::nullopt);
+    // Writing replaces the link itself with the new picture.
+    const QImage written = patternImage(6, 6, 8);
+    EXPECT_EQ(store.writeImage(written, "step.png"), link);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(samePixels(store.loadImage("step.png"), written));
+    EXPECT_EQ(readFile(path("outside/photo.png")), outsideBytes);
+
+    // An images folder that is itself a link to an outside folder.
+    const DocumentStore linked(path("root/Linked.veltproj"));
+    ASSERT_TRUE(QDir().mkpath(linked.projectURL()));
+    ASSERT_TRUE(QFile::link(path("outside"), linked.imagesDirectoryURL()));
+    EXPECT_THROW(linked.loadImage("photo.png"), DocumentStoreError);
+    EXPECT_EQ(linked.thumbnail("photo.png", 64), std::nullopt);
+    const auto writeError = storeErrorOf([&] { linked.writeImage(written, "photo.png"); });
+    ASSERT_TRUE(writeError);
+    EXPECT_EQ(writeError->code(), Code::failedToEncodePNG);
+    EXPECT_EQ(QDir(path("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"photo.png"});
+    EXPECT_EQ(readFile(path("outside/photo.png")), outsideBytes);
+}
+
+TEST_F(DocumentStoreTest, ANamedPipeIsAMissingImageAndNeverBlocks) {
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(store.imagesDirectoryURL() + "/pipe.png").constData(), 0600), 0);
+    EXPECT_THROW(store.loadImage("pipe.png"), DocumentStoreError);
+    EXPECT_EQ(store.thumbnail("pipe.png", 64), std::nullopt);
 }
 
 TEST_F(DocumentStoreTest, ThumbnailsKeepTheAspectAndNeverEnlarge) {

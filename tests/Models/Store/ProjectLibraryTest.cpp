@@ -150,6 +150,23 @@ TEST_F(ProjectLibraryTest, PreviewIsTheFirstStepImageWhenItIsABareName) {
     }
 }
 
+TEST_F(ProjectLibraryTest, APreviewThatIsALinkIsLeftOut) {
+    const QDateTime time = utcSeconds(1'700'000'000);
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("outside")));
+    ASSERT_TRUE(patternImage(8, 8, 1).save(temp.filePath("outside/a.png")));
+    const DocumentStore fileLink = save(makeDocument("file link", time, {"a.png"}));
+    ASSERT_TRUE(QFile::link(temp.filePath("outside/a.png"), fileLink.imagesDirectoryURL() + "/a.png"));
+    const DocumentStore folderLink = save(makeDocument("folder link", time, {"a.png"}));
+    ASSERT_TRUE(QDir(folderLink.imagesDirectoryURL()).removeRecursively());
+    ASSERT_TRUE(QFile::link(temp.filePath("outside"), folderLink.imagesDirectoryURL()));
+
+    const std::vector<ProjectSummary> summaries = ProjectLibrary(root()).loadSummaries();
+    ASSERT_EQ(summaries.size(), 2u);
+    for (const ProjectSummary& summary : summaries) {
+        EXPECT_EQ(summary.previewImageURL, std::nullopt) << summary.title.toStdString();
+    }
+}
+
 TEST(RecencyOrder, LaterUpdatesFirstThenTitlesDescending) {
     const QDateTime t = utcSeconds(1'700'000'000);
     const struct {
@@ -218,6 +235,54 @@ TEST_F(ProjectLibraryTest, DeletingALinkNeverFollowsIt) {
     ProjectLibrary(root()).deleteProject(root() + "/Link.veltproj", false);
     EXPECT_FALSE(QFileInfo(root() + "/Link.veltproj").isSymLink());
     EXPECT_EQ(store.loadManifest().title, "Kept");
+}
+
+TEST_F(ProjectLibraryTest, DeletingRefusesAnythingButAProjectOfTheLibrary) {
+    const DocumentStore project = save(makeDocument("Kept", utcSeconds(1)));
+    const QString name = QFileInfo(project.projectURL()).fileName();
+    save(makeDocument("Nested", utcSeconds(1)), "Group/Deep.veltproj");
+    ASSERT_TRUE(QDir().mkpath(root() + "/Plain"));
+    writeFile(root() + "/File.veltproj", "a file, not a folder");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("Outside.veltproj")));
+    writeFile(temp.filePath("Outside.veltproj/precious.txt"), "keep me");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("Documents")));
+    writeFile(temp.filePath("Documents/precious.txt"), "keep me");
+
+    const QString refused[] = {
+        temp.filePath("Documents"),
+        temp.filePath("Outside.veltproj"),
+        root() + "/../Outside.veltproj",
+        root(),
+        root() + "/",
+        project.projectURL() + "/..",
+        project.projectURL() + "/images",
+        root() + "/Group/Deep.veltproj",
+        root() + "/Group",
+        root() + "/Plain",
+        root() + "/File.veltproj",
+        root() + "/.veltproj",
+    };
+    const QStringList rootBefore = entriesOf(root());
+    for (const QString& url : refused) {
+        for (const bool moveToTrash : {false, true}) {
+            SCOPED_TRACE(url.toStdString() + (moveToTrash ? " to the Trash" : " for good"));
+            try {
+                ProjectLibrary(root()).deleteProject(url, moveToTrash);
+                ADD_FAILURE() << "no error";
+            } catch (const DocumentStoreError& error) {
+                EXPECT_EQ(error.code(), DocumentStoreError::Code::failedToDeleteProject);
+                EXPECT_EQ(error.url(), url);
+            }
+        }
+    }
+    EXPECT_EQ(entriesOf(root()), rootBefore);
+    EXPECT_EQ(readFile(temp.filePath("Documents/precious.txt")), "keep me");
+    EXPECT_EQ(readFile(temp.filePath("Outside.veltproj/precious.txt")), "keep me");
+    EXPECT_EQ(DocumentStore(root() + "/Group/Deep.veltproj").loadManifest().title, "Nested");
+
+    // The same project named through a detour is still the library's own.
+    ProjectLibrary(root()).deleteProject(root() + "/Group/../" + name + "/", false);
+    EXPECT_FALSE(QFileInfo::exists(project.projectURL()));
 }
 
 TEST_F(ProjectLibraryTest, DeletingToTheTrashKeepsTheFolderRestorable) {
@@ -325,6 +390,45 @@ TEST_F(ProjectLibraryTest, DuplicateThatCannotCopyAnImageFailsAndLeavesNoFolder)
         EXPECT_EQ(error.path(), source.imagesDirectoryURL() + "/pipe");
     }
     EXPECT_EQ(entriesOf(root()), before);
+}
+
+TEST_F(ProjectLibraryTest, DuplicateNeverCopiesOrFollowsALink) {
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("outside")));
+    writeFile(temp.filePath("outside/secret.png"), "outside bytes");
+    const struct {
+        const char* name;
+        QString link;  // relative to the images folder; "" for the folder itself
+        QString target;
+    } cases[] = {
+        {"file link", "step.png", temp.filePath("outside/secret.png")},
+        {"nested link", "nested/step.png", temp.filePath("outside/secret.png")},
+        {"folder link", "nested", temp.filePath("outside")},
+        {"images folder link", "", temp.filePath("outside")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentStore source = save(makeDocument(c.name, utcSeconds(1), {"a.png"}));
+        source.writeImage(patternImage(4, 4, 0), "a.png");
+        ASSERT_TRUE(QDir().mkpath(source.imagesDirectoryURL() + "/nested"));
+        const QString link =
+            c.link.isEmpty() ? source.imagesDirectoryURL() : source.imagesDirectoryURL() + "/" + c.link;
+        if (c.link.isEmpty() || c.link == "nested") {
+            ASSERT_TRUE(QDir(link).removeRecursively());
+        }
+        ASSERT_TRUE(QFile::link(c.target, link));
+        const QStringList before = entriesOf(root());
+
+        try {
+            ProjectLibrary(root()).duplicateProject(source.projectURL());
+            ADD_FAILURE() << "no error";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(error.path(), link);
+        }
+        EXPECT_EQ(entriesOf(root()), before);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(entriesOf(temp.filePath("outside")), QStringList{"secret.png"});
+    EXPECT_EQ(readFile(temp.filePath("outside/secret.png")), "outside bytes");
 }
 
 }  // namespace
