@@ -141,19 +141,22 @@ QString LocalModelServer::probe() const {
     return {};
 }
 
+std::chrono::steady_clock::time_point LocalModelServer::now() const {
+    return options_.clock ? options_.clock() : std::chrono::steady_clock::now();
+}
+
 QString LocalModelServer::availableModel() {
     if (!base_) return {};
     std::lock_guard lock(mutex_);
-    const auto now = std::chrono::steady_clock::now();
-    if (cache_ && now - cache_->at < options_.availabilityLifetime) return cache_->model;
+    if (cache_ && now() - cache_->at < options_.availabilityLifetime) return cache_->model;
     QString model = probe();
-    cache_ = Probe{model, std::chrono::steady_clock::now()};
+    cache_ = Probe{model, now()};
     return model;
 }
 
 void LocalModelServer::markUnavailable() {
     std::lock_guard lock(mutex_);
-    cache_ = Probe{QString(), std::chrono::steady_clock::now()};
+    cache_ = Probe{QString(), now()};
 }
 
 bool LocalModelServer::isAvailable() {

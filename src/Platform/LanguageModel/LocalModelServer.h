@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,9 @@ struct LocalModelServerOptions {
     std::chrono::milliseconds chatTimeout{45000};
     // How long a probe's answer is reused before the server is asked again.
     std::chrono::milliseconds availabilityLifetime{30000};
+    // The clock that ages the probe's answer: the steady clock when empty.
+    // Tests step it by hand. Called from any thread.
+    std::function<std::chrono::steady_clock::time_point()> clock;
 
     // url from VELTRANA_LOCAL_MODEL_URL, modelName from VELTRANA_LOCAL_MODEL_NAME,
     // the default limits otherwise.
@@ -64,6 +68,7 @@ private:
     QString availableModel();
     QString probe() const;
     void markUnavailable();
+    std::chrono::steady_clock::time_point now() const;
     QUrl endpoint(const QString& tail) const;
 
     const LocalModelServerOptions options_;

@@ -12,8 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
-#include <QThread>
 
+#include <atomic>
 #include <chrono>
 
 namespace veltrana::test {
@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 // Limits short enough to keep the suite fast, long enough for a loaded machine.
 constexpr auto kProbeTimeout = 700ms;
 constexpr auto kChatTimeout = 1000ms;
+// An upper bound that only a missing time limit exceeds.
+constexpr qint64 kGenerousDeadlineMs = 30000;
 
 std::shared_ptr<LocalModelServer> modelServer(const QString& url, QString modelName = {}) {
     LocalModelServerOptions options;
@@ -260,8 +262,10 @@ TEST(SmartCopyServer, ServerThatNeverAnswersGivesTemplatesWithinTheTimeLimit) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(await(provider.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)), expected);
+        // Never sooner than the limit; the upper bound only tells a limit from
+        // none, with room for a loaded machine.
         EXPECT_GE(clock.elapsed(), 900);
-        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_LT(clock.elapsed(), kGenerousDeadlineMs);
         // The timed-out server counts as unavailable until the next probe.
         EXPECT_FALSE(await(provider.isModelAvailable()));
     }
@@ -272,12 +276,26 @@ TEST(SmartCopyServer, ServerThatNeverAnswersGivesTemplatesWithinTheTimeLimit) {
         const SmartStepCopyProvider provider = providerFor(server.url());
         QElapsedTimer clock;
         clock.start();
-        QFuture<bool> available = provider.isModelAvailable();
-        EXPECT_LT(clock.elapsed(), 200);  // the probe runs off the calling thread
-        EXPECT_FALSE(await(available));
-        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_FALSE(await(provider.isModelAvailable()));
+        EXPECT_GE(clock.elapsed(), 600);
+        EXPECT_LT(clock.elapsed(), kGenerousDeadlineMs);
         EXPECT_EQ(await(provider.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)), expected);
         EXPECT_TRUE(server.requestsTo("/v1/chat/completions").empty());
+    }
+    {
+        SCOPED_TRACE("the probe runs off the calling thread");
+        // With a limit no test reaches, the answer is still open when the
+        // call returns; closing the server then ends the probe.
+        ChatTestServer server;
+        server.setHandler([](const ReceivedRequest&) { return ServerAnswer::never(); });
+        LocalModelServerOptions options;
+        options.url = server.url();
+        options.probeTimeout = 10min;
+        const SmartStepCopyProvider provider = providerFor(std::make_shared<LocalModelServer>(options));
+        QFuture<bool> available = provider.isModelAvailable();
+        EXPECT_FALSE(available.isFinished());
+        server.stop();
+        EXPECT_FALSE(await(available));
     }
 }
 
@@ -379,15 +397,22 @@ TEST(SmartCopyServer, AvailabilityIsAskedAgainAfterItsLifetime) {
     ChatTestServer server;
     server.setHandler(
         [](const ReceivedRequest&) { return ServerAnswer::json(R"({"error":"loading"})", 503); });
+    // A clock stepped by hand: the answer ages only when the test says so.
+    auto elapsed = std::make_shared<std::atomic<std::int64_t>>(0);
     LocalModelServerOptions options;
     options.url = server.url();
     options.availabilityLifetime = 300ms;
+    options.clock = [elapsed] {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(*elapsed));
+    };
     const SmartStepCopyProvider provider = providerFor(std::make_shared<LocalModelServer>(options));
     EXPECT_FALSE(await(provider.isModelAvailable()));
     server.setHandler(
         [](const ReceivedRequest&) { return ServerAnswer::json(modelListBody({"test-model"})); });
+    *elapsed = 299;
     EXPECT_FALSE(await(provider.isModelAvailable()));  // still the cached answer
-    QThread::msleep(350);
+    EXPECT_EQ(server.requestsTo("/v1/models").size(), 1u);
+    *elapsed = 300;
     EXPECT_TRUE(await(provider.isModelAvailable()));
     EXPECT_EQ(server.requestsTo("/v1/models").size(), 2u);
 }
