@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -138,6 +139,11 @@ void DocumentStore::saveManifest(const TutorialDocument& document) const {
     ensureDirectories();
     const QByteArray bytes = encodeManifest(document);
     const QString path = manifestURL();
+    // QSaveFile would write through a link to wherever it points: a link in
+    // the manifest's place goes first, and the new manifest takes its place.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        throw FileSystemError(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
     // QSaveFile writes a temporary file beside the manifest, syncs it to disk
     // and renames it over the manifest on commit.
     QSaveFile file(path);
@@ -152,9 +158,20 @@ void DocumentStore::saveManifest(const TutorialDocument& document) const {
 
 TutorialDocument DocumentStore::loadManifest() const {
     const QString path = manifestURL();
-    if (!QFileInfo::exists(path)) throw DocumentStoreError(DocumentStoreError::Code::missingManifest, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FileSystemError(path, file.errorString());
+    // A link in the manifest's place is never followed: the project has no
+    // manifest of its own.
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.isValid()) {
+        const int error = errno;
+        if (error == ENOENT || error == ELOOP || error == ENOTDIR)
+            throw DocumentStoreError(DocumentStoreError::Code::missingManifest, path);
+        throw FileSystemError(path, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        throw FileSystemError(path, file.errorString());
+    fd.release();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) throw FileSystemError(path, file.errorString());
     return decodeManifest(bytes);

@@ -56,11 +56,13 @@ public:
     void ensureDirectories() const;
 
     // Writes the manifest atomically: the file on disk is always the previous
-    // or the new content, whole. Throws DocumentStoreError
+    // or the new content, whole. A link in its place is replaced, never
+    // written through. Throws DocumentStoreError
     // (failedToCreateDirectory), ManifestEncodingError or FileSystemError.
     void saveManifest(const TutorialDocument& document) const;
 
-    // Throws DocumentStoreError (missingManifest), FileSystemError or
+    // A link in the manifest's place counts as a missing manifest. Throws
+    // DocumentStoreError (missingManifest), FileSystemError or
     // ManifestDecodingError.
     TutorialDocument loadManifest() const;
 

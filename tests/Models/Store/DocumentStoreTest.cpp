@@ -361,6 +361,25 @@ TEST_F(DocumentStoreTest, LinksInTheImagesFolderCountAsMissingImages) {
     EXPECT_EQ(readFile(path("outside/photo.png")), outsideBytes);
 }
 
+TEST_F(DocumentStoreTest, AManifestLinkIsNeitherReadNorWrittenThrough) {
+    const TutorialDocument outside = makeDocument("Outside", utcSeconds(1'700'000'000));
+    const DocumentStore elsewhere(path("elsewhere.veltproj"));
+    elsewhere.saveManifest(outside);
+    const QByteArray outsideBytes = readFile(elsewhere.manifestURL());
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    ASSERT_TRUE(QFile::link(elsewhere.manifestURL(), store.manifestURL()));
+
+    const auto missing = storeErrorOf([&] { store.loadManifest(); });
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->code(), Code::missingManifest);
+
+    const TutorialDocument own = makeDocument("Own", utcSeconds(1'700'000'100));
+    store.saveManifest(own);
+    EXPECT_FALSE(QFileInfo(store.manifestURL()).isSymLink());
+    EXPECT_EQ(store.loadManifest(), own);
+    EXPECT_EQ(readFile(elsewhere.manifestURL()), outsideBytes);
+}
+
 TEST_F(DocumentStoreTest, ANamedPipeIsAMissingImageAndNeverBlocks) {
     const DocumentStore store(QUuid::createUuid(), path("root"));
     ASSERT_EQ(mkfifo(QFile::encodeName(store.imagesDirectoryURL() + "/pipe.png").constData(), 0600), 0);
