@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Platform/Application/ApplicationShell.h"
+
+#include <QPointer>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+namespace veltrana {
+
+class TerminationSignalWatcher;
+
+// The application shell over QGuiApplication and its top-level QWindows.
+// Needs a QGuiApplication (or QApplication) to exist first. On X11 windows
+// are activated through _NET_ACTIVE_WINDOW sent as a pager would, which the
+// window manager's focus-stealing prevention lets through.
+//
+// Every quit of the event loop passes the quit check: QCoreApplication::quit(),
+// quit(), the last window closing, and SIGTERM, SIGINT and SIGHUP, which
+// become a normal quit (only one shell per process watches them).
+class QtApplicationShell final : public ApplicationShell {
+    Q_OBJECT
+public:
+    struct Options {
+        bool handleTerminationSignals = true;
+    };
+
+    QtApplicationShell();
+    explicit QtApplicationShell(Options options, QObject* parent = nullptr);
+    ~QtApplicationShell() override;
+
+    void hideApplication() override;
+    void unhideApplication() override;
+    bool isApplicationHidden() const override { return hidden_; }
+    bool showMainEditorWindow() override;
+    void activateApplication() override;
+    void quit() override;
+
+    // Whether this shell turns the termination signals into a quit.
+    bool watchesTerminationSignals() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct HiddenWindow {
+        QPointer<QWindow> window;
+        Qt::WindowStates states;
+    };
+
+    void handleApplicationStateChange(Qt::ApplicationState state);
+    void activateWindow(QWindow* window);
+
+    std::vector<HiddenWindow> hiddenWindows_;
+    bool hidden_ = false;
+    bool terminating_ = false;
+    Qt::ApplicationState lastState_ = Qt::ApplicationInactive;
+    std::unique_ptr<TerminationSignalWatcher> signalWatcher_;
+};
+
+}  // namespace veltrana

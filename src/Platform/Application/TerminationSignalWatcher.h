@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace veltrana {
+
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread: the
+// handler only writes the signal's number into a pipe that a QSocketNotifier
+// reads. One watcher per process is active; a second one stays inactive. The
+// former handlers are restored when the active watcher goes away.
+class TerminationSignalWatcher final : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignalWatcher(QObject* parent = nullptr);
+    ~TerminationSignalWatcher() override;
+
+    bool isActive() const { return active_; }
+
+signals:
+    void terminationRequested(int signalNumber);
+
+private:
+    void drain();
+
+    bool active_ = false;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace veltrana
