@@ -107,7 +107,9 @@ TEST(TextNoteLayout, BlankAroundTheTextIsTrimmedAndStylesShareTheLayout) {
         EXPECT_EQ(g.text, QStringLiteral("Click here"));
         EXPECT_EQ(g.box, plain.box);
         EXPECT_EQ(g.textRect, plain.textRect);
-        EXPECT_EQ(g.textStyle.color, textNoteColors(style).text);
+        const DrawColor text =
+            style == TextNoteStyle::lightCard ? DrawColor{0.10, 0.12, 0.16, 1} : DrawColor::white();
+        EXPECT_EQ(g.textStyle.color, text);
     }
 }
 
@@ -195,18 +197,25 @@ TEST(TextNoteDrawing, NoteAtTheTopLeftCornerSitsAtTheInsets) {
 
 TEST(TextNoteDrawing, EachStyleDrawsItsFillDotAndTextColours) {
     const AnnotationMetrics metrics({820, 600});
+    // The styles' colours as the design gives them (sRGB and alpha), not the
+    // renderer's own table.
     struct {
         TextNoteStyle style;
+        DrawColor fill;
+        DrawColor dot;
         bool darkText;
     } const cases[] = {
-        {TextNoteStyle::darkPill, false}, {TextNoteStyle::coralTag, false}, {TextNoteStyle::lightCard, true}};
+        {TextNoteStyle::darkPill, {0.11, 0.13, 0.18, 0.94}, {0.96, 0.27, 0.21, 1}, false},
+        {TextNoteStyle::coralTag, {0.94, 0.24, 0.20, 0.96}, {1, 1, 1, 0.95}, false},
+        {TextNoteStyle::lightCard, {1, 1, 1, 0.97}, {0.94, 0.24, 0.20, 1}, true},
+    };
     for (const auto& c : cases) {
         const QString name = rawValue(c.style);
         SCOPED_TRACE(name.toStdString());
         const auto note = makeNote(0.5, 0.5, QStringLiteral("Export"), c.style);
         const auto g = layOutTextNote(note, metrics);
         const QImage image = renderNote(note, metrics, "note-style-" + name);
-        const TextNoteColors colors = textNoteColors(c.style);
+        const struct { DrawColor fill, dot; } colors{c.fill, c.dot};
 
         // Inside the box, right of the text: the fill over the white page and a little shadow.
         const QColor fill = colorAt(image, {g.box.right() - 7, g.box.center().y()});

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -46,6 +47,30 @@ std::pair<double, double> redBand(const QImage& image, QPointF centre, QPointF d
         last = t;
     }
     return {first, last};
+}
+
+// A red line crossed along `direction` (unit vector, drawing coordinates)
+// from `from` to `to` beyond `origin` (a pixel corner), sampled at pixel
+// centres, origin + t × direction with t = (k + ½)·√2 on a diagonal and
+// k + ½ otherwise, k whole: its centre (mean t weighted by redness, 0 for white and 1 for the
+// highlight red) and its width (the summed redness times the spacing).
+struct RedLine {
+    double centre = 0;
+    double width = 0;
+};
+RedLine redLine(const QImage& image, QPointF origin, QPointF direction, double from, double to) {
+    const double phase = 0.5;
+    const double spacing = std::abs(direction.x()) > 0 && std::abs(direction.y()) > 0 ? M_SQRT2 : 1.0;
+    double weight = 0, moment = 0;
+    for (double k = std::floor(from / spacing - phase) - 1; (k + phase) * spacing <= to; k += 1) {
+        const double t = (k + phase) * spacing;
+        if (t < from) continue;
+        const QColor c = colourAt(image, origin + t * direction);
+        const double redness = std::clamp((c.red() - c.green()) / 184.0, 0.0, 1.0);
+        weight += redness;
+        moment += redness * t;
+    }
+    return {weight > 0 ? moment / weight : -1, weight * spacing};
 }
 
 ArrowAnnotation arrow(double x0, double y0, double x1, double y1) {
@@ -441,6 +466,248 @@ TEST(AnnotatedImageRendererLayout, CalloutNeedsANativeSideOf240AndClampsTheZoom)
     auto step = test::makeStep(kW, kH, NormalizedPoint{0.5, 0.5});
     step.annotation.zoomScale = 3;
     EXPECT_DOUBLE_EQ(AnnotatedImageRenderer::layOut(step, kW, kH, {}).callout->diameter, 168);
+}
+
+// The hues of the annotations as the design gives them (sRGB 0 ... 1 and
+// alpha), never read back from the renderer's own constants.
+struct Hue {
+    double red, green, blue, alpha;
+};
+constexpr Hue kHighlightRed{0.96, 0.24, 0.20, 1};
+constexpr Hue kArrowRed{0.96, 0.27, 0.21, 1};
+constexpr Hue kRingGlow{1.0, 0.23, 0.19, 0.18};
+constexpr Hue kContourTint{1.0, 0.25, 0.20, 0.11};
+
+// `hue` over an opaque background, in 8-bit components.
+QColor over(const Hue& hue, QColor background) {
+    const auto mix = [&](double top, int bottom) { return hue.alpha * top * 255 + (1 - hue.alpha) * bottom; };
+    return QColor(int(std::lround(mix(hue.red, background.red()))),
+                  int(std::lround(mix(hue.green, background.green()))),
+                  int(std::lround(mix(hue.blue, background.blue()))));
+}
+
+TEST(AnnotatedImageRenderer, EachHueIsDrawnInItsOwnColour) {
+    // A large ring (R 60, line 10.2, white halo to 66.6, glow to 75), a
+    // contour of 208 × 128, a badge and an arrow, each probed where nothing
+    // else covers it.
+    const auto ringStep = [] {
+        auto step = test::makeStep(kW, kH, NormalizedPoint{0.5, 0.5});
+        step.annotation.highlightShape = HighlightShape::circle;
+        step.annotation.ringRadiusRatio = 0.1;
+        step.annotation.showZoomCallout = false;
+        step.annotation.showStepBadge = false;
+        return step;
+    };
+    const auto contourStep = [] {
+        auto step = test::makeStep(kW, kH, NormalizedPoint{0.5, 0.5});
+        step.annotation.detectedElementRect = NormalizedRect{310.0 / kW, 240.0 / kH, 200.0 / kW, 120.0 / kH};
+        step.annotation.showZoomCallout = false;
+        step.annotation.showStepBadge = false;
+        return step;
+    };
+    const auto badgeStep = [] {
+        auto step = test::makeStep(kW, kH, NormalizedPoint{0.5, 0.5});
+        step.annotation.highlightShape = HighlightShape::circle;
+        step.annotation.showZoomCallout = false;
+        return step;
+    };
+    const auto arrowStep = [] {
+        auto step = test::makeStep(kW, kH, std::nullopt);
+        step.arrows = {arrow(100.0 / kW, 500.0 / kH, 300.0 / kW, 500.0 / kH)};
+        return step;
+    };
+    const QColor background = test::kScreenBackground;
+    const double J = 19.2 + 0.65 * 14;  // the default badge's offset from the click
+    const struct {
+        const char* name;
+        TutorialStep step;
+        QPointF probe;  // drawing coordinates
+        QColor expected;
+    } rows[] = {
+        {"ring glow", ringStep(), kCentre + QPointF(71, 0), over(kRingGlow, background)},
+        {"ring line", ringStep(), kCentre + QPointF(0, 60), over(kHighlightRed, background)},
+        {"contour tint", contourStep(), QPointF(410, 300), over(kContourTint, background)},
+        {"badge disc", badgeStep(), QPointF(kCentre.x() - J - 8, kCentre.y() + J),
+         over(kHighlightRed, background)},
+        {"arrow shaft", arrowStep(), QPointF(200.5, 100.5), over(kArrowRed, background)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage out =
+            renderAndSave(test::flatScreenshot(kW, kH), row.step, true,
+                          QStringLiteral("hue-") + QString::fromUtf8(row.name).replace(' ', '-'));
+        const QColor got = colourAt(out, row.probe);
+        EXPECT_NEAR(got.red(), row.expected.red(), 2);
+        EXPECT_NEAR(got.green(), row.expected.green(), 2);
+        EXPECT_NEAR(got.blue(), row.expected.blue(), 2);
+    }
+}
+
+TEST(AnnotatedImageRenderer, TheBadgeLiesOverTheHighlightAndNotesOverArrows) {
+    // The contour badge straddles the contour's top-left corner: inside its
+    // disc nothing of the contour shows, so hiding the contour changes nothing there.
+    auto step = test::makeStep(kW, kH, NormalizedPoint{360.0 / kW, 296.0 / kH});
+    step.annotation.detectedElementRect = NormalizedRect{300.0 / kW, 280.0 / kH, 120.0 / kW, 32.0 / kH};
+    step.annotation.showZoomCallout = false;
+    const QImage screenshot = test::flatScreenshot(kW, kH);
+    const QImage both = renderAndSave(screenshot, step, true, "layers-badge-over-contour");
+    auto badgeOnly = step;
+    badgeOnly.annotation.showHighlightRing = false;
+    const QImage alone = renderAndSave(screenshot, badgeOnly, true, "layers-badge-alone");
+    const auto layout = AnnotatedImageRenderer::layOut(step, kW, kH, {});
+    ASSERT_TRUE(layout.contourRect && layout.badgeSquare);
+    ASSERT_TRUE(layout.badgeSquare->intersects(*layout.contourRect));
+    const QPointF badge = layout.badgeSquare->center();
+    const double inner = layout.badgeSquare->width() / 2 - 3;  // well inside the white rim
+    int compared = 0;
+    for (double dy = -inner; dy <= inner; dy += 1) {
+        for (double dx = -inner; dx <= inner; dx += 1) {
+            if (std::hypot(dx, dy) > inner) continue;
+            const QPointF p = badge + QPointF(dx, dy);
+            ASSERT_EQ(colourAt(both, p), colourAt(alone, p)) << "at " << p.x() << "," << p.y();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
+    // The contour itself does differ from the plain picture just beside the badge.
+    EXPECT_NE(colourAt(both, {layout.contourRect->center().x(), layout.contourRect->bottom()}),
+              colourAt(alone, {layout.contourRect->center().x(), layout.contourRect->bottom()}));
+
+    // A dark note over an arrow's shaft: the note's fill, not the arrow's red.
+    auto notes = test::makeStep(kW, kH, std::nullopt);
+    notes.notes = {note(0.5, 0.5, QStringLiteral("Export"))};
+    const AnnotationMetrics metrics(QSizeF(kW, kH), QSizeF(kW, kH));
+    const QRectF box = layOutTextNote(notes.notes[0], metrics).box;
+    const double x = box.right() - 7;
+    notes.arrows = {
+        arrow(x / kW, 1 - (box.center().y() - 80) / kH, x / kW, 1 - (box.center().y() + 80) / kH)};
+    const QImage out = renderAndSave(screenshot, notes, true, "layers-note-over-arrow");
+    const QColor underNote = colourAt(out, {x, box.center().y()});
+    EXPECT_LT(underNote.red(), 80);
+    EXPECT_TRUE(isRed(colourAt(out, {x, box.center().y() - 40})));  // the arrow outside the note
+    EXPECT_TRUE(isRed(colourAt(out, {x, box.center().y() + 40})));
+}
+
+TEST(AnnotatedImageRenderer, ContourCornerRadiusAndLineWidth) {
+    // Radius: the least of half the height, half the width, 16u and
+    // max(6u, 0.28 × height); line: max(3.5u, min(5.5u, 0.0055 M)).
+    const struct {
+        const char* name;
+        int width, height;
+        QRectF contour;  // drawing coordinates, after the growth by 4u
+        double radius, line;
+    } cases[] = {
+        {"button", 820, 600, QRectF(296, 284, 128, 40), 11.2, 3.5},
+        {"tall panel", 820, 600, QRectF(306, 236, 208, 128), 16, 3.5},
+        {"low strip", 820, 600, QRectF(300, 300, 48, 18), 6, 3.5},
+        {"large screenshot", 2880, 1800, QRectF(1200, 800, 400, 100), 28, 9.9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double u = std::min(c.width, c.height) / 820.0 < 1 ? 1 : std::min(c.width, c.height) / 820.0;
+        const double grow = 4 * u;
+        const QRectF element = c.contour.adjusted(grow, grow, -grow, -grow);
+        auto step = test::makeStep(
+            c.width, c.height,
+            NormalizedPoint{element.center().x() / c.width, 1 - element.center().y() / c.height});
+        step.annotation.detectedElementRect =
+            NormalizedRect{element.left() / c.width, 1 - element.bottom() / c.height,
+                           element.width() / c.width, element.height() / c.height};
+        step.annotation.showZoomCallout = false;
+        step.annotation.showStepBadge = false;
+        const auto layout = AnnotatedImageRenderer::layOut(step, c.width, c.height, {});
+        ASSERT_TRUE(layout.contourRect);
+        ASSERT_NEAR(layout.contourRect->left(), c.contour.left(), 1e-6);
+        ASSERT_NEAR(layout.contourRect->bottom(), c.contour.bottom(), 1e-6);
+        const QImage out =
+            renderAndSave(test::flatScreenshot(c.width, c.height), step, true,
+                          QStringLiteral("contour-corner-") + QString::fromUtf8(c.name).replace(' ', '-'));
+
+        // The red line across the middle of the top edge, inside the white halo.
+        const double halo = (3 * u + c.line) / 2;
+        const QPointF top(std::floor(c.contour.center().x()), c.contour.bottom());
+        const RedLine across = redLine(out, top, {0, 1}, -halo, halo);
+        EXPECT_NEAR(across.centre, 0, 0.1);
+        EXPECT_NEAR(across.width, c.line, 0.25);
+        // Along the diagonal into the top-left corner, from pixel centre to
+        // pixel centre, the line lies radius × (√2 − 1) from the corner point.
+        const QPointF corner(c.contour.left(), c.contour.bottom());
+        const RedLine diagonal = redLine(out, corner, QPointF(M_SQRT1_2, -M_SQRT1_2),
+                                         c.radius * (M_SQRT2 - 1) - halo, c.radius * (M_SQRT2 - 1) + halo);
+        EXPECT_NEAR(diagonal.centre, c.radius * (M_SQRT2 - 1), 0.3);
+    }
+}
+
+TEST(AnnotatedImageRendererLayout, ContourBadgeMovesOffTheLeftAndTopEdges) {
+    // 820 × 600: D 28, r 14, overlap 4.9; moved when it would come within 8 of an edge.
+    const struct {
+        const char* name;
+        int width, height;
+        QRectF contour;
+        QPointF centre;
+        double side;
+    } cases[] = {
+        {"straddles the top-left corner", 820, 600, QRectF(100, 100, 128, 40), {95.1, 144.9}, 28},
+        {"just clear of the left edge", 820, 600, QRectF(27, 100, 128, 40), {22.1, 144.9}, 28},
+        {"near the left edge", 820, 600, QRectF(20, 100, 128, 40), {34, 144.9}, 28},
+        {"near the top edge", 820, 600, QRectF(100, 550, 128, 40), {95.1, 545.1}, 28},
+        {"in the top-left corner", 820, 600, QRectF(0, 560, 128, 40), {14, 555.1}, 28},
+        // 2880 × 1800: u = 1800 / 820, D = 0.042 × 1800 = 75.6 between 28u and 38u.
+        {"large screenshot",
+         2880,
+         1800,
+         QRectF(400, 400, 300, 80),
+         {400 - 0.35 * 37.8, 480 + 0.35 * 37.8},
+         75.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double M = std::min(c.width, c.height);
+        const double u = std::max(1.0, M / 820);
+        const QRectF square = AnnotatedImageRenderer::badgeRectForContour(c.contour, c.height, M, u);
+        EXPECT_NEAR(square.center().x(), c.centre.x(), 1e-9);
+        EXPECT_NEAR(square.center().y(), c.centre.y(), 1e-9);
+        EXPECT_NEAR(square.width(), c.side, 1e-9);
+        EXPECT_NEAR(square.height(), c.side, 1e-9);
+    }
+}
+
+TEST(AnnotatedImageRendererLayout, ContourCalloutMagnifiesASpotKeptOnTheControl) {
+    // 820 × 600 at zoom 2.2: d 168, source side s = 76.36; on an axis where the
+    // contour is longer than 0.92 s the click is kept 0.46 s inside its ends,
+    // on a shorter one the contour's middle is used.
+    const double s = 168 / 2.2;
+    const QRectF wide(256, 284, 308, 40);   // element 300 × 32 grown by 4
+    const QRectF narrow(376, 284, 60, 40);  // element 52 × 32 grown by 4
+    const struct {
+        const char* name;
+        QRectF contour;
+        double clickX;
+        double sourceX;
+    } cases[] = {
+        {"click near the left end", wide, 262, 256 + 0.46 * s},
+        {"click near the right end", wide, 560, 564 - 0.46 * s},
+        {"click in the middle span", wide, 400, 400},
+        {"contour narrower than the view", narrow, 380, 406},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF element = c.contour.adjusted(4, 4, -4, -4);
+        auto step = test::makeStep(kW, kH, NormalizedPoint{c.clickX / kW, 1 - 300.0 / kH});
+        step.annotation.detectedElementRect = NormalizedRect{element.left() / kW, 1 - element.bottom() / kH,
+                                                             element.width() / kW, element.height() / kH};
+        const auto layout = AnnotatedImageRenderer::layOut(step, kW, kH, {});
+        ASSERT_TRUE(layout.contourRect && layout.callout);
+        EXPECT_NEAR(layout.callout->sourceCentre.x(), c.sourceX, 1e-9);
+        // 40 high, shorter than 0.92 s: always the middle height.
+        EXPECT_NEAR(layout.callout->sourceCentre.y(), 304, 1e-9);
+    }
+    // In ring mode the click itself is magnified.
+    auto ring = test::makeStep(kW, kH, NormalizedPoint{262.0 / kW, 0.5});
+    ring.annotation.highlightShape = HighlightShape::circle;
+    const auto layout = AnnotatedImageRenderer::layOut(ring, kW, kH, {});
+    ASSERT_TRUE(layout.callout);
+    EXPECT_NEAR(layout.callout->sourceCentre.x(), 262, 1e-9);
 }
 
 TEST(AnnotatedImageRenderer, NullImageComesBackUnchanged) {

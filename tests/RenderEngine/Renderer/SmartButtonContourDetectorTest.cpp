@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{"DarkButton", 820, 600, QRect(80, 500, 120, 32), QColor(40, 40, 48), true, 1.0, {}},
         // Contrast about 33: one tolerance of 16.
         FoundCase{"PaleGreyButton", 820, 600, QRect(560, 60, 120, 32), QColor(226, 226, 230), true, 1.0, {}},
+        // Contrast about 19, below 22: the low-contrast pass with its tolerance of 18.
+        FoundCase{"FaintButton", 820, 600, QRect(560, 60, 120, 32), QColor(234, 234, 236), true, 1.0, {}},
         // A larger screenshot is searched at half size: one working pixel is two.
         FoundCase{
             "HalvedRetinaButton", 2880, 1800, QRect(1300, 900, 240, 64), QColor(10, 110, 240), true, 2.0, {}},
@@ -135,6 +137,37 @@ TEST(SmartButtonContourDetector, GivesNothingAwayFromControlsAndForDegenerateInp
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(detector.detect(c.image, c.click)) << c.name;
+    }
+}
+
+TEST(SmartButtonContourDetector, FaintRegionsMustBeSmallerThanClearOnes) {
+    // A low-contrast region (contrast below 22) passes for a control only up
+    // to 45 % of the picture's width and 22 % of its height, where a clear one
+    // may take 50 % and 28 %.
+    const QColor faint(234, 234, 236);
+    const QColor clear(10, 110, 240);
+    const struct {
+        const char* name;
+        QRect panel;
+        QColor colour;
+        bool found;
+    } cases[] = {
+        {"FaintWide", QRect(218, 284, 385, 32), faint, false},  // 47 % wide
+        {"ClearWide", QRect(218, 284, 385, 32), clear, true},
+        {"FaintTall", QRect(350, 225, 120, 150), faint, false},  // 25 % tall
+        {"ClearTall", QRect(350, 225, 120, 150), clear, true},
+        {"FaintWithinLimits", QRect(246, 240, 328, 120), faint, true},  // 40 % wide, 20 % tall
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = buttonScreenshot(820, 600, c.panel, c.colour, true, QString());
+        const auto rect = SmartButtonContourDetector().detect(image, centreOf(c.panel, image));
+        saveDetection(image, rect, QString::fromUtf8(c.name));
+        ASSERT_EQ(rect.has_value(), c.found);
+        if (!rect) continue;
+        const QRectF got = inPixels(*rect, image);
+        EXPECT_NEAR(got.left(), c.panel.left(), 1.0);
+        EXPECT_NEAR(got.right(), c.panel.left() + c.panel.width(), 1.0);
     }
 }
 
