@@ -1,3 +1,16 @@
+# Writes `content` to `path` only when it differs from what is there: a file
+# written anew at every configure would date itself anew and make everything
+# built from it build again.
+function(veltrana_write_if_changed path content)
+  set(current "")
+  if(EXISTS "${path}")
+    file(READ "${path}" current)
+  endif()
+  if(NOT current STREQUAL content)
+    file(WRITE "${path}" "${content}")
+  endif()
+endfunction()
+
 # veltrana_add_module(<target> DIR <dir> [DEPS <targets...>] [TRANSLATIONS <prefix>])
 #
 # One static library per folder: every .cpp below <dir> is compiled in, so
@@ -13,19 +26,17 @@ function(veltrana_add_module target)
   if(NOT sources)
     # A module whose folder is still empty builds as an empty library.
     set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
-    # Written only when its text changes: a rewrite would date it anew and
-    # every configure would then rebuild and relink whatever links this module.
-    set(placeholder_text "// ${target} has no sources yet\n")
-    set(current_text "")
-    if(EXISTS "${placeholder}")
-      file(READ "${placeholder}" current_text)
-    endif()
-    if(NOT current_text STREQUAL placeholder_text)
-      file(WRITE "${placeholder}" "${placeholder_text}")
-    endif()
+    veltrana_write_if_changed("${placeholder}" "// ${target} has no sources yet\n")
     set(sources "${placeholder}")
   endif()
-  add_library(${target} STATIC ${sources})
+  # The moc step learns which files to watch from its previous run, so a
+  # header new to the folder would not run it again and the new class's
+  # signals would be missing at link time. This listing of the folder changes
+  # whenever a file comes or goes, and moc watches it like any other header.
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.h")
+  list(JOIN sources "\n// " listed)
+  veltrana_write_if_changed("${listing}" "// Files of ${target}:\n// ${listed}\n")
+  add_library(${target} STATIC ${sources} "${listing}")
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_TRANSLATIONS)
