@@ -1,0 +1,406 @@
+#include "App/AppState.h"
+
+#include "App/BlankDocument.h"
+#include "App/FloatingHUDController.h"
+#include "App/PermissionManager.h"
+#include "App/TourAnchorRegistry.h"
+#include "CaptureEngine/CaptureCoordinator.h"
+#include "CaptureEngine/GlobalHotkeyMonitor.h"
+#include "IntelligenceEngine/SmartStepCopyProvider.h"
+#include "IntelligenceEngine/StepCopyGenerator.h"
+#include "IntelligenceEngine/TemplateCopyProvider.h"
+#include "Models/Labels.h"
+#include "Platform/Application/ApplicationShell.h"
+#include "Platform/Application/QtApplicationShell.h"
+#include "Platform/Input/HotkeyService.h"
+#include "Platform/LanguageModel/LocalModelServer.h"
+#include "Platform/Settings/JsonFileSettingsStore.h"
+#include "Platform/Settings/LocaleCode.h"
+#include "Platform/Settings/SettingsStore.h"
+#include "PrivacyEngine/SensitiveDetectionConfig.h"
+#include "PrivacyEngine/SensitivePatternMatcher.h"
+#include "PrivacyEngine/TextScanner.h"
+#include "RenderEngine/SmartButtonContourDetector.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+namespace veltrana {
+
+namespace {
+
+// The detection categories of the scanner and both copy matchers.
+SensitiveDetectionConfig defaultDetectionConfig() {
+    return SensitiveDetectionConfig{{RedactionCategory::email, RedactionCategory::phone,
+                                     RedactionCategory::apiKey, RedactionCategory::secretToken,
+                                     RedactionCategory::passwordField, RedactionCategory::cardOrID}};
+}
+
+// Equality of the write rule: the type's own, where a NaN never equals anything.
+template <typename T>
+bool observedEqual(const T& a, const T& b) {
+    return a == b;
+}
+
+// Whether `code` names a language the interface is localized in.
+bool isLocalizedLanguage(const QString& code) {
+    static const char* const languages[] = {"zh", "en", "ja", "ko", "de", "fr", "es", "pt", "it"};
+    const QString primary = code.section(QLatin1Char('-'), 0, 0).toLower();
+    for (const char* language : languages)
+        if (primary == QLatin1String(language)) return true;
+    return false;
+}
+
+}  // namespace
+
+template <typename T>
+void AppState::assignObserved(T& field, T value, void (AppState::*signal)()) {
+    const bool changed = !observedEqual(field, value);
+    field = std::move(value);
+    if (changed) emit(this->*signal)();
+}
+
+// ---- Start-up ---------------------------------------------------------------
+
+AppState::Services::Services() = default;
+AppState::Services::~Services() = default;
+AppState::Services::Services(Services&&) noexcept = default;
+AppState::Services& AppState::Services::operator=(Services&&) noexcept = default;
+
+AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenerator> customCopyGenerator,
+                   bool moveDeletedProjectsToTrash, bool registerHotkeys, bool observeLifecycle,
+                   bool bootstrap, std::shared_ptr<SettingsStore> userDefaults, bool promptTour,
+                   Services services, QObject* parent)
+    : QObject(parent),
+      lastCanvasNudgeAt(-std::numeric_limits<double>::infinity()),
+      lastCapturePulseID_(QUuid::createUuid()),
+      projectLibrary_(std::move(projectLibrary)),
+      customCopyGenerator_(std::move(customCopyGenerator)),
+      moveDeletedProjectsToTrash_(moveDeletedProjectsToTrash),
+      userDefaults_(userDefaults ? std::move(userDefaults) : std::make_shared<JsonFileSettingsStore>()) {
+    // Services, in the order of the fields that hold them.
+    clock_ = services.clock ? std::move(services.clock) : makeSystemTimerSource();
+    shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
+    standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
+    permissions_ =
+        services.permissions ? std::move(services.permissions) : std::make_unique<PermissionManager>();
+    permissions_->refreshPermissionStatus();
+    tourAnchors_ = std::make_unique<TourAnchorRegistry>();
+    // RENDER-CACHE SEAM: the render cache is created here, before the controller.
+    persistenceController_ = std::make_unique<DocumentPersistenceController>(clock_);
+    captureCoordinator_ = services.captureCoordinator ? std::move(services.captureCoordinator)
+                                                      : std::make_unique<CaptureCoordinator>(0.24);
+    globalHotkeyMonitor_ = services.hotkeys
+                               ? std::make_unique<GlobalHotkeyMonitor>(std::move(services.hotkeys))
+                               : std::make_unique<GlobalHotkeyMonitor>();
+    hudController_ = services.hud ? std::move(services.hud) : std::make_unique<NullFloatingHUDController>();
+    const SensitiveDetectionConfig detection = defaultDetectionConfig();
+    textScanner_ = std::make_unique<TextScanner>(SensitivePatternMatcher(detection), services.textRecognizer);
+    copyProvider_ = std::make_unique<SmartStepCopyProvider>(
+        TemplateCopyProvider(SensitivePatternMatcher(detection)), SensitivePatternMatcher(detection),
+        services.languageModel ? *services.languageModel
+                               : std::shared_ptr<LanguageModel>(LocalModelServer::fromEnvironment()));
+    contourDetector_ = std::make_unique<SmartButtonContourDetector>(services.textRecognizer);
+
+    // The two settings, read without notifying and without writing back.
+    readStoredSettings();
+
+    // The blank document; it has no project folder until the launch task or
+    // a later operation gives it one.
+    document_ = makeBlankDocument(defaultCopyLanguage());
+
+    // RENDER-CACHE SEAM: hand the cache its environment here (live step by id,
+    // the open store, the selected step id), each holding the state weakly.
+
+    if (promptTour) offerTourPrompt();
+
+    // The hot keys (toggle recording / pause) are started here by the
+    // recording control when `registerHotkeys` is set.
+    Q_UNUSED(registerHotkeys);
+
+    if (observeLifecycle) installLifecycleObservers();
+
+    // The launch task (list the library, open the newest project or give the
+    // blank document a folder) is started here by the project lifecycle when
+    // `bootstrap` is set.
+    Q_UNUSED(bootstrap);
+}
+
+AppState::~AppState() = default;
+
+void AppState::readStoredSettings() {
+    if (const auto stored = userDefaults_->boolValue(QString::fromLatin1(kAutoPrivacyRedactionEnabledKey)))
+        autoPrivacyRedactionEnabled_ = *stored;
+    if (const auto stored = userDefaults_->boolValue(QString::fromLatin1(kHideMainWindowWhileRecordingKey)))
+        hideMainWindowWhileRecording_ = *stored;
+}
+
+void AppState::offerTourPrompt() {
+    const bool hasSeenTour =
+        userDefaults_->boolValue(QString::fromLatin1(kHasSeenInteractiveTourKey)).value_or(false);
+    if (hasSeenTour) return;
+    setTourStage(InteractiveTourStage::prompt());
+    tourAnchors_->setObserving(true);
+}
+
+void AppState::installLifecycleObservers() {
+    persistenceController_->installLifecycleObservers(*shell_, saveAction());
+    // A quit whose save fails is held back once, with the error shown, so an
+    // edit is never lost without the user being told.
+    QPointer<AppState> self(this);
+    shell_->setQuitCheck([self]() -> bool {
+        if (!self) return true;
+        if (self->flushPendingPersist()) return true;
+        if (self->quitHeldBackForFailedSave_) return true;
+        self->quitHeldBackForFailedSave_ = true;
+        return false;
+    });
+}
+
+CopyLanguage AppState::defaultCopyLanguage() const {
+    QStringList preferred;
+    // The interface-language override of the application's own domain first.
+    if (const auto stored = standardSettings_->domainValue(QString::fromLatin1(kApplicationSettingsDomain),
+                                                           QString::fromLatin1(kInterfaceLanguagesKey));
+        stored && stored->is_array() && !stored->empty() && stored->front().is_string()) {
+        preferred.append(QString::fromStdString(stored->front().get<std::string>()));
+    }
+    preferred.append(standardSettings_->systemLanguages());
+    for (const QString& code : preferred) {
+        const QString normalized = normalizedLocaleCode(code);
+        if (!normalized.isEmpty() && isLocalizedLanguage(normalized)) return fromLocaleIdentifier(normalized);
+    }
+    return CopyLanguage::en;
+}
+
+// ---- Observed fields ---------------------------------------------------------
+
+void AppState::setDocument(TutorialDocument value) {
+    assignObserved(document_, std::move(value), &AppState::documentChanged);
+}
+
+void AppState::modifyDocument(const std::function<void(TutorialDocument&)>& change) {
+    TutorialDocument changed = document_;
+    change(changed);
+    setDocument(std::move(changed));
+}
+
+void AppState::setAutoPrivacyRedactionEnabled(bool value) {
+    assignObserved(autoPrivacyRedactionEnabled_, value, &AppState::autoPrivacyRedactionEnabledChanged);
+    userDefaults_->setBool(QString::fromLatin1(kAutoPrivacyRedactionEnabledKey), value);
+}
+
+void AppState::setHideMainWindowWhileRecording(bool value) {
+    assignObserved(hideMainWindowWhileRecording_, value, &AppState::hideMainWindowWhileRecordingChanged);
+    userDefaults_->setBool(QString::fromLatin1(kHideMainWindowWhileRecordingKey), value);
+}
+
+void AppState::modifyUndoHistory(const std::function<void(DocumentUndoHistory&)>& change) {
+    change(undoHistory_);
+    emit undoHistoryChanged();
+}
+
+void AppState::setDocumentStore(std::optional<DocumentStore> value) {
+    documentStore_ = std::move(value);
+    emit documentStoreChanged();
+}
+
+void AppState::setSelectedStepID(std::optional<QUuid> value) {
+    assignObserved(selectedStepID_, std::move(value), &AppState::selectedStepIDChanged);
+}
+void AppState::setRecordingState(RecordingState value) {
+    assignObserved(recordingState_, std::move(value), &AppState::recordingStateChanged);
+}
+void AppState::setCanvasMode(CanvasInteractionMode value) {
+    assignObserved(canvasMode_, std::move(value), &AppState::canvasModeChanged);
+}
+void AppState::setCanvasZoomScale(double value) {
+    assignObserved(canvasZoomScale_, std::move(value), &AppState::canvasZoomScaleChanged);
+}
+void AppState::setInterfaceLanguageField(AppLanguage value) {
+    assignObserved(interfaceLanguage_, std::move(value), &AppState::interfaceLanguageChanged);
+}
+void AppState::setShowLanguageRestartAlert(bool value) {
+    assignObserved(showLanguageRestartAlert_, std::move(value), &AppState::showLanguageRestartAlertChanged);
+}
+void AppState::setIsRestartingForLanguage(bool value) {
+    assignObserved(isRestartingForLanguage_, std::move(value), &AppState::isRestartingForLanguageChanged);
+}
+void AppState::setIsProcessingStep(bool value) {
+    assignObserved(isProcessingStep_, std::move(value), &AppState::isProcessingStepChanged);
+}
+void AppState::setIsBatchRedacting(bool value) {
+    assignObserved(isBatchRedacting_, std::move(value), &AppState::isBatchRedactingChanged);
+}
+void AppState::setBatchRedactionProgress(std::optional<QString> value) {
+    assignObserved(batchRedactionProgress_, std::move(value), &AppState::batchRedactionProgressChanged);
+}
+void AppState::setIsLoadingProject(bool value) {
+    assignObserved(isLoadingProject_, std::move(value), &AppState::isLoadingProjectChanged);
+}
+void AppState::setProjectLoadingTitle(QString value) {
+    assignObserved(projectLoadingTitle_, std::move(value), &AppState::projectLoadingTitleChanged);
+}
+void AppState::setProjectLoadingProgress(double value) {
+    assignObserved(projectLoadingProgress_, std::move(value), &AppState::projectLoadingProgressChanged);
+}
+void AppState::setProjectLoadingDetail(QString value) {
+    assignObserved(projectLoadingDetail_, std::move(value), &AppState::projectLoadingDetailChanged);
+}
+void AppState::setIsPolishingCopy(bool value) {
+    assignObserved(isPolishingCopy_, std::move(value), &AppState::isPolishingCopyChanged);
+}
+void AppState::setIsExporting(bool value) {
+    assignObserved(isExporting_, std::move(value), &AppState::isExportingChanged);
+}
+void AppState::setShowPermissionSheet(bool value) {
+    assignObserved(showPermissionSheet_, std::move(value), &AppState::showPermissionSheetChanged);
+}
+void AppState::setShowExportSheet(bool value) {
+    assignObserved(showExportSheet_, std::move(value), &AppState::showExportSheetChanged);
+}
+void AppState::setShowProjectLibrarySheet(bool value) {
+    assignObserved(showProjectLibrarySheet_, std::move(value), &AppState::showProjectLibrarySheetChanged);
+}
+void AppState::setShowFeedbackSheet(bool value) {
+    assignObserved(showFeedbackSheet_, std::move(value), &AppState::showFeedbackSheetChanged);
+}
+void AppState::setTourStage(InteractiveTourStage value) {
+    assignObserved(tourStage_, std::move(value), &AppState::tourStageChanged);
+}
+void AppState::setShowInspector(bool value) {
+    assignObserved(showInspector_, std::move(value), &AppState::showInspectorChanged);
+}
+void AppState::setSelectedTextNoteID(std::optional<QUuid> value) {
+    assignObserved(selectedTextNoteID_, std::move(value), &AppState::selectedTextNoteIDChanged);
+}
+void AppState::setEditingTextNoteID(std::optional<QUuid> value) {
+    assignObserved(editingTextNoteID_, std::move(value), &AppState::editingTextNoteIDChanged);
+}
+void AppState::setSelectedRedactionID(std::optional<QUuid> value) {
+    assignObserved(selectedRedactionID_, std::move(value), &AppState::selectedRedactionIDChanged);
+}
+void AppState::setIsContourSelected(bool value) {
+    assignObserved(isContourSelected_, std::move(value), &AppState::isContourSelectedChanged);
+}
+void AppState::setStatusBanner(std::optional<QString> value) {
+    assignObserved(statusBanner_, std::move(value), &AppState::statusBannerChanged);
+}
+void AppState::setLastErrorMessage(std::optional<QString> value) {
+    assignObserved(lastErrorMessage_, std::move(value), &AppState::lastErrorMessageChanged);
+}
+void AppState::setLastExportURLs(QStringList value) {
+    assignObserved(lastExportURLs_, std::move(value), &AppState::lastExportURLsChanged);
+}
+void AppState::setLastCapturedFeedback(std::optional<QString> value) {
+    assignObserved(lastCapturedFeedback_, std::move(value), &AppState::lastCapturedFeedbackChanged);
+}
+void AppState::setLastCapturePulseID(QUuid value) {
+    assignObserved(lastCapturePulseID_, std::move(value), &AppState::lastCapturePulseIDChanged);
+}
+void AppState::setRecentProjects(std::vector<ProjectSummary> value) {
+    assignObserved(recentProjects_, std::move(value), &AppState::recentProjectsChanged);
+}
+void AppState::setActiveProjectLoadTask(AppTaskHandle value) {
+    assignObserved(activeProjectLoadTask_, std::move(value), &AppState::activeProjectLoadTaskChanged);
+}
+void AppState::setActiveLibraryRefreshTask(AppTaskHandle value) {
+    assignObserved(activeLibraryRefreshTask_, std::move(value), &AppState::activeLibraryRefreshTaskChanged);
+}
+void AppState::setCopyRefinementTail(AppTaskHandle value) {
+    assignObserved(copyRefinementTail_, std::move(value), &AppState::copyRefinementTailChanged);
+}
+
+// ---- Shared queries and helpers ------------------------------------------
+
+std::optional<std::size_t> AppState::selectedStepIndex() const {
+    if (!selectedStepID_) return std::nullopt;
+    return stepIndex(*selectedStepID_);
+}
+
+std::optional<RedactionRegion> AppState::selectedRedaction() const {
+    const auto index = selectedStepIndex();
+    if (!index || !selectedRedactionID_) return std::nullopt;
+    for (const RedactionRegion& region : document_.steps[*index].redactions)
+        if (region.id == *selectedRedactionID_) return region;
+    return std::nullopt;
+}
+
+InspectorContext AppState::inspectorContext() const {
+    if (selectedTextNoteID_) {
+        if (const auto index = selectedStepIndex()) {
+            for (const TextNoteAnnotation& note : document_.steps[*index].notes)
+                if (note.id == *selectedTextNoteID_) return InspectorContext::textNote(note.id);
+        }
+    }
+    if (selectedRedactionID_) return InspectorContext::redaction();
+    if (canvasMode_ == CanvasInteractionMode::drawRedaction) return InspectorContext::redaction();
+    if (isContourSelected_ || canvasMode_ == CanvasInteractionMode::setHighlight)
+        return InspectorContext::contour();
+    if (canvasMode_ == CanvasInteractionMode::drawArrow) return InspectorContext::arrows();
+    return InspectorContext::stepOverview();
+}
+
+bool AppState::isModalUIBlockingCommands() const {
+    return showPermissionSheet_ || showExportSheet_ || showProjectLibrarySheet_ || showFeedbackSheet_ ||
+           showLanguageRestartAlert_ || !tourStage_.isInactive() || isLoadingProject_;
+}
+
+void AppState::pushUndoSnapshot() {
+    TutorialDocument snapshot = document_;
+    modifyUndoHistory([&](DocumentUndoHistory& history) { history.record(std::move(snapshot)); });
+}
+
+void AppState::clearAnnotationSelection(bool resetTool) {
+    resignTextEditing();
+    if (editingTextNoteID_) {
+        if (const auto index = selectedStepIndex()) {
+            const auto& notes = document_.steps[*index].notes;
+            const QUuid editing = *editingTextNoteID_;
+            const auto note = std::find_if(notes.begin(), notes.end(),
+                                           [&](const TextNoteAnnotation& n) { return n.id == editing; });
+            if (note != notes.end() && note->text.trimmed().isEmpty()) deleteTextNote(editing);
+        }
+    }
+    setSelectedTextNoteID(std::nullopt);
+    setEditingTextNoteID(std::nullopt);
+    setSelectedRedactionID(std::nullopt);
+    setIsContourSelected(false);
+    if (resetTool && canvasMode_ != CanvasInteractionMode::select)
+        setCanvasMode(CanvasInteractionMode::select);
+}
+
+void AppState::showMainWindow() {
+    shell_->unhideApplication();
+    if (!shell_->showMainEditorWindow()) {
+        if (presentMainWindow) {
+            const auto present = presentMainWindow;
+            present();
+        } else {
+            shell_->presentMainWindow();
+        }
+    }
+    shell_->activateApplication();
+}
+
+void AppState::prefetchNeighbourSteps() {
+    const auto index = selectedStepIndex();
+    if (!index) return;
+    std::vector<TutorialStep> neighbours;
+    if (*index + 1 < document_.steps.size()) neighbours.push_back(document_.steps[*index + 1]);
+    if (*index > 0) neighbours.push_back(document_.steps[*index - 1]);
+    // RENDER-CACHE SEAM: renderCache().prewarmSettles(neighbours);
+    Q_UNUSED(neighbours);
+}
+
+void AppState::resignTextEditing() {
+    shell_->resignTextEditing();
+}
+
+}  // namespace veltrana

@@ -1,0 +1,507 @@
+#pragma once
+
+// The one application state: the open tutorial, the selection, the canvas
+// tool, recording, sheets, busy flags, messages, undo history, the open
+// project store and the services the application owns. Views read its
+// observed fields (Q_PROPERTYs with NOTIFY signals) and call its operations;
+// it never includes a widget. Main thread only.
+//
+// The class is split by area. Members are declared below in sections, and
+// each area's operations live in their own file:
+//   AppState.cpp             fields, write rule, shared helpers, start-up
+//   AppStatePersistence.cpp  saving the open document
+//   AppStateSelection.cpp    canvas selection, undo and redo, document header
+//   AppStateEditing.cpp      step edits and annotation transforms
+// Add a new area as a new section here and a new AppState<Area>.cpp.
+
+#include "App/AppLanguage.h"
+#include "App/AppTask.h"
+#include "App/CanvasInteractionMode.h"
+#include "App/DocumentPersistenceController.h"
+#include "App/InspectorContext.h"
+#include "App/InteractiveTour.h"
+#include "App/RecordingState.h"
+#include "App/TimerSource.h"
+#include "Models/DocumentStore.h"
+#include "Models/NormalizedPoint.h"
+#include "Models/ProjectLibrary.h"
+#include "Models/ProjectSummary.h"
+#include "Models/RedactionRegion.h"
+#include "Models/TextNoteAnnotation.h"
+#include "Models/TutorialDocument.h"
+#include "Models/TutorialStep.h"
+#include "Models/UndoHistory.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace veltrana {
+
+class ApplicationShell;
+class CaptureCoordinator;
+class FloatingHUDController;
+class GlobalHotkeyMonitor;
+class HotkeyService;
+class LanguageModel;
+class PermissionManager;
+class SettingsStore;
+class SmartButtonContourDetector;
+class SmartStepCopyProvider;
+class StepCopyGenerator;
+class TextRecognizer;
+class TextScanner;
+class TourAnchorRegistry;
+
+class AppState : public QObject {
+    Q_OBJECT
+
+    // ---- Observed fields ------------------------------------------------
+    // Write rule: a write of a value equal to the stored one stores it
+    // silently; any other write emits the field's NOTIFY signal (a NaN is
+    // never equal). documentStore and undoHistory notify on every write.
+    Q_PROPERTY(veltrana::TutorialDocument document READ document WRITE setDocument NOTIFY documentChanged)
+    Q_PROPERTY(std::optional<QUuid> selectedStepID READ selectedStepID WRITE setSelectedStepID NOTIFY
+                   selectedStepIDChanged)
+    Q_PROPERTY(veltrana::RecordingState recordingState READ recordingState WRITE setRecordingState NOTIFY
+                   recordingStateChanged)
+    Q_PROPERTY(veltrana::CanvasInteractionMode canvasMode READ canvasMode WRITE setCanvasMode NOTIFY
+                   canvasModeChanged)
+    Q_PROPERTY(
+        double canvasZoomScale READ canvasZoomScale WRITE setCanvasZoomScale NOTIFY canvasZoomScaleChanged)
+    Q_PROPERTY(bool autoPrivacyRedactionEnabled READ autoPrivacyRedactionEnabled WRITE
+                   setAutoPrivacyRedactionEnabled NOTIFY autoPrivacyRedactionEnabledChanged)
+    Q_PROPERTY(bool hideMainWindowWhileRecording READ hideMainWindowWhileRecording WRITE
+                   setHideMainWindowWhileRecording NOTIFY hideMainWindowWhileRecordingChanged)
+    Q_PROPERTY(veltrana::AppLanguage interfaceLanguage READ interfaceLanguage WRITE setInterfaceLanguageField
+                   NOTIFY interfaceLanguageChanged)
+    Q_PROPERTY(bool showLanguageRestartAlert READ showLanguageRestartAlert WRITE setShowLanguageRestartAlert
+                   NOTIFY showLanguageRestartAlertChanged)
+    Q_PROPERTY(bool isRestartingForLanguage READ isRestartingForLanguage WRITE setIsRestartingForLanguage
+                   NOTIFY isRestartingForLanguageChanged)
+    Q_PROPERTY(
+        bool isProcessingStep READ isProcessingStep WRITE setIsProcessingStep NOTIFY isProcessingStepChanged)
+    Q_PROPERTY(
+        bool isBatchRedacting READ isBatchRedacting WRITE setIsBatchRedacting NOTIFY isBatchRedactingChanged)
+    Q_PROPERTY(std::optional<QString> batchRedactionProgress READ batchRedactionProgress WRITE
+                   setBatchRedactionProgress NOTIFY batchRedactionProgressChanged)
+    Q_PROPERTY(
+        bool isLoadingProject READ isLoadingProject WRITE setIsLoadingProject NOTIFY isLoadingProjectChanged)
+    Q_PROPERTY(QString projectLoadingTitle READ projectLoadingTitle WRITE setProjectLoadingTitle NOTIFY
+                   projectLoadingTitleChanged)
+    Q_PROPERTY(double projectLoadingProgress READ projectLoadingProgress WRITE setProjectLoadingProgress
+                   NOTIFY projectLoadingProgressChanged)
+    Q_PROPERTY(QString projectLoadingDetail READ projectLoadingDetail WRITE setProjectLoadingDetail NOTIFY
+                   projectLoadingDetailChanged)
+    Q_PROPERTY(
+        bool isPolishingCopy READ isPolishingCopy WRITE setIsPolishingCopy NOTIFY isPolishingCopyChanged)
+    Q_PROPERTY(bool isExporting READ isExporting WRITE setIsExporting NOTIFY isExportingChanged)
+    Q_PROPERTY(bool showPermissionSheet READ showPermissionSheet WRITE setShowPermissionSheet NOTIFY
+                   showPermissionSheetChanged)
+    Q_PROPERTY(
+        bool showExportSheet READ showExportSheet WRITE setShowExportSheet NOTIFY showExportSheetChanged)
+    Q_PROPERTY(bool showProjectLibrarySheet READ showProjectLibrarySheet WRITE setShowProjectLibrarySheet
+                   NOTIFY showProjectLibrarySheetChanged)
+    Q_PROPERTY(bool showFeedbackSheet READ showFeedbackSheet WRITE setShowFeedbackSheet NOTIFY
+                   showFeedbackSheetChanged)
+    Q_PROPERTY(
+        veltrana::InteractiveTourStage tourStage READ tourStage WRITE setTourStage NOTIFY tourStageChanged)
+    Q_PROPERTY(bool showInspector READ showInspector WRITE setShowInspector NOTIFY showInspectorChanged)
+    Q_PROPERTY(std::optional<QUuid> selectedTextNoteID READ selectedTextNoteID WRITE setSelectedTextNoteID
+                   NOTIFY selectedTextNoteIDChanged)
+    Q_PROPERTY(std::optional<QUuid> editingTextNoteID READ editingTextNoteID WRITE setEditingTextNoteID NOTIFY
+                   editingTextNoteIDChanged)
+    Q_PROPERTY(std::optional<QUuid> selectedRedactionID READ selectedRedactionID WRITE setSelectedRedactionID
+                   NOTIFY selectedRedactionIDChanged)
+    Q_PROPERTY(bool isContourSelected READ isContourSelected WRITE setIsContourSelected NOTIFY
+                   isContourSelectedChanged)
+    Q_PROPERTY(std::optional<QString> statusBanner READ statusBanner WRITE setStatusBanner NOTIFY
+                   statusBannerChanged)
+    Q_PROPERTY(std::optional<QString> lastErrorMessage READ lastErrorMessage WRITE setLastErrorMessage NOTIFY
+                   lastErrorMessageChanged)
+    Q_PROPERTY(
+        QStringList lastExportURLs READ lastExportURLs WRITE setLastExportURLs NOTIFY lastExportURLsChanged)
+    Q_PROPERTY(std::optional<QString> lastCapturedFeedback READ lastCapturedFeedback WRITE
+                   setLastCapturedFeedback NOTIFY lastCapturedFeedbackChanged)
+    Q_PROPERTY(QUuid lastCapturePulseID READ lastCapturePulseID WRITE setLastCapturePulseID NOTIFY
+                   lastCapturePulseIDChanged)
+    Q_PROPERTY(std::vector<veltrana::ProjectSummary> recentProjects READ recentProjects WRITE
+                   setRecentProjects NOTIFY recentProjectsChanged)
+    Q_PROPERTY(veltrana::AppTaskHandle activeProjectLoadTask READ activeProjectLoadTask WRITE
+                   setActiveProjectLoadTask NOTIFY activeProjectLoadTaskChanged)
+    Q_PROPERTY(veltrana::AppTaskHandle activeLibraryRefreshTask READ activeLibraryRefreshTask WRITE
+                   setActiveLibraryRefreshTask NOTIFY activeLibraryRefreshTaskChanged)
+    Q_PROPERTY(veltrana::AppTaskHandle copyRefinementTail READ copyRefinementTail WRITE setCopyRefinementTail
+                   NOTIFY copyRefinementTailChanged)
+    Q_PROPERTY(veltrana::UndoHistory<veltrana::TutorialDocument> undoHistory READ undoHistory NOTIFY
+                   undoHistoryChanged)
+    Q_PROPERTY(std::optional<veltrana::DocumentStore> documentStore READ documentStore WRITE setDocumentStore
+                   NOTIFY documentStoreChanged)
+
+public:
+    using DocumentUndoHistory = UndoHistory<TutorialDocument>;
+    using StepTransform = std::function<void(TutorialStep&)>;
+
+    // The services the state works with. Every member left empty is made as
+    // the application makes it; tests hand in fakes (tests/support/AppStateHarness.h).
+    struct Services {
+        Services();
+        ~Services();
+        Services(Services&&) noexcept;
+        Services& operator=(Services&&) noexcept;
+
+        // Empty: the X11 click monitor, inspector and grabber, 0.24 s same-spot interval.
+        std::unique_ptr<CaptureCoordinator> captureCoordinator;
+        // Empty: the X server's key grabs.
+        std::unique_ptr<HotkeyService> hotkeys;
+        // The text recogniser of the scanner and the contour detector. Empty:
+        // the process-wide Tesseract recogniser.
+        std::shared_ptr<const TextRecognizer> textRecognizer;
+        // Absent: the local model server named by the environment. Present:
+        // that model, or none at all (templates only) when it is null.
+        std::optional<std::shared_ptr<LanguageModel>> languageModel;
+        // Empty: the Qt application.
+        std::shared_ptr<ApplicationShell> shell;
+        // Empty: a HUD that shows nothing (until the HUD window exists).
+        std::unique_ptr<FloatingHUDController> hud;
+        // Empty: a permission manager with this machine's checks (the AT-SPI
+        // bus switch and the X display).
+        std::unique_ptr<PermissionManager> permissions;
+        // Empty: Qt timers and a monotonic clock.
+        std::shared_ptr<TimerSource> clock;
+        // The application's own settings domain (interface-language override).
+        // Empty: the standard settings store.
+        std::shared_ptr<SettingsStore> standardSettings;
+    };
+
+    // ---- Start-up ------------------------------------------------------
+    // The one state of the process. `userDefaults` holds the two settings and
+    // the tour key. The flags switch on the hot keys, the save-on-deactivate
+    // and save-on-quit observers, the launch task and the first-launch tour
+    // prompt.
+    AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenerator> customCopyGenerator,
+             bool moveDeletedProjectsToTrash, bool registerHotkeys, bool observeLifecycle, bool bootstrap,
+             std::shared_ptr<SettingsStore> userDefaults, bool promptTour, Services services = {},
+             QObject* parent = nullptr);
+    ~AppState() override;
+
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    // The output language of a new document: the first of the user's
+    // preferred languages (interface-language override first, then the
+    // system's order) that the application is localized in; en otherwise.
+    CopyLanguage defaultCopyLanguage() const;
+
+    // ---- Observed fields: read and write --------------------------------
+    const TutorialDocument& document() const { return document_; }
+    void setDocument(TutorialDocument value);
+    // Changes the document in place as one write of the field.
+    void modifyDocument(const std::function<void(TutorialDocument&)>& change);
+    const std::optional<QUuid>& selectedStepID() const { return selectedStepID_; }
+    void setSelectedStepID(std::optional<QUuid> value);
+    RecordingState recordingState() const { return recordingState_; }
+    void setRecordingState(RecordingState value);
+    CanvasInteractionMode canvasMode() const { return canvasMode_; }
+    void setCanvasMode(CanvasInteractionMode value);
+    double canvasZoomScale() const { return canvasZoomScale_; }
+    void setCanvasZoomScale(double value);
+    // The two settings: every assignment is also written to userDefaults.
+    bool autoPrivacyRedactionEnabled() const { return autoPrivacyRedactionEnabled_; }
+    void setAutoPrivacyRedactionEnabled(bool value);
+    bool hideMainWindowWhileRecording() const { return hideMainWindowWhileRecording_; }
+    void setHideMainWindowWhileRecording(bool value);
+    AppLanguage interfaceLanguage() const { return interfaceLanguage_; }
+    // The field alone; the language menu's operation is setInterfaceLanguage.
+    void setInterfaceLanguageField(AppLanguage value);
+    bool showLanguageRestartAlert() const { return showLanguageRestartAlert_; }
+    void setShowLanguageRestartAlert(bool value);
+    bool isRestartingForLanguage() const { return isRestartingForLanguage_; }
+    void setIsRestartingForLanguage(bool value);
+    bool isProcessingStep() const { return isProcessingStep_; }
+    void setIsProcessingStep(bool value);
+    bool isBatchRedacting() const { return isBatchRedacting_; }
+    void setIsBatchRedacting(bool value);
+    const std::optional<QString>& batchRedactionProgress() const { return batchRedactionProgress_; }
+    void setBatchRedactionProgress(std::optional<QString> value);
+    bool isLoadingProject() const { return isLoadingProject_; }
+    void setIsLoadingProject(bool value);
+    const QString& projectLoadingTitle() const { return projectLoadingTitle_; }
+    void setProjectLoadingTitle(QString value);
+    double projectLoadingProgress() const { return projectLoadingProgress_; }
+    void setProjectLoadingProgress(double value);
+    const QString& projectLoadingDetail() const { return projectLoadingDetail_; }
+    void setProjectLoadingDetail(QString value);
+    bool isPolishingCopy() const { return isPolishingCopy_; }
+    void setIsPolishingCopy(bool value);
+    bool isExporting() const { return isExporting_; }
+    void setIsExporting(bool value);
+    bool showPermissionSheet() const { return showPermissionSheet_; }
+    void setShowPermissionSheet(bool value);
+    bool showExportSheet() const { return showExportSheet_; }
+    void setShowExportSheet(bool value);
+    bool showProjectLibrarySheet() const { return showProjectLibrarySheet_; }
+    void setShowProjectLibrarySheet(bool value);
+    bool showFeedbackSheet() const { return showFeedbackSheet_; }
+    void setShowFeedbackSheet(bool value);
+    const InteractiveTourStage& tourStage() const { return tourStage_; }
+    void setTourStage(InteractiveTourStage value);
+    bool showInspector() const { return showInspector_; }
+    void setShowInspector(bool value);
+    const std::optional<QUuid>& selectedTextNoteID() const { return selectedTextNoteID_; }
+    void setSelectedTextNoteID(std::optional<QUuid> value);
+    const std::optional<QUuid>& editingTextNoteID() const { return editingTextNoteID_; }
+    void setEditingTextNoteID(std::optional<QUuid> value);
+    const std::optional<QUuid>& selectedRedactionID() const { return selectedRedactionID_; }
+    void setSelectedRedactionID(std::optional<QUuid> value);
+    bool isContourSelected() const { return isContourSelected_; }
+    void setIsContourSelected(bool value);
+    const std::optional<QString>& statusBanner() const { return statusBanner_; }
+    void setStatusBanner(std::optional<QString> value);
+    const std::optional<QString>& lastErrorMessage() const { return lastErrorMessage_; }
+    void setLastErrorMessage(std::optional<QString> value);
+    // File paths of the last export's outputs.
+    const QStringList& lastExportURLs() const { return lastExportURLs_; }
+    void setLastExportURLs(QStringList value);
+    const std::optional<QString>& lastCapturedFeedback() const { return lastCapturedFeedback_; }
+    void setLastCapturedFeedback(std::optional<QString> value);
+    const QUuid& lastCapturePulseID() const { return lastCapturePulseID_; }
+    void setLastCapturePulseID(QUuid value);
+    const std::vector<ProjectSummary>& recentProjects() const { return recentProjects_; }
+    void setRecentProjects(std::vector<ProjectSummary> value);
+    const AppTaskHandle& activeProjectLoadTask() const { return activeProjectLoadTask_; }
+    void setActiveProjectLoadTask(AppTaskHandle value);
+    const AppTaskHandle& activeLibraryRefreshTask() const { return activeLibraryRefreshTask_; }
+    void setActiveLibraryRefreshTask(AppTaskHandle value);
+    const AppTaskHandle& copyRefinementTail() const { return copyRefinementTail_; }
+    void setCopyRefinementTail(AppTaskHandle value);
+    const DocumentUndoHistory& undoHistory() const { return undoHistory_; }
+    // Changes the history in place; always notifies.
+    void modifyUndoHistory(const std::function<void(DocumentUndoHistory&)>& change);
+    const std::optional<DocumentStore>& documentStore() const { return documentStore_; }
+    // Always notifies.
+    void setDocumentStore(std::optional<DocumentStore> value);
+
+    // ---- Plain fields and services --------------------------------------
+    // Installed by the editor window: opens a new main editor window.
+    std::function<void()> presentMainWindow;
+    // Time (TimerSource::now) of the last keyboard nudge; far in the past at first.
+    double lastCanvasNudgeAt;
+
+    PermissionManager& permissions() const { return *permissions_; }
+    TourAnchorRegistry& tourAnchors() const { return *tourAnchors_; }
+    // RENDER-CACHE SEAM: StepRenderCache& renderCache() const;
+    DocumentPersistenceController& persistenceController() const { return *persistenceController_; }
+    const ProjectLibrary& projectLibrary() const { return projectLibrary_; }
+    CaptureCoordinator& captureCoordinator() const { return *captureCoordinator_; }
+    GlobalHotkeyMonitor& globalHotkeyMonitor() const { return *globalHotkeyMonitor_; }
+    FloatingHUDController& hudController() const { return *hudController_; }
+    const TextScanner& textScanner() const { return *textScanner_; }
+    const SmartStepCopyProvider& copyProvider() const { return *copyProvider_; }
+    const std::shared_ptr<StepCopyGenerator>& customCopyGenerator() const { return customCopyGenerator_; }
+    const SmartButtonContourDetector& contourDetector() const { return *contourDetector_; }
+    bool moveDeletedProjectsToTrash() const { return moveDeletedProjectsToTrash_; }
+    SettingsStore& userDefaults() const { return *userDefaults_; }
+    ApplicationShell& shell() const { return *shell_; }
+    TimerSource& clock() const { return *clock_; }
+
+    // ---- Shared queries and helpers --------------------------------------
+    // Position of the selected step in document().steps, or nothing.
+    std::optional<std::size_t> selectedStepIndex() const;
+    // The selected redaction of the selected step, or nothing.
+    std::optional<RedactionRegion> selectedRedaction() const;
+    // Which inspector panel applies.
+    InspectorContext inspectorContext() const;
+    // True while a sheet, the language alert, the tour or a project load is up.
+    bool isModalUIBlockingCommands() const;
+    // Records the current document as one undo step (once per edit, before it).
+    void pushUndoSnapshot();
+    // Ends note editing (deleting a note left blank as one undo step) and
+    // clears the note, redaction and contour selection; with `resetTool` the
+    // canvas tool goes back to select.
+    void clearAnnotationSelection(bool resetTool);
+    // Brings the main editor window forward, opening one when none is there.
+    void showMainWindow();
+    // Renders the selected step's neighbours ahead (next first).
+    void prefetchNeighbourSteps();
+
+    // ---- Saving ----------------------------------------------------------
+    // Asks for a save of the document (debounced).
+    void schedulePersist();
+    // Writes now when a save is pending and stops the timer. Returns false
+    // when the write failed (the change stays pending).
+    bool flushPendingPersist();
+    // Writes the document to the open project now. False when the write
+    // failed: lastErrorMessage then names the reason.
+    bool persistDocument();
+
+    // ---- Selection, undo and the document header -------------------------
+    void selectContour();
+    void selectRedaction(std::optional<QUuid> redactionID);
+    void selectTextNote(std::optional<QUuid> noteID, bool beginEditing);
+    // A new empty note at `point` (kept 0.08 from every edge) on the selected
+    // step, selected and in edit mode; the tool goes back to select.
+    void addTextNote(NormalizedPoint point);
+    // Ends note editing; a note left blank is deleted.
+    void finishEditingTextNote();
+    void undo();
+    void redo();
+    // Copies the current title, subtitle and tone into `document`.
+    void preserveDocumentHeader(TutorialDocument& document) const;
+    // Keeps the step selection valid after the whole document was replaced.
+    void reconcileSelectionAfterDocumentChange();
+    void setDocumentTitle(const QString& text);
+    void setDocumentSubtitle(const QString& text);
+    void setDocumentTone(CopyTone tone);
+
+    // ---- Step edits --------------------------------------------------------
+    // Position of the first step with `stepID`, or nothing.
+    std::optional<std::size_t> stepIndex(const QUuid& stepID) const;
+    // Applies `transform` to the step with `stepID`: undo snapshot first when
+    // asked, updatedAt stamped, the render cache told, a save scheduled.
+    // Nothing at all when no step has that id.
+    void updateStep(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const StepTransform& transform);
+    // Removes a note from the selected step (one undo step), clearing the note
+    // selection when it holds it.
+    void deleteTextNote(const QUuid& noteID);
+    // The selection field that may hold a deleted object.
+    enum class AnnotationSelection { textNote, redaction };
+    // Removes the object from the selected step with `transform` (one undo
+    // step), clearing the selection field when it holds exactly `objectID`.
+    void deleteAnnotation(const QUuid& objectID, AnnotationSelection selection,
+                          const StepTransform& transform);
+
+signals:
+    void documentChanged();
+    void selectedStepIDChanged();
+    void recordingStateChanged();
+    void canvasModeChanged();
+    void canvasZoomScaleChanged();
+    void autoPrivacyRedactionEnabledChanged();
+    void hideMainWindowWhileRecordingChanged();
+    void interfaceLanguageChanged();
+    void showLanguageRestartAlertChanged();
+    void isRestartingForLanguageChanged();
+    void isProcessingStepChanged();
+    void isBatchRedactingChanged();
+    void batchRedactionProgressChanged();
+    void isLoadingProjectChanged();
+    void projectLoadingTitleChanged();
+    void projectLoadingProgressChanged();
+    void projectLoadingDetailChanged();
+    void isPolishingCopyChanged();
+    void isExportingChanged();
+    void showPermissionSheetChanged();
+    void showExportSheetChanged();
+    void showProjectLibrarySheetChanged();
+    void showFeedbackSheetChanged();
+    void tourStageChanged();
+    void showInspectorChanged();
+    void selectedTextNoteIDChanged();
+    void editingTextNoteIDChanged();
+    void selectedRedactionIDChanged();
+    void isContourSelectedChanged();
+    void statusBannerChanged();
+    void lastErrorMessageChanged();
+    void lastExportURLsChanged();
+    void lastCapturedFeedbackChanged();
+    void lastCapturePulseIDChanged();
+    void recentProjectsChanged();
+    void activeProjectLoadTaskChanged();
+    void activeLibraryRefreshTaskChanged();
+    void copyRefinementTailChanged();
+    void undoHistoryChanged();
+    void documentStoreChanged();
+
+private:
+    // The write rule: stores `value`; emits `signal` unless it equals the old value.
+    template <typename T>
+    void assignObserved(T& field, T value, void (AppState::*signal)());
+
+    // The save action handed to the controller: flushes, holding the state weakly.
+    DocumentPersistenceController::SaveAction saveAction();
+    // Resigns text editing in the key window (a hook of the editor window).
+    void resignTextEditing();
+
+    // Start-up steps.
+    void readStoredSettings();
+    void offerTourPrompt();
+    void installLifecycleObservers();
+
+    // Observed fields, in declaration order.
+    TutorialDocument document_;
+    std::optional<QUuid> selectedStepID_;
+    RecordingState recordingState_ = RecordingState::idle;
+    CanvasInteractionMode canvasMode_ = CanvasInteractionMode::select;
+    double canvasZoomScale_ = 1.0;
+    bool autoPrivacyRedactionEnabled_ = true;
+    bool hideMainWindowWhileRecording_ = true;
+    AppLanguage interfaceLanguage_ = AppLanguage::system;
+    bool showLanguageRestartAlert_ = false;
+    bool isRestartingForLanguage_ = false;
+    bool isProcessingStep_ = false;
+    bool isBatchRedacting_ = false;
+    std::optional<QString> batchRedactionProgress_;
+    bool isLoadingProject_ = false;
+    QString projectLoadingTitle_;
+    double projectLoadingProgress_ = 0;
+    QString projectLoadingDetail_;
+    bool isPolishingCopy_ = false;
+    bool isExporting_ = false;
+    bool showPermissionSheet_ = false;
+    bool showExportSheet_ = false;
+    bool showProjectLibrarySheet_ = false;
+    bool showFeedbackSheet_ = false;
+    InteractiveTourStage tourStage_ = InteractiveTourStage::inactive();
+    bool showInspector_ = true;
+    std::optional<QUuid> selectedTextNoteID_;
+    std::optional<QUuid> editingTextNoteID_;
+    std::optional<QUuid> selectedRedactionID_;
+    bool isContourSelected_ = false;
+    std::optional<QString> statusBanner_;
+    std::optional<QString> lastErrorMessage_;
+    QStringList lastExportURLs_;
+    std::optional<QString> lastCapturedFeedback_;
+    QUuid lastCapturePulseID_;
+    std::vector<ProjectSummary> recentProjects_;
+    AppTaskHandle activeProjectLoadTask_;
+    AppTaskHandle activeLibraryRefreshTask_;
+    AppTaskHandle copyRefinementTail_;
+    DocumentUndoHistory undoHistory_{50};
+    std::optional<DocumentStore> documentStore_;
+
+    // Services and constants.
+    std::shared_ptr<TimerSource> clock_;
+    std::shared_ptr<ApplicationShell> shell_;
+    std::shared_ptr<SettingsStore> standardSettings_;
+    std::unique_ptr<PermissionManager> permissions_;
+    std::unique_ptr<TourAnchorRegistry> tourAnchors_;
+    std::unique_ptr<DocumentPersistenceController> persistenceController_;
+    ProjectLibrary projectLibrary_;
+    std::unique_ptr<CaptureCoordinator> captureCoordinator_;
+    std::unique_ptr<GlobalHotkeyMonitor> globalHotkeyMonitor_;
+    std::unique_ptr<FloatingHUDController> hudController_;
+    std::unique_ptr<TextScanner> textScanner_;
+    std::unique_ptr<SmartStepCopyProvider> copyProvider_;
+    std::shared_ptr<StepCopyGenerator> customCopyGenerator_;
+    std::unique_ptr<SmartButtonContourDetector> contourDetector_;
+    bool moveDeletedProjectsToTrash_;
+    std::shared_ptr<SettingsStore> userDefaults_;
+
+    // Whether a failed write has already held one quit back.
+    bool quitHeldBackForFailedSave_ = false;
+};
+
+// Settings keys of the state.
+inline constexpr const char* kAutoPrivacyRedactionEnabledKey = "com.veltrana.autoPrivacyRedactionEnabled.v1";
+inline constexpr const char* kHideMainWindowWhileRecordingKey =
+    "com.veltrana.hideMainWindowWhileRecording.v1";
+inline constexpr const char* kHasSeenInteractiveTourKey = "com.veltrana.hasSeenInteractiveTour.v1";
+
+}  // namespace veltrana

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace veltrana {
+
+// Where a recording stands. Moved only by the recording control.
+enum class RecordingState { idle, recording, paused };
+
+}  // namespace veltrana

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>app</name>
+    <message>
+        <source>保存工程失败：%1</source>
+        <translation>No se pudo guardar el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>已撤销上一步编辑</source>
+        <translation>Se deshizo la última edición</translation>
+    </message>
+    <message>
+        <source>已重做编辑</source>
+        <translation>Se rehízo la edición</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>打码</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+</TS>

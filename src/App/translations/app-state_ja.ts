@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>app</name>
+    <message>
+        <source>保存工程失败：%1</source>
+        <translation>プロジェクトの保存に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>已撤销上一步编辑</source>
+        <translation>直前の編集を取り消しました</translation>
+    </message>
+    <message>
+        <source>已重做编辑</source>
+        <translation>編集をやり直しました</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>打码</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+</context>
+</TS>

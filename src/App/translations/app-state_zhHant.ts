@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>app</name>
+    <message>
+        <source>保存工程失败：%1</source>
+        <translation>儲存專案失敗：%1</translation>
+    </message>
+    <message>
+        <source>已撤销上一步编辑</source>
+        <translation>已復原上一步編輯</translation>
+    </message>
+    <message>
+        <source>已重做编辑</source>
+        <translation>已重做編輯</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>打码</source>
+        <translation>打碼</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+</context>
+</TS>
