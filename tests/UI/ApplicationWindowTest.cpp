@@ -1,14 +1,20 @@
 // The application as a user starts it: it opens its window on the display and
-// quits cleanly when that window is closed through the window manager.
+// quits cleanly when that window is closed through the window manager or when
+// it is sent SIGTERM.
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+
+#include <signal.h>
+#include <sys/types.h>
 
 // Xlib last: it defines Status, Bool and None as macros.
 #include <X11/Xatom.h>
@@ -27,8 +33,8 @@ std::optional<Window> windowOfProcess(Display* display, long pid) {
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
             data != nullptr) {
             const long owner = count == 1 ? *reinterpret_cast<long*>(data) : 0;
             XFree(data);
@@ -84,6 +90,41 @@ TEST(ApplicationWindow, OpensOnTheDisplayAndQuitsCleanlyWhenClosed) {
     ASSERT_TRUE(app.waitForFinished(20000)) << "the application kept running after its window closed";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+// On a fresh home the application starts without writing any setting, and
+// SIGTERM ends it as a normal quit (through its quit handling, not the
+// signal's default death).
+TEST(ApplicationWindow, StartsOnAFreshHomeWritingNoSettingAndQuitsOnSigterm) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(connection);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("HOME", home.filePath("home"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    app.setProcessEnvironment(environment);
+    app.start(VELTRANA_EXECUTABLE, {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    ASSERT_TRUE(veltrana::test::waitUntil(
+        [&] { return windowOfProcess(connection.get(), static_cast<long>(app.processId())).has_value(); },
+        20000))
+        << "no window appeared";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
+    ASSERT_TRUE(app.waitForFinished(20000)) << "SIGTERM did not end the application";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    const QDir settings(home.filePath("config/Veltrana"));
+    EXPECT_TRUE(!settings.exists() ||
+                settings.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "settings written: "
+        << settings.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
 }
 
 }  // namespace
