@@ -1,6 +1,8 @@
 #include "App/PermissionManager.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPromise>
 
 namespace veltrana {
 
@@ -21,25 +23,37 @@ void PermissionManager::refreshPermissionStatus() {
 }
 
 QFuture<bool> PermissionManager::checkLivePermissionStatus() {
-    // The probe is shared, so a check still running when the manager goes
-    // away finishes safely; its result is then dropped.
-    std::shared_ptr<PermissionProbe> probe = probe_;
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    QFuture<bool> future = promise->future();
     setCheckingLive(true);
-    return QtConcurrent::run(pool_,
-                             [probe] {
-                                 LiveResult result;
-                                 result.accessibility = probe->accessibilityTrusted();
-                                 result.preflight = probe->screenCapturePreflight();
-                                 if (!result.preflight) {
-                                     result.probed = true;
-                                     result.displays = probe->screenCaptureProbe();
-                                 }
-                                 return result;
-                             })
-        .then(this, [this](const LiveResult& result) {
-            applyLiveResult(result);
-            return bothGranted();
-        });
+    // The probe is shared and the manager is looked up again on the main
+    // thread, so a check still running when the manager goes away ends
+    // safely: its future is then cancelled.
+    QThreadPool* pool = pool_;
+    pool->start([probe = probe_, manager = QPointer<PermissionManager>(this), promise] {
+        LiveResult result;
+        result.accessibility = probe->accessibilityTrusted();
+        result.preflight = probe->screenCapturePreflight();
+        if (!result.preflight) {
+            result.probed = true;
+            result.displays = probe->screenCaptureProbe();
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [manager, promise, result] {
+                if (!manager) {
+                    promise->future().cancel();
+                    promise->finish();
+                    return;
+                }
+                manager->applyLiveResult(result);
+                promise->addResult(manager->bothGranted());
+                promise->finish();
+            },
+            Qt::QueuedConnection);
+    });
+    return future;
 }
 
 void PermissionManager::applyLiveResult(const LiveResult& result) {
