@@ -3,6 +3,7 @@
 #include "App/BlankDocument.h"
 #include "App/FloatingHUDController.h"
 #include "App/PermissionManager.h"
+#include "App/StepRenderCache.h"
 #include "App/TourAnchorRegistry.h"
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "CaptureEngine/GlobalHotkeyMonitor.h"
@@ -92,7 +93,7 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
         services.permissions ? std::move(services.permissions) : std::make_unique<PermissionManager>();
     permissions_->refreshPermissionStatus();
     tourAnchors_ = std::make_unique<TourAnchorRegistry>();
-    // RENDER-CACHE SEAM: the render cache is created here, before the controller.
+    renderCache_ = std::make_unique<StepRenderCache>(clock_);
     persistenceController_ = std::make_unique<DocumentPersistenceController>(clock_);
     captureCoordinator_ = services.captureCoordinator ? std::move(services.captureCoordinator)
                                                       : std::make_unique<CaptureCoordinator>(0.24);
@@ -115,8 +116,7 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     // a later operation gives it one.
     document_ = makeBlankDocument(defaultCopyLanguage());
 
-    // RENDER-CACHE SEAM: hand the cache its environment here (live step by id,
-    // the open store, the selected step id), each holding the state weakly.
+    giveRenderCacheItsEnvironment();
 
     if (promptTour) offerTourPrompt();
 
@@ -139,6 +139,26 @@ void AppState::readStoredSettings() {
         autoPrivacyRedactionEnabled_ = *stored;
     if (const auto stored = userDefaults_->boolValue(QString::fromLatin1(kHideMainWindowWhileRecordingKey)))
         hideMainWindowWhileRecording_ = *stored;
+}
+
+void AppState::giveRenderCacheItsEnvironment() {
+    const QPointer<AppState> self(this);
+    StepRenderCache::Environment environment;
+    environment.liveStep = [self](const QUuid& stepID) -> std::optional<TutorialStep> {
+        if (!self) return std::nullopt;
+        const auto index = self->stepIndex(stepID);
+        if (!index) return std::nullopt;
+        return self->document_.steps[*index];
+    };
+    environment.store = [self]() -> std::optional<DocumentStore> {
+        if (!self) return std::nullopt;
+        return self->documentStore_;
+    };
+    environment.selectedStepID = [self]() -> std::optional<QUuid> {
+        if (!self) return std::nullopt;
+        return self->selectedStepID_;
+    };
+    renderCache_->setEnvironment(std::move(environment));
 }
 
 void AppState::offerTourPrompt() {
@@ -395,8 +415,7 @@ void AppState::prefetchNeighbourSteps() {
     std::vector<TutorialStep> neighbours;
     if (*index + 1 < document_.steps.size()) neighbours.push_back(document_.steps[*index + 1]);
     if (*index > 0) neighbours.push_back(document_.steps[*index - 1]);
-    // RENDER-CACHE SEAM: renderCache().prewarmSettles(neighbours);
-    Q_UNUSED(neighbours);
+    renderCache_->prewarmSettles(neighbours);
 }
 
 void AppState::resignTextEditing() {

@@ -54,6 +54,7 @@ class PermissionManager;
 class SettingsStore;
 class SmartButtonContourDetector;
 class SmartStepCopyProvider;
+class StepRenderCache;
 class StepCopyGenerator;
 class TextRecognizer;
 class TextScanner;
@@ -296,7 +297,9 @@ public:
 
     PermissionManager& permissions() const { return *permissions_; }
     TourAnchorRegistry& tourAnchors() const { return *tourAnchors_; }
-    // RENDER-CACHE SEAM: StepRenderCache& renderCache() const;
+    // The one render cache; its environment reads this state's open
+    // document, store and selection (and answers none once the state is gone).
+    StepRenderCache& renderCache() const { return *renderCache_; }
     DocumentPersistenceController& persistenceController() const { return *persistenceController_; }
     const ProjectLibrary& projectLibrary() const { return projectLibrary_; }
     CaptureCoordinator& captureCoordinator() const { return *captureCoordinator_; }
@@ -431,6 +434,7 @@ private:
 
     // Start-up steps.
     void readStoredSettings();
+    void giveRenderCacheItsEnvironment();
     void offerTourPrompt();
     void installLifecycleObservers();
 
@@ -482,6 +486,7 @@ private:
     std::shared_ptr<SettingsStore> standardSettings_;
     std::unique_ptr<PermissionManager> permissions_;
     std::unique_ptr<TourAnchorRegistry> tourAnchors_;
+    std::unique_ptr<StepRenderCache> renderCache_;
     std::unique_ptr<DocumentPersistenceController> persistenceController_;
     ProjectLibrary projectLibrary_;
     std::unique_ptr<CaptureCoordinator> captureCoordinator_;

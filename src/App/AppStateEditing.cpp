@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/StepRenderCache.h"
 #include "App/StepTransforms.h"
 
 namespace veltrana {
@@ -23,8 +24,7 @@ void AppState::updateStep(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
         transform(document.steps[*index]);
         document.updatedAt = documentTimestampNow();
     });
-    // RENDER-CACHE SEAM: renderCache().stepDidChange(document_.steps[*index], isLiveEdit);
-    Q_UNUSED(isLiveEdit);
+    renderCache_->stepDidChange(document_.steps[*index], isLiveEdit);
     schedulePersist();
 }
 

@@ -2,6 +2,7 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/StepRenderCache.h"
 #include "App/StepTransforms.h"
 #include "Models/Localization.h"
 
@@ -119,7 +120,7 @@ void AppState::reconcileSelectionAfterDocumentChange() {
         else
             setSelectedStepID(document_.steps.front().id);
     }
-    // RENDER-CACHE SEAM: renderCache().documentDidChange(document_.steps);
+    renderCache_->documentDidChange(document_.steps);
 }
 
 // ---- Document header --------------------------------------------------------------

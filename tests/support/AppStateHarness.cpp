@@ -147,6 +147,12 @@ bool AppStateHarness::manifestExists() const {
     return state_->documentStore() && QFileInfo::exists(state_->documentStore()->manifestURL());
 }
 
+void AppStateHarness::writeStepImages(const QImage& image) {
+    if (!state_->documentStore()) openProjectFolder();
+    for (const TutorialStep& step : state_->document().steps)
+        if (!step.imageFileName.isEmpty()) state_->documentStore()->writeImage(image, step.imageFileName);
+}
+
 TutorialDocument AppStateHarness::documentWithSteps(int count) {
     TutorialDocument document = makeBlankDocument(CopyLanguage::en);
     for (int i = 0; i < count; ++i) {

@@ -22,6 +22,7 @@
 #include "App/FloatingHUDController.h"
 #include "App/PermissionManager.h"
 #include "App/PermissionProbe.h"
+#include "App/StepRenderCache.h"
 #include "App/TourAnchorRegistry.h"
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "Models/DocumentStore.h"
@@ -34,6 +35,7 @@
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -167,6 +169,9 @@ public:
     TutorialDocument reloadManifest() const;
     // Whether the open project has a manifest on disk.
     bool manifestExists() const;
+    // Writes `image` as the screenshot of every step of the open document
+    // into the open project (the project folder is made first when none is open).
+    void writeStepImages(const QImage& image);
 
     // A document with `count` steps (images named but not written), each with
     // its own id, title "Step N" and no annotations.

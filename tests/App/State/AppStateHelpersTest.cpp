@@ -204,6 +204,86 @@ TEST(AppStateHelpers, ClearAnnotationSelection) {
     }
 }
 
+TEST(AppStateHelpers, PrefetchPreparesTheNeighboursNextFirst) {
+    struct Case {
+        const char* name;
+        int steps;
+        std::optional<int> selected;
+        std::vector<int> prepared;
+    };
+    const Case cases[] = {
+        {"first of three", 3, 0, {1}},
+        {"last of three", 3, 2, {1}},
+        {"middle of four", 4, 1, {2, 0}},
+        {"only step", 1, 0, {}},
+        {"nothing selected", 3, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppStateHarness h;
+        const TutorialDocument document = AppStateHarness::documentWithSteps(c.steps);
+        h.loadDocument(document);
+        h.writeStepImages(QImage(64, 48, QImage::Format_RGB32));
+        h.state().setSelectedStepID(c.selected ? std::optional(document.steps[*c.selected].id)
+                                               : std::nullopt);
+
+        h.state().prefetchNeighbourSteps();
+
+        const StepRenderCache& cache = h.state().renderCache();
+        std::vector<QUuid> expected;
+        for (int i : c.prepared) expected.push_back(document.steps[i].id);
+        EXPECT_EQ(cache.speculativeSettleIDs(), StepRenderCache::IDSet(expected.begin(), expected.end()));
+        // In the order handed over: the step after the selected one first.
+        std::vector<QUuid> order;
+        for (const QUuid& id : cache.settleQueue())
+            if (cache.speculativeSettleIDs().contains(id)) order.push_back(id);
+        for (const QUuid& id : cache.inFlightSettleIDs()) order.insert(order.begin(), id);
+        if (expected.size() == 2) {
+            ASSERT_FALSE(order.empty());
+            EXPECT_EQ(order.front(), expected.front());
+        }
+    }
+}
+
+TEST(AppStateHelpers, TheRenderCacheReadsTheLiveState) {
+    AppStateHarness h;
+    TutorialDocument document = AppStateHarness::documentWithSteps(3);
+    h.loadDocument(document);
+    const auto& environment = h.state().renderCache().environment();
+    ASSERT_TRUE(environment);
+    EXPECT_EQ(environment->store(), std::nullopt);
+    const DocumentStore store = h.openProjectFolder();
+    EXPECT_EQ(environment->store(), store);
+    EXPECT_EQ(environment->selectedStepID(), document.steps[0].id);
+
+    // A moved and edited step is found by its id.
+    const QUuid moved = document.steps[2].id;
+    h.state().modifyDocument([](TutorialDocument& d) { std::swap(d.steps[0], d.steps[2]); });
+    h.state().updateStep(moved, false, false, [](TutorialStep& st) { st.title = QStringLiteral("moved"); });
+    const auto live = environment->liveStep(moved);
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->title, QStringLiteral("moved"));
+    EXPECT_EQ(environment->liveStep(QUuid::createUuid()), std::nullopt);
+}
+
+TEST(AppStateHelpers, AnEditOfTheSelectedStepRedrawsItsCanvas) {
+    AppStateHarness h;
+    h.loadDocument(AppStateHarness::documentWithSteps(2));
+    QImage screenshot(320, 200, QImage::Format_RGB32);
+    screenshot.fill(Qt::white);
+    h.writeStepImages(screenshot);
+    const TutorialStep& first = h.state().document().steps[0];
+    EXPECT_EQ(h.state().renderCache().canvasImage(first), std::nullopt);
+    ASSERT_TRUE(h.state().renderCache().rawImage(first)) << "the screenshot on show is in memory";
+
+    h.state().updateStep(first.id, true, false,
+                         [](TutorialStep& st) { st.annotation.showStepBadge = false; });
+
+    const auto canvas = h.state().renderCache().canvasImage(h.state().document().steps[0]);
+    ASSERT_TRUE(canvas) << "the selected step's canvas is drawn before the edit returns";
+    EXPECT_EQ(canvas->size(), screenshot.size());
+}
+
 TEST(AppStateHelpers, ShowMainWindow) {
     struct Case {
         const char* name;
