@@ -194,6 +194,14 @@ TEST(ExportImageEncoderTest, PngRoundTripAndFailuresLeaveNoFile) {
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_EQ(QImage::fromData(*png).convertToFormat(QImage::Format_ARGB32), image);
     EXPECT_FALSE(ExportImageEncoder::pngData(QImage()));
+    // An opaque image in a format with alpha comes back with the same pixels.
+    QImage opaque =
+        image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const std::optional<QByteArray> opaquePng = ExportImageEncoder::pngData(opaque);
+    ASSERT_TRUE(opaquePng);
+    EXPECT_EQ(QImage::fromData(*opaquePng).convertToFormat(QImage::Format_ARGB32),
+              opaque.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_FALSE(QImage::fromData(*opaquePng).hasAlphaChannel());
 
     QTemporaryDir dir;
     ExportImageEncoder::writePNG(image, dir.path() + "/step-01.png");
