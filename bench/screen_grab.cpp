@@ -1,7 +1,8 @@
 // Screen grab and click-to-payload times on a real X display.
 // Run under a 1920×1080 (or larger) display, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/with-session build-bench/bench/bench_screen_grab
-// (scripts/with-session starts the window manager the window list reads).
+// (scripts/with-session starts the window manager the window list reads; the
+// accessibility bus must be enabled for the GTK dialog to describe its buttons).
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
@@ -9,12 +10,16 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -73,15 +78,21 @@ void grab(benchmark::State& state, bool withOwnWindow) {
     }
 }
 
-void BM_GrabFrame1920x1080(benchmark::State& state) { grab(state, false); }
+void BM_GrabFrame1920x1080(benchmark::State& state) {
+    grab(state, false);
+}
 BENCHMARK(BM_GrabFrame1920x1080)->Unit(benchmark::kMillisecond);
 
-void BM_GrabFrame1920x1080LeavingOutOwnWindow(benchmark::State& state) { grab(state, true); }
+void BM_GrabFrame1920x1080LeavingOutOwnWindow(benchmark::State& state) {
+    grab(state, true);
+}
 BENCHMARK(BM_GrabFrame1920x1080LeavingOutOwnWindow)->Unit(benchmark::kMillisecond);
 
-// From the injected mouse press to the payload on the main thread, through the
-// real click monitor, inspector and grabber.
-void BM_ClickToPayload(benchmark::State& state) {
+// Presses the left button at each point in turn (releasing it at `releaseAt`)
+// and times each press to its payload on the main thread, through the real
+// click monitor, inspector and grabber. Reports the median and the 95th
+// percentile over the iterations.
+void clickToPayload(benchmark::State& state, const std::vector<QPoint>& points, QPoint releaseAt) {
     Display* d = display();
     CaptureCoordinator coordinator(0.24);
     int delivered = 0;
@@ -91,27 +102,90 @@ void BM_ClickToPayload(benchmark::State& state) {
                                  return QtFuture::makeReadyFuture();
                              },
                              [&](std::exception_ptr) { ++delivered; });
-    int spot = 0;
+    std::vector<double> latencies;
+    std::size_t next = 0;
     for (auto _ : state) {
         // Distinct spots, far enough apart in time to count as separate clicks.
-        const int x = 1200 + 200 * (spot++ % 2);
-        XTestFakeMotionEvent(d, -1, x, 700, CurrentTime);
+        const QPoint at = points[next++ % points.size()];
+        XTestFakeMotionEvent(d, -1, at.x(), at.y(), CurrentTime);
         XFlush(d);
         QThread::msleep(250);
         const int before = delivered;
         const auto start = std::chrono::steady_clock::now();
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
-        XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XFlush(d);
         QDeadlineTimer deadline(10000);
         while (delivered == before && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        XTestFakeMotionEvent(d, -1, releaseAt.x(), releaseAt.y(), CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XFlush(d);
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        latencies.push_back(seconds * 1000);
+        state.SetIterationTime(seconds);
     }
     coordinator.stopCapture();
+    std::sort(latencies.begin(), latencies.end());
+    const auto percentile = [&](double p) {
+        return latencies.empty()
+                   ? 0.0
+                   : latencies[std::min(latencies.size() - 1, std::size_t(p * latencies.size()))];
+    };
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p95_ms"] = percentile(0.95);
+    state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
 }
-BENCHMARK(BM_ClickToPayload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Another application's plain window (no accessibility): the whole display's
+// screenshot and the window-list fallback.
+void BM_ClickToPayload(benchmark::State& state) {
+    clickToPayload(state, {QPoint(1200, 700), QPoint(1400, 700)}, QPoint(1300, 700));
+}
+BENCHMARK(BM_ClickToPayload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A GTK 3 dialog (zenity): its buttons through AT-SPI, the dialog's region.
+void BM_ClickToPayloadGtkDialog(benchmark::State& state) {
+    QProcess zenity;
+    zenity.start(QStringLiteral("zenity"),
+                 {QStringLiteral("--question"), QStringLiteral("--title=Bench Dialog"),
+                  QStringLiteral("--text=Keep the changes?"), QStringLiteral("--ok-label=Yes"),
+                  QStringLiteral("--cancel-label=No")});
+    if (!zenity.waitForStarted(10000)) {
+        state.SkipWithError("zenity did not start");
+        return;
+    }
+    // Where its buttons are, as its accessibility tree reports them.
+    std::vector<QPoint> buttons;
+    QRect first;
+    QDeadlineTimer ready(20000);
+    while (buttons.size() < 2 && !ready.hasExpired()) {
+        buttons.clear();
+        QProcess lister;
+        lister.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(VELTRANA_ATSPI_CONTROLS), QString::number(zenity.processId())});
+        lister.waitForFinished(15000);
+        for (const QString& line : QString::fromUtf8(lister.readAllStandardOutput()).split(u'\n')) {
+            const QStringList parts = line.split(u'\t');
+            if (parts.size() != 3 || parts[0] != QStringLiteral("push button")) continue;
+            const QStringList n = parts[2].split(u' ');
+            const QRect rect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+            if (buttons.empty()) first = rect;
+            buttons.push_back(rect.center());
+        }
+        if (buttons.size() < 2) QThread::msleep(200);
+    }
+    if (buttons.size() < 2) {
+        state.SkipWithError("the dialog's buttons were not found");
+        return;
+    }
+    QThread::msleep(500);
+    // Released above the buttons: nothing is activated.
+    clickToPayload(state, buttons, QPoint(first.center().x(), first.top() - 12));
+    zenity.kill();
+    zenity.waitForFinished(5000);
+}
+BENCHMARK(BM_ClickToPayloadGtkDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

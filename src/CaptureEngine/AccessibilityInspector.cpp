@@ -157,7 +157,9 @@ std::vector<qint32> AccessibilityInspector::candidateOwnerPIDs(
 AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<ModifierKey>& modifiers,
                                                       QPointF point) const {
     const qint32 own = ownPID_;
-    const auto windows = listOnScreenWindows();
+    const auto platformWindows =
+        windows_ ? windows_->onScreenWindows(false) : std::vector<PlatformWindowInfo>{};
+    const auto windows = descriptorsFrom(platformWindows);
     if (topmostWindowOwnerPID(windows, point) == own) return fallbackSnapshot(modifiers, own);
 
     auto candidates = candidateOwnerPIDs(own, windows, kCandidateLimit, point);
@@ -181,7 +183,33 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
             return snapshotFromHit(*hit, hitPID, modifiers);
         }
     }
+    // No element: the clicked window still tells its application and title,
+    // whichever application has the focus.
+    for (const auto& window : platformWindows) {
+        const auto descriptor = descriptorsFrom({window});
+        if (descriptor.empty() || !qualifies(descriptor.front(), point)) continue;
+        return windowSnapshot(modifiers, window);
+    }
     return fallbackSnapshot(modifiers, own);
+}
+
+AccessibilitySnapshot AccessibilityInspector::windowSnapshot(const std::vector<ModifierKey>& modifiers,
+                                                             const PlatformWindowInfo& window) const {
+    AccessibilitySnapshot snapshot;
+    ClickContext& context = snapshot.context;
+    const auto app =
+        applications_ && window.ownerPID ? applications_->runningApplication(*window.ownerPID) : std::nullopt;
+    if (app && app->localizedName && !app->localizedName->isEmpty())
+        context.appName = *app->localizedName;
+    else if (!window.ownerName.trimmed().isEmpty())
+        context.appName = window.ownerName.trimmed();
+    else
+        context.appName = fallbackAppName();
+    context.appBundleIdentifier = app ? app->bundleIdentifier : std::nullopt;
+    if (const QString title = window.title.trimmed(); !title.isEmpty()) context.windowTitle = title;
+    context.modifiers = modifiers;
+    context.actionKind = ClickActionKind::leftClick;
+    return snapshot;
 }
 
 AccessibilitySnapshot AccessibilityInspector::snapshotFromHit(

@@ -66,12 +66,18 @@ public:
                                                   const std::vector<OnScreenWindowDescriptor>& windows,
                                                   int limit, QPointF point);
 
-    // What was clicked at the point. Never fails.
+    // What was clicked at the point. Never fails. Without an element, the
+    // window under the point names the application and the window title.
     AccessibilitySnapshot inspect(const std::vector<ModifierKey>& modifiers, QPointF point) const;
 
-    // The answer when no element can be reached: the frontmost other
-    // application, else the fallback name.
+    // The answer when no window and no element can be reached (or the window
+    // is our own): the frontmost other application, else the fallback name.
     AccessibilitySnapshot fallbackSnapshot(const std::vector<ModifierKey>& modifiers, qint32 own) const;
+
+    // The answer when another application's window lies under the click but
+    // no element of it can be reached: that window's application and title.
+    AccessibilitySnapshot windowSnapshot(const std::vector<ModifierKey>& modifiers,
+                                         const PlatformWindowInfo& window) const;
 
     // Converts the platform's window records (drops those without a process
     // or smaller than 1x1).

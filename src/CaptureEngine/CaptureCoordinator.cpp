@@ -8,11 +8,10 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -69,7 +68,8 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
     OnStep onStep;
     OnError onError;
     std::shared_ptr<Delivery> previous;
-    bool busy = false;
+    bool busy = false;        // waiting for a step handler's future
+    bool delivering = false;  // inside a handler (which may run an event loop of its own)
     bool finished = false;
     QPromise<void> done;
     QFuture<void> doneFuture;
@@ -109,7 +109,7 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
 
     // Main thread: hands over results until one must be waited for.
     void pump() {
-        if (finished || busy) return;
+        if (finished || busy || delivering) return;
         if (previous) {
             if (!previous->finished) {
                 waitFor(previous->doneFuture);
@@ -135,16 +135,24 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
                 }
                 return;
             }
-            if (auto* error = std::get_if<std::exception_ptr>(&*result)) {
-                if (onError) onError(*error);
-                continue;
-            }
             QFuture<void> stepDone;
+            // Strictly one at a time: a handler that runs an event loop of its
+            // own (a modal dialog) gets nothing more until it has returned.
+            delivering = true;
             try {
-                if (onStep) stepDone = onStep(std::get<CapturedStepPayload>(*result));
+                if (auto* error = std::get_if<std::exception_ptr>(&*result)) {
+                    if (onError) onError(*error);
+                } else if (onStep) {
+                    stepDone = onStep(std::get<CapturedStepPayload>(*result));
+                }
+            } catch (const std::exception& exception) {
+                // A failing handler must not stop the deliveries after it.
+                qWarning("Capture: a step handler failed: %s", exception.what());
             } catch (...) {
-                // A failing step handler must not stop the deliveries after it.
+                qWarning("Capture: a step handler failed");
             }
+            delivering = false;
+            if (finished) return;
             if (stepDone.isValid() && !stepDone.isFinished()) {
                 waitFor(stepDone);
                 return;
@@ -197,16 +205,30 @@ CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject*
 CaptureCoordinator::CaptureCoordinator(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {}
 
-CaptureCoordinator::~CaptureCoordinator() { stopCapture(); }
+CaptureCoordinator::~CaptureCoordinator() {
+    stopCapture();
+    // The workers finish what is queued and end; none waits for this thread.
+    for (auto& worker : workers_) worker->thread.join();
+}
 
-CapturedStepPayload CaptureCoordinator::makePayload(const RawMouseClickEvent& click, const GrabbedFrame& frame,
+void CaptureCoordinator::joinFinishedWorkers() {
+    std::erase_if(workers_, [](const std::unique_ptr<Worker>& worker) {
+        if (!worker->finished->load()) return false;
+        worker->thread.join();
+        return true;
+    });
+}
+
+CapturedStepPayload CaptureCoordinator::makePayload(const RawMouseClickEvent& click,
+                                                    const GrabbedFrame& frame,
                                                     const AccessibilitySnapshot& snapshot) {
     ClickContext context = snapshot.context;
     if (snapshot.secureFieldGlobalRect)
         context.secureFieldRect =
             CoordinateMapper::normalizedRect(*snapshot.secureFieldGlobalRect, frame.captureGlobalRect);
     if (snapshot.elementGlobalRect) {
-        const auto rect = CoordinateMapper::normalizedRect(*snapshot.elementGlobalRect, frame.captureGlobalRect);
+        const auto rect =
+            CoordinateMapper::normalizedRect(*snapshot.elementGlobalRect, frame.captureGlobalRect);
         if (rect && rect->width >= kMinElementSide && rect->width <= kMaxElementWidth &&
             rect->height >= kMinElementSide && rect->height <= kMaxElementHeight)
             context.elementRect = rect;
@@ -227,11 +249,15 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
     delivery_ = delivery;
 
     // The worker refers to the streams only, never to the coordinator.
-    std::thread([clicks, delivery, inspect = services_.inspect, grab = services_.grab,
-                 ownProcessID = services_.ownProcessID] {
+    joinFinishedWorkers();
+    auto worker = std::make_unique<Worker>();
+    worker->thread = std::thread([clicks, delivery, inspect = services_.inspect, grab = services_.grab,
+                                  ownProcessID = services_.ownProcessID, finished = worker->finished] {
         while (const auto click = clicks->next()) {
-            QFuture<GrabOutcome> screenshot =
-                QtConcurrent::run(QThreadPool::globalInstance(), [grab, point = click->location, ownProcessID] {
+            // The screenshot starts at once on a thread of its own, never behind
+            // other work in a shared pool: what is on screen changes quickly.
+            std::future<GrabOutcome> screenshot =
+                std::async(std::launch::async, [grab, point = click->location, ownProcessID] {
                     GrabOutcome outcome;
                     try {
                         outcome.frame = grab(point, ownProcessID, true);
@@ -246,7 +272,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
             } catch (...) {
                 // The inspection is best effort; an empty context still makes a step.
             }
-            const GrabOutcome outcome = screenshot.result();
+            const GrabOutcome outcome = screenshot.get();
             if (outcome.error || !outcome.frame) {
                 delivery->append(outcome.error);
                 continue;
@@ -254,15 +280,18 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
             delivery->append(makePayload(*click, *outcome.frame, snapshot));
         }
         delivery->end();
-    }).detach();
+        finished->store(true);
+    });
+    workers_.push_back(std::move(worker));
 
     delivery->pump();
 
     QPointer<CaptureCoordinator> self(this);
     try {
-        services_.eventTap->start(std::move(shouldIgnorePoint), [self, clicks](const RawMouseClickEvent& click) {
-            if (self && self->clickStream_ == clicks) clicks->append(click);
-        });
+        services_.eventTap->start(std::move(shouldIgnorePoint),
+                                  [self, clicks](const RawMouseClickEvent& click) {
+                                      if (self && self->clickStream_ == clicks) clicks->append(click);
+                                  });
     } catch (...) {
         clicks->finish();
         clickStream_.reset();
@@ -276,7 +305,9 @@ void CaptureCoordinator::stopCapture() {
     clickStream_.reset();
 }
 
-void CaptureCoordinator::setPaused(bool paused) { services_.eventTap->setPaused(paused); }
+void CaptureCoordinator::setPaused(bool paused) {
+    services_.eventTap->setPaused(paused);
+}
 
 QFuture<void> CaptureCoordinator::waitUntilIdle() const {
     if (delivery_) return delivery_->doneFuture;

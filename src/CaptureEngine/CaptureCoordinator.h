@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QPointF>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace veltrana {
@@ -22,6 +24,7 @@ namespace veltrana {
 // clicks strictly in order, taking the screenshot while it inspects the
 // clicked element. Results reach the main thread in click order, one at a
 // time: the next one is delivered only after the step handler has finished.
+// A handler that throws is logged and the recording goes on.
 // Stopping cancels nothing: clicks already queued are still delivered.
 //
 // Lives on the main thread; every public function is called there.
@@ -52,6 +55,8 @@ public:
     // accessibility inspector and the X11 screen grabber.
     explicit CaptureCoordinator(double sameSpotDebounceInterval, QObject* parent = nullptr);
     explicit CaptureCoordinator(Services services, QObject* parent = nullptr);
+    // Stops a running capture and waits until the clicks already queued are
+    // processed (their results are then no longer delivered).
     ~CaptureCoordinator() override;
 
     // Stops any running capture, then starts afresh. Throws EventTapError when
@@ -77,8 +82,16 @@ public:
 private:
     struct ClickStream;
     struct Delivery;
+    // One processing thread per recording; it ends once its clicks are handled.
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
+    };
+
+    void joinFinishedWorkers();
 
     Services services_;
+    std::vector<std::unique_ptr<Worker>> workers_;
     std::shared_ptr<ClickStream> clickStream_;
     std::shared_ptr<Delivery> delivery_;
 };

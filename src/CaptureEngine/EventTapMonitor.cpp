@@ -68,7 +68,8 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
             return;
         case Type::leftMouseDown:
         case Type::rightMouseDown:
-            classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location);
+            classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location,
+                          event.uptime);
             return;
         case Type::other:
             return;
@@ -76,7 +77,7 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
 }
 
 void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState,
-                                    QPointF location) {
+                                    QPointF location, std::optional<std::chrono::nanoseconds> eventUptime) {
     if (isPaused_) return;
     if (shouldIgnorePoint_) {
         // A copy, so the veto may replace the callbacks (start/stop) while it runs.
@@ -84,7 +85,12 @@ void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std:
         if (veto(location)) return;
     }
 
-    const std::chrono::nanoseconds now = clock_();
+    std::chrono::nanoseconds now = clock_();
+    if (eventUptime) {
+        // How long ago the press happened, taken off this monitor's clock.
+        const std::chrono::nanoseconds age = systemUptime() - *eventUptime;
+        if (age > std::chrono::nanoseconds{0}) now -= age;
+    }
     const double dt = std::chrono::duration<double>(now - lastEventTime_).count();
     const double d = std::hypot(location.x() - lastEventLocation_.x(), location.y() - lastEventLocation_.y());
     const bool sameSpot = d <= sameSpotDistance;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veltrana {
@@ -72,7 +73,11 @@ public:
 
     // Judges one mouse-down and, when accepted, records it and calls onClick.
     // `clickState` is the platform's count of presses in a multiple click.
-    void classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState, QPointF location);
+    // `eventUptime` is when the press happened on the system's monotonic
+    // clock; the press is judged at that moment (mapped onto this monitor's
+    // clock), not when it is handled. Without it, at the time of handling.
+    void classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState, QPointF location,
+                       std::optional<std::chrono::nanoseconds> eventUptime = std::nullopt);
 
     // The modifier keys in `flags`, in the order command, shift, option, control.
     static std::vector<ModifierKey> modifiers(std::uint64_t flags);

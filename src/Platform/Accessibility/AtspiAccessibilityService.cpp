@@ -6,6 +6,8 @@
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "Platform/Accessibility/AccessibilityRoleTable.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QRectF>
 
 #include <algorithm>
@@ -28,6 +30,10 @@ namespace {
 constexpr int kDefaultTimeoutMs = 1000;
 constexpr int kMaxDescent = 64;
 constexpr int kMaxAncestors = 256;
+constexpr int kMaxChildrenWalked = 256;
+constexpr int kMaxMenuItems = 256;
+// Toolkits place hidden parts at INT_MIN; any position this far out is none.
+constexpr int kNoPosition = -1000000;
 
 // Owns one reference to a GObject; unreferences on the worker thread only
 // (see AtspiElement for elements that leave it).
@@ -88,6 +94,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                 g_main_context_push_thread_default(context);
                 atspi_set_main_context(context);
                 atspi_set_timeout(kDefaultTimeoutMs, kDefaultTimeoutMs);
+                keepConnectionsOnOwnContext();
             }
             available = ok;
             ready->set_value(ok);
@@ -104,12 +111,16 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                 wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return !tasks.empty(); });
                 batch.swap(tasks);
             }
-            for (auto& task : batch) task();
+            for (auto& task : batch) {
+                task();
+                if (context != nullptr) keepConnectionsOnOwnContext();
+            }
             // Incoming bus traffic (cache updates, deferred replies) is
             // handled here, between requests, never inside one.
             if (context != nullptr) {
                 while (g_main_context_iteration(context, FALSE)) {
                 }
+                keepConnectionsOnOwnContext();
             }
         }
     }
@@ -131,6 +142,30 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     }
 
     // --- the following run on the worker thread only ---
+
+    // libatspi opens a direct connection to every application that offers one
+    // and attaches it to GLib's default main context, which the GUI thread
+    // iterates (Qt's GLib event dispatcher). That thread would then read the
+    // replies this worker waits for (the worker waits out its timeout) and
+    // run libatspi's handlers beside this thread. Every connection is moved
+    // onto this worker's own context as soon as it appears: at every step of
+    // a search, after every request and after handling incoming traffic (a
+    // new application's connection is opened while a reply from the bus is
+    // handled, and carries no traffic of ours before the next step).
+    void keepConnectionsOnOwnContext() {
+        if (context == nullptr) return;
+        atspi_dbus_connection_setup_with_g_main(atspi_get_a11y_bus(), context);
+        AtspiAccessible* desktop = atspi_get_desktop(0);
+        if (desktop == nullptr) return;
+        if (desktop->children != nullptr) {
+            for (guint i = 0; i < desktop->children->len; ++i) {
+                auto* app = static_cast<AtspiAccessible*>(g_ptr_array_index(desktop->children, i));
+                if (app == nullptr || app->parent.app == nullptr || app->parent.app->bus == nullptr) continue;
+                atspi_dbus_connection_setup_with_g_main(app->parent.app->bus, context);
+            }
+        }
+        g_object_unref(desktop);
+    }
 
     // Measures one request; a failure that took (nearly) the whole timeout
     // is a timeout.
@@ -187,70 +222,181 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return contains;
     }
 
+    // The object's screen extents; absent when it has none or does not answer.
+    std::optional<QRect> extentsOf(AtspiAccessible* object, bool& timedOut) {
+        GObjectRef component(atspi_accessible_get_component_iface(object));
+        if (component.object == nullptr) return std::nullopt;
+        GError* error = nullptr;
+        Request request(timeoutMs);
+        AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
+                                                      ATSPI_COORD_TYPE_SCREEN, &error);
+        if (request.failed(error, timedOut) || rect == nullptr) {
+            g_free(rect);
+            return std::nullopt;
+        }
+        const QRect extents(rect->x, rect->y, rect->width, rect->height);
+        g_free(rect);
+        // Toolkits report hidden parts at INT_MIN, and "no extents" as -1.
+        if (extents.width() <= 0 || extents.height() <= 0 || extents.x() <= kNoPosition ||
+            extents.y() <= kNoPosition)
+            return std::nullopt;
+        return extents;
+    }
+
+    static bool contains(const QRect& rect, QPoint point) {
+        return point.x() >= rect.x() && point.y() >= rect.y() && point.x() < rect.x() + rect.width() &&
+               point.y() < rect.y() + rect.height();
+    }
+
+    // The showing children of `container`, in order; at most kMaxChildrenWalked.
+    std::vector<GObjectRef> showingChildren(AtspiAccessible* container, bool& timedOut) {
+        std::vector<GObjectRef> result;
+        GError* error = nullptr;
+        Request countRequest(timeoutMs);
+        const gint count = atspi_accessible_get_child_count(container, &error);
+        if (countRequest.failed(error, timedOut)) return result;
+        for (gint i = 0; i < std::min(count, kMaxChildrenWalked) && !timedOut; ++i) {
+            Request request(timeoutMs);
+            GObjectRef child(atspi_accessible_get_child_at_index(container, i, &error));
+            if (request.failed(error, timedOut) || child.object == nullptr) continue;
+            if (!hasState(asAccessible(child), ATSPI_STATE_SHOWING)) continue;
+            result.push_back(std::move(child));
+        }
+        return result;
+    }
+
+    // For a container whose toolkit answers nothing at the point: the showing
+    // child whose extents hold it, else such a grandchild under a child that
+    // does not hold it itself (a notebook's page tab covers only its tab, while
+    // the page it owns lies below). Absent when none does.
+    std::optional<GObjectRef> childByExtents(AtspiAccessible* container, QPoint point, bool& timedOut) {
+        std::vector<GObjectRef> children = showingChildren(container, timedOut);
+        std::vector<GObjectRef*> outside;
+        for (GObjectRef& child : children) {
+            if (timedOut) return std::nullopt;
+            const auto extents = extentsOf(asAccessible(child), timedOut);
+            if (extents && contains(*extents, point)) return std::move(child);
+            outside.push_back(&child);
+        }
+        for (GObjectRef* child : outside) {
+            for (GObjectRef& grandchild : showingChildren(asAccessible(*child), timedOut)) {
+                if (timedOut) return std::nullopt;
+                const auto extents = extentsOf(asAccessible(grandchild), timedOut);
+                if (extents && contains(*extents, point)) return std::move(grandchild);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // An item of an open menu inside the window (a menu bar's menu is drawn
+    // in a popup of its own, over whatever lies below, but stays in the
+    // window's tree). Only toolkits that offer the collection interface are
+    // asked; the others keep their menus in windows of their own.
+    std::optional<GObjectRef> openMenuItemAt(AtspiAccessible* window, QPoint point, bool& timedOut) {
+        GObjectRef collection(atspi_accessible_get_collection_iface(window));
+        if (collection.object == nullptr) return std::nullopt;
+        AtspiStateSet* states = atspi_state_set_new(nullptr);
+        atspi_state_set_add(states, ATSPI_STATE_SHOWING);
+        GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+        for (AtspiRole role : {ATSPI_ROLE_MENU_ITEM, ATSPI_ROLE_CHECK_MENU_ITEM, ATSPI_ROLE_RADIO_MENU_ITEM,
+                               ATSPI_ROLE_TEAROFF_MENU_ITEM})
+            g_array_append_val(roles, role);
+        AtspiMatchRule* rule = atspi_match_rule_new(
+            states, ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, roles,
+            ATSPI_Collection_MATCH_ANY, nullptr, ATSPI_Collection_MATCH_ALL, FALSE);
+        g_object_unref(states);
+        g_array_unref(roles);
+        GError* error = nullptr;
+        Request request(timeoutMs);
+        GArray* matches =
+            atspi_collection_get_matches(static_cast<AtspiCollection*>(collection.object), rule,
+                                         ATSPI_Collection_SORT_ORDER_CANONICAL, kMaxMenuItems, TRUE, &error);
+        g_object_unref(rule);
+        if (request.failed(error, timedOut) || matches == nullptr) {
+            if (matches != nullptr) g_array_unref(matches);
+            return std::nullopt;
+        }
+        std::vector<GObjectRef> items;
+        for (guint i = 0; i < matches->len; ++i)
+            items.emplace_back(g_array_index(matches, AtspiAccessible*, i));  // takes the array's reference
+        g_array_free(matches, TRUE);
+        // Menus open from the menu bar down, the deepest last: look from the end.
+        for (auto it = items.rbegin(); it != items.rend() && !timedOut; ++it) {
+            if (it->object == nullptr) continue;
+            // A menu bar's own titles are in the window itself, found by the descent.
+            GObjectRef parent = parentOf(asAccessible(*it));
+            if (parent.object != nullptr && roleOf(asAccessible(parent)) == ATSPI_ROLE_MENU_BAR) continue;
+            const auto extents = extentsOf(asAccessible(*it), timedOut);
+            if (extents && contains(*extents, point)) return std::move(*it);
+        }
+        return std::nullopt;
+    }
+
     // The deepest element under the point inside one window; the window
     // itself when no child is there. Absent when the point is outside.
     std::optional<GObjectRef> hitInWindow(AtspiAccessible* window, QPointF point, bool& timedOut) {
-        GObjectRef component(atspi_accessible_get_component_iface(window));
-        if (component.object == nullptr) return std::nullopt;
-        const gint x = static_cast<gint>(std::floor(point.x()));
-        const gint y = static_cast<gint>(std::floor(point.y()));
-        GError* error = nullptr;
-        Request extentsRequest(timeoutMs);
-        AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
-                                                      ATSPI_COORD_TYPE_SCREEN, &error);
-        if (extentsRequest.failed(error, timedOut) || rect == nullptr) return std::nullopt;
-        const bool inside =
-            x >= rect->x && y >= rect->y && x < rect->x + rect->width && y < rect->y + rect->height;
-        g_free(rect);
-        if (!inside) return std::nullopt;
+        const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+        const auto windowExtents = extentsOf(window, timedOut);
+        if (timedOut || !windowExtents || !contains(*windowExtents, at)) return std::nullopt;
+
+        if (auto item = openMenuItemAt(window, at, timedOut)) return item;
+        if (timedOut) return std::nullopt;
+        keepConnectionsOnOwnContext();
 
         GObjectRef current(g_object_ref(window));
-        GObjectRef currentComponent = std::move(component);
-        for (int depth = 0; depth < kMaxDescent && currentComponent.object != nullptr; ++depth) {
+        for (int depth = 0; depth < kMaxDescent; ++depth) {
+            GObjectRef component(atspi_accessible_get_component_iface(asAccessible(current)));
+            if (component.object == nullptr) break;
+            GError* error = nullptr;
             Request request(timeoutMs);
-            AtspiAccessible* child = atspi_component_get_accessible_at_point(
-                static_cast<AtspiComponent*>(currentComponent.object), x, y, ATSPI_COORD_TYPE_SCREEN, &error);
+            AtspiAccessible* child =
+                atspi_component_get_accessible_at_point(static_cast<AtspiComponent*>(component.object),
+                                                        at.x(), at.y(), ATSPI_COORD_TYPE_SCREEN, &error);
             if (request.failed(error, timedOut)) {
                 if (child != nullptr) g_object_unref(child);
                 if (timedOut) return std::nullopt;
                 break;
             }
-            if (child == nullptr) break;
+            keepConnectionsOnOwnContext();
             if (child == asAccessible(current)) {
                 g_object_unref(child);
                 break;
             }
+            if (child == nullptr) {
+                // The toolkit answers nothing here: look at the children themselves.
+                auto byExtents = childByExtents(asAccessible(current), at, timedOut);
+                if (timedOut) return std::nullopt;
+                if (!byExtents) break;
+                current = std::move(*byExtents);
+                continue;
+            }
             current = GObjectRef(child);
-            currentComponent = GObjectRef(atspi_accessible_get_component_iface(child));
         }
         return current;
     }
 
+    // Popups (menus, their windows) come before ordinary windows: they lie
+    // above them. AT-SPI knows no stacking order: the most recently opened
+    // first.
+    static bool isPopup(AtspiAccessible* window) {
+        const auto role = roleOf(window);
+        return role && (*role == ATSPI_ROLE_WINDOW || *role == ATSPI_ROLE_POPUP_MENU ||
+                        *role == ATSPI_ROLE_MENU || *role == ATSPI_ROLE_TOOL_TIP);
+    }
+
     std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
         for (GObjectRef& app : applications(pid)) {
+            keepConnectionsOnOwnContext();
             bool timedOut = false;
-            GError* error = nullptr;
-            Request countRequest(timeoutMs);
-            const gint count = atspi_accessible_get_child_count(asAccessible(app), &error);
-            if (countRequest.failed(error, timedOut)) {
-                if (timedOut) return std::nullopt;  // the application does not answer
-                continue;
-            }
-            std::vector<GObjectRef> windows;
-            for (gint i = 0; i < count && !timedOut; ++i) {
-                Request childRequest(timeoutMs);
-                GObjectRef window(atspi_accessible_get_child_at_index(asAccessible(app), i, &error));
-                if (childRequest.failed(error, timedOut) || window.object == nullptr) continue;
-                if (!hasState(asAccessible(window), ATSPI_STATE_SHOWING)) continue;
-                windows.push_back(std::move(window));
-            }
-            if (timedOut) return std::nullopt;
-            // AT-SPI knows no stacking order: the active window first, then
-            // the most recently opened ones.
+            std::vector<GObjectRef> windows = showingChildren(asAccessible(app), timedOut);
+            if (timedOut) return std::nullopt;  // the application does not answer
+            // Popups first, then the active window, then the most recently opened ones.
             std::reverse(windows.begin(), windows.end());
             std::stable_partition(windows.begin(), windows.end(), [](const GObjectRef& w) {
                 return hasState(asAccessible(w), ATSPI_STATE_ACTIVE);
             });
+            std::stable_partition(windows.begin(), windows.end(),
+                                  [](const GObjectRef& w) { return isPopup(asAccessible(w)); });
             for (GObjectRef& window : windows) {
                 auto hit = hitInWindow(asAccessible(window), point, timedOut);
                 if (timedOut) return std::nullopt;

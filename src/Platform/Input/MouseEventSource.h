@@ -2,8 +2,10 @@
 
 #include <QPointF>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace veltrana {
 
@@ -34,6 +36,11 @@ struct MouseSourceEvent {
     // How many presses of this button in a row made a multiple click (1 for a
     // single press).
     std::int64_t clickState = 1;
+    // When the press happened, on the system's monotonic clock (time since
+    // boot, as std::chrono::steady_clock counts it); absent when the source
+    // cannot tell. Notices reach the handler late when its thread is busy:
+    // this is the press's own moment.
+    std::optional<std::chrono::nanoseconds> uptime;
 };
 
 // A listen-only, session-wide source of mouse-down notices. The handler is

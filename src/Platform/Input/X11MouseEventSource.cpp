@@ -6,9 +6,12 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -49,6 +52,35 @@ private:
     MouseEventSource::Handler handler_;
 };
 
+// Maps the X server's millisecond time stamps (which wrap after 2^32 ms) onto
+// this machine's monotonic clock. A notice is read at the earliest when its
+// event happened, so the smallest difference seen between reading time and
+// server time is the best estimate of the offset between the two clocks.
+class ServerTimeMapper {
+public:
+    std::chrono::nanoseconds map(std::uint32_t serverMs, std::chrono::nanoseconds readAt) {
+        if (!lastServerMs_) {
+            serverNs_ = std::chrono::milliseconds(serverMs);
+        } else {
+            serverNs_ += std::chrono::milliseconds(static_cast<std::int32_t>(serverMs - *lastServerMs_));
+        }
+        lastServerMs_ = serverMs;
+        const std::chrono::nanoseconds offset = readAt - serverNs_;
+        if (!offset_ || offset < *offset_) offset_ = offset;
+        return std::min(serverNs_ + *offset_, readAt);
+    }
+
+private:
+    std::optional<std::uint32_t> lastServerMs_;
+    std::chrono::nanoseconds serverNs_{0};
+    std::optional<std::chrono::nanoseconds> offset_;
+};
+
+std::chrono::nanoseconds monotonicNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 // Called instead of exit() when the connection breaks: the reader just stops.
 void connectionLost(Display*, void* flag) {
     static_cast<std::atomic<bool>*>(flag)->store(true);
@@ -82,6 +114,7 @@ private:
 
     // Used by the reader thread only while it runs.
     ClickCounter counter_;
+    ServerTimeMapper serverTime_;
     unsigned int commandMask_ = Mod4Mask;
     unsigned int optionMask_ = Mod1Mask;
     std::vector<unsigned char> buttonMap_;
@@ -229,6 +262,7 @@ void X11MouseEventSource::handle(XEvent& event) {
     if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_) return;
     if (!XGetEventData(display_, &event.xcookie)) return;
     if (event.xcookie.evtype == XI_RawButtonPress) {
+        const auto readAt = monotonicNow();
         const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
         int button = raw->detail;
         if (button >= 1 && static_cast<std::size_t>(button) <= buttonMap_.size())
@@ -252,6 +286,7 @@ void X11MouseEventSource::handle(XEvent& event) {
                 if (state & ControlMask) notice.flags |= EventFlag::control;
                 notice.clickState =
                     counter_.press(button, static_cast<std::uint32_t>(raw->time), notice.location);
+                notice.uptime = serverTime_.map(static_cast<std::uint32_t>(raw->time), readAt);
                 Receiver* receiver = receiver_;
                 QMetaObject::invokeMethod(
                     receiver, [receiver, notice] { receiver->deliver(notice); }, Qt::QueuedConnection);

@@ -220,8 +220,61 @@ TEST_F(InspectFixture, FiveOwnersGiveThreeCandidatesPlusFrontmostApplication) {
     apps->setFrontmost(22);
     const auto snapshot = inspect();
     EXPECT_EQ(ax->log(), (QStringList{"hit 31", "hit 32", "hit 33", "hit 22"}));
-    EXPECT_EQ(snapshot,
-              AccessibilityInspector(windows, apps, ax, kOwn).fallbackSnapshot({ModifierKey::command}, kOwn));
+    // No element anywhere: the topmost window under the click names the application.
+    EXPECT_EQ(snapshot.context.appName, QStringLiteral("App 31"));
+}
+
+TEST_F(InspectFixture, WithoutAnElementTheClickedWindowNamesApplicationAndTitle) {
+    AccessibilityInspector inspector(windows, apps, ax, kOwn);
+    apps->setFrontmost(22);  // another application has the focus
+    struct Case {
+        const char* name;
+        std::vector<PlatformWindowInfo> windows;
+        QString appName;
+        std::optional<QString> bundle;
+        std::optional<QString> windowTitle;
+    };
+    const auto window = [](std::optional<qint32> pid, const QString& owner, const QString& title,
+                           QRectF frame) {
+        PlatformWindowInfo info;
+        info.ownerPID = pid;
+        info.ownerName = owner;
+        info.title = title;
+        info.frame = frame;
+        return info;
+    };
+    const Case cases[] = {
+        {"a known application",
+         {window(21, QStringLiteral("gedit"), QStringLiteral(" notes.txt "), kFrame)},
+         QStringLiteral("Text Editor"),
+         QStringLiteral("org.gnome.TextEditor"),
+         QStringLiteral("notes.txt")},
+        {"no running application: the window's owner name",
+         {window(41, QStringLiteral("XTerm"), QStringLiteral("bash"), kFrame)},
+         QStringLiteral("XTerm"),
+         std::nullopt,
+         QStringLiteral("bash")},
+        {"the topmost window of several, without a title",
+         {window(23, QStringLiteral("term"), QString(), kFrame), window(21, QString(), QString(), kFrame)},
+         QStringLiteral("Terminal"),
+         std::nullopt,
+         std::nullopt},
+        {"no window under the click: the focused application",
+         {window(21, QString(), QStringLiteral("elsewhere"), QRectF(600, 600, 50, 50))},
+         QStringLiteral("Files"),
+         QStringLiteral("org.gnome.Nautilus"),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        windows->setWindows(c.windows);
+        const auto snapshot = inspector.inspect({ModifierKey::option}, kInside);
+        EXPECT_EQ(snapshot.context.appName, c.appName) << c.name;
+        EXPECT_EQ(snapshot.context.appBundleIdentifier, c.bundle) << c.name;
+        EXPECT_EQ(snapshot.context.windowTitle, c.windowTitle) << c.name;
+        EXPECT_EQ(snapshot.context.modifiers, std::vector<ModifierKey>{ModifierKey::option}) << c.name;
+        EXPECT_FALSE(snapshot.context.elementRole) << c.name;
+        EXPECT_FALSE(snapshot.elementGlobalRect) << c.name;
+    }
 }
 
 TEST_F(InspectFixture, FrontmostApplicationIsNotAskedTwice) {
@@ -285,7 +338,7 @@ TEST_F(InspectFixture, StaticTextInsideButtonDescribesTheButton) {
          {},
          QStringLiteral("Text title"),
          QStringLiteral("Text description")},
-        {"help before the text's value",
+        {"the text's description before the button's help",
          {{"AXHelp", QStringLiteral("Keeps changes")}},
          QStringLiteral("Text title"),
          QStringLiteral("Text description")},
@@ -313,16 +366,22 @@ TEST_F(InspectFixture, StaticTextInsideButtonDescribesTheButton) {
         EXPECT_FALSE(snapshot.secureFieldGlobalRect) << c.name;
     }
 
-    // Neither element has a title or description and the button has no help:
-    // the text's value describes the click.
-    const Node button = ax->addNode(QStringLiteral("button"), 21, {{"AXRole", QStringLiteral("AXButton")}});
-    ax->setHit(21, ax->addNode(QStringLiteral("text"), 21,
-                               {{"AXRole", QStringLiteral("AXStaticText")},
-                                {"AXValue", QStringLiteral(" Save\n")},
-                                {"AXParent", AccessibilityElementRef(button)}}));
-    const auto snapshot = inspect();
-    EXPECT_EQ(snapshot.context.elementTitle, std::nullopt);
-    EXPECT_EQ(snapshot.context.elementDescription, QStringLiteral("Save"));
+    // Neither element has a title or description: the button's help text
+    // describes the click, and without it the text's value.
+    for (const auto& [help, description] :
+         {std::pair<QString, QString>{QStringLiteral("Keeps changes"), QStringLiteral("Keeps changes")},
+          {QString(), QStringLiteral("Save")}}) {
+        Attrs buttonAttrs{{"AXRole", QStringLiteral("AXButton")}};
+        if (!help.isEmpty()) buttonAttrs[QStringLiteral("AXHelp")] = help;
+        const Node button = ax->addNode(QStringLiteral("button"), 21, buttonAttrs);
+        ax->setHit(21, ax->addNode(QStringLiteral("text"), 21,
+                                   {{"AXRole", QStringLiteral("AXStaticText")},
+                                    {"AXValue", QStringLiteral(" Save\n")},
+                                    {"AXParent", AccessibilityElementRef(button)}}));
+        const auto snapshot = inspect();
+        EXPECT_EQ(snapshot.context.elementTitle, std::nullopt) << help.toStdString();
+        EXPECT_EQ(snapshot.context.elementDescription, description) << help.toStdString();
+    }
 }
 
 TEST_F(InspectFixture, ClimbLooksAtMostThreeAncestorsUp) {

@@ -4,12 +4,19 @@
 #include "FakeMouseEventSource.h"
 #include "TestSupport.h"
 
+#include <QEventLoop>
 #include <QPromise>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,14 +43,18 @@ protected:
         CaptureCoordinator::Services services;
         services.eventTap = std::make_unique<EventTapMonitor>(
             0.24, 0.14, 0.36, std::make_unique<FakeMouseEventSource>(mouse), [this] { return now; });
-        services.inspect = [this](const std::vector<ModifierKey>&, QPointF location) {
+        services.inspect = [this](const std::vector<ModifierKey>& modifiers, QPointF location) {
+            inspectionStarted.release();
+            if (inspectionTime.count() > 0) std::this_thread::sleep_for(inspectionTime);
             ++inspections;
             AccessibilitySnapshot snapshot;
+            snapshot.context.modifiers = modifiers;
             snapshot.context.appName = QString::number(location.x());
             snapshot.elementGlobalRect = QRectF(location.x(), location.y(), 100, 30);
             return snapshot;
         };
         services.grab = [this](QPointF point, qint64, bool) {
+            grabStarted.store(std::chrono::steady_clock::now().time_since_epoch().count());
             for (double x : failingX)
                 if (point.x() == x) throw ScreenGrabError::captureFailed("boom");
             QImage image(100, 100, QImage::Format_RGB32);
@@ -54,14 +65,23 @@ protected:
         coordinator = std::make_unique<CaptureCoordinator>(std::move(services));
     }
 
+    // How long each inspection takes, and when the last screenshot started.
+    std::chrono::milliseconds inspectionTime{0};
+    QSemaphore inspectionStarted;
+    std::atomic<std::chrono::steady_clock::rep> grabStarted{0};
+
     void record(const std::string& entry) {
         std::lock_guard lock(logMutex);
         log.push_back(entry);
     }
 
-    void click(double x) {
+    void click(double x, std::uint64_t flags = 0) {
         now += std::chrono::seconds(1);
-        FakeMouseEventSource::send(mouse, {MouseSourceEvent::Type::leftMouseDown, QPointF(x, 500), 0, 1});
+        FakeMouseEventSource::send(mouse,
+                                   {MouseSourceEvent::Type::leftMouseDown, QPointF(x, 500), flags, 1, {}});
+    }
+    bool finishes(const QFuture<void>& future, int timeoutMs = 10000) {
+        return test::waitUntil([&] { return future.isFinished(); }, timeoutMs);
     }
 
     // Steps are recorded as "step:<x>"; each handler finishes at once unless
@@ -175,23 +195,148 @@ TEST_F(CoordinatorTest, ARefusedMonitorFailsTheStartAndALaterStartWorks) {
     EXPECT_EQ(log, (std::vector<std::string>{"step:100"}));
 }
 
+TEST_F(CoordinatorTest, TheScreenshotStartsAtOnceWhileTheInspectionRunsAndThePoolIsFull) {
+    // Every thread of the shared pool is blocked (as long-running recognition
+    // tasks would), and the inspection takes a second.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    QSemaphore running;
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([&] {
+            running.release();
+            release.acquire();
+        });
+    }
+    ASSERT_TRUE(running.tryAcquire(threads, 10000));
+    inspectionTime = std::chrono::milliseconds(1000);
+
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    const auto pressed = std::chrono::steady_clock::now().time_since_epoch().count();
+    click(100);
+    ASSERT_TRUE(inspectionStarted.tryAcquire(1, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return grabStarted.load() != 0; }, 10000));
+    const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::duration(grabStarted.load() - pressed));
+    // At once: a few milliseconds on an idle machine. The bound leaves room for
+    // a busy one; waiting for the pool or the inspection would cost a second.
+    EXPECT_LT(delay.count(), 250) << "the screenshot waited " << delay.count() << " ms";
+    RecordProperty("grab_delay_ms", static_cast<int>(delay.count()));
+    EXPECT_EQ(inspections.load(), 0) << "the inspection was still running";
+    release.release(threads);
+    coordinator->stopCapture();
+    ASSERT_TRUE(finishes(coordinator->waitUntilIdle()));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100"}));
+    pool->waitForDone();
+}
+
+TEST_F(CoordinatorTest, AHandlerRunningItsOwnEventLoopGetsNothingMoreUntilItReturns) {
+    failingX = {100};
+    int depth = 0;
+    int deepest = 0;
+    const auto enter = [&] {
+        deepest = std::max(deepest, ++depth);
+        // A modal dialog: an event loop of its own, long enough for the
+        // results after this one to be waiting.
+        ASSERT_TRUE(test::waitUntil([&] { return inspections == 3; }));
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+        --depth;
+    };
+    coordinator->startCapture([](QPointF) { return false; },
+                              [&](const CapturedStepPayload& payload) {
+                                  record("step:" + payload.context.appName.toStdString());
+                                  enter();
+                                  return QtFuture::makeReadyFuture();
+                              },
+                              [&](std::exception_ptr) {
+                                  record("error");
+                                  enter();
+                              });
+    click(100);
+    click(200);
+    click(300);
+    coordinator->stopCapture();
+    ASSERT_TRUE(finishes(coordinator->waitUntilIdle()));
+    EXPECT_EQ(deepest, 1) << "a result was delivered inside a handler";
+    EXPECT_EQ(log, (std::vector<std::string>{"error", "step:200", "step:300"}));
+}
+
+TEST_F(CoordinatorTest, AThrowingHandlerIsLoggedAndTheRecordingGoesOn) {
+    failingX = {100, 300};
+    coordinator->startCapture([](QPointF) { return false; },
+                              [&](const CapturedStepPayload& payload) -> QFuture<void> {
+                                  record("step:" + payload.context.appName.toStdString());
+                                  throw std::runtime_error("step handler");
+                              },
+                              [&](std::exception_ptr) {
+                                  record("error");
+                                  throw std::runtime_error("error handler");
+                              });
+    for (double x : {100, 200, 300, 400}) click(x);
+    coordinator->stopCapture();
+    ASSERT_TRUE(finishes(coordinator->waitUntilIdle()));
+    EXPECT_EQ(log, (std::vector<std::string>{"error", "step:200", "error", "step:400"}));
+}
+
+TEST_F(CoordinatorTest, TheClicksModifiersReachThePayload) {
+    std::vector<std::vector<ModifierKey>> delivered;
+    coordinator->startCapture([](QPointF) { return false; },
+                              [&](const CapturedStepPayload& payload) {
+                                  delivered.push_back(payload.context.modifiers);
+                                  return QtFuture::makeReadyFuture();
+                              },
+                              errorHandler());
+    click(100, EventFlag::control | EventFlag::command);
+    click(200);
+    click(300, EventFlag::shift | EventFlag::option);
+    coordinator->stopCapture();
+    ASSERT_TRUE(finishes(coordinator->waitUntilIdle()));
+    EXPECT_EQ(delivered, (std::vector<std::vector<ModifierKey>>{{ModifierKey::command, ModifierKey::control},
+                                                                {},
+                                                                {ModifierKey::shift, ModifierKey::option}}));
+}
+
+TEST_F(CoordinatorTest, WaitingUntilIdleDuringACaptureEndsOnlyAfterStopAndTheLastDelivery) {
+    hold = true;
+    coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+    click(100);
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 1; }));
+    held[0]->finish();
+    click(200);
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 2; }));
+    // Everything so far is delivered, but the capture still runs.
+    EXPECT_FALSE(idle.isFinished());
+    click(300);
+    coordinator->stopCapture();
+    held[1]->finish();
+    ASSERT_TRUE(test::waitUntil([&] { return logSize() == 3; }));
+    EXPECT_FALSE(idle.isFinished()) << "the last step handler has not returned yet";
+    held[2]->finish();
+    ASSERT_TRUE(finishes(idle));
+    EXPECT_EQ(log, (std::vector<std::string>{"step:100", "step:200", "step:300"}));
+}
+
 TEST(CapturePayload, ElementRectanglesOutsideTheSizeLimitsAreLeftOut) {
     struct Case {
         QRectF element;  // in a 1000 × 1000 capture region
         bool kept;
     };
     const Case cases[] = {
-        {{0, 0, 580, 350}, true},  {{0, 0, 590, 100}, false}, {{0, 0, 100, 360}, false},
-        {{0, 0, 11, 100}, false},  {{0, 0, 100, 11}, false},  {{0, 0, 12, 12}, true},
+        {{0, 0, 580, 350}, true}, {{0, 0, 590, 100}, false}, {{0, 0, 100, 360}, false},
+        {{0, 0, 11, 100}, false}, {{0, 0, 100, 11}, false},  {{0, 0, 12, 12}, true},
     };
-    RawMouseClickEvent click{QPointF(5, 5), QDateTime::currentDateTimeUtc(), {ModifierKey::shift},
-                             ClickActionKind::doubleClick};
+    RawMouseClickEvent click{
+        QPointF(5, 5), QDateTime::currentDateTimeUtc(), {ModifierKey::shift}, ClickActionKind::doubleClick};
     const GrabbedFrame frame{QImage(10, 10, QImage::Format_RGB32), QRectF(0, 0, 1000, 1000), std::nullopt};
     for (const auto& c : cases) {
         AccessibilitySnapshot snapshot;
         snapshot.elementGlobalRect = c.element;
         const CapturedStepPayload payload = CaptureCoordinator::makePayload(click, frame, snapshot);
-        EXPECT_EQ(payload.context.elementRect.has_value(), c.kept) << c.element.width() << "x" << c.element.height();
+        EXPECT_EQ(payload.context.elementRect.has_value(), c.kept)
+            << c.element.width() << "x" << c.element.height();
         EXPECT_EQ(payload.context.actionKind, ClickActionKind::doubleClick);
         EXPECT_FALSE(payload.clickPoint);
     }

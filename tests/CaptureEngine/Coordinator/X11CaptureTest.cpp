@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -50,7 +52,8 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
         10000))
         << "the probe window did not appear at (100, 100)";
     // One of our own windows over part of the region.
-    test::ColourWindow ours(connection.get(), QRect(150, 150, 200, 120), kOwnColour, long(getpid()), "our-panel");
+    test::ColourWindow ours(connection.get(), QRect(150, 150, 200, 120), kOwnColour, long(getpid()),
+                            "our-panel");
     QThread::msleep(300);
 
     CaptureCoordinator coordinator(0.24);
@@ -88,13 +91,64 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
     // The probe's window grown by 20 points on every side.
     EXPECT_EQ(payload.image.size(), QSize(840, 640));
     EXPECT_EQ(payload.image.pixel(420, 320) & 0xFFFFFF, kProbeColour);
-    EXPECT_EQ(test::countPixelsOfColour(payload.image, kOwnColour), 0) << "our own window leaked into the screenshot";
+    EXPECT_EQ(test::countPixelsOfColour(payload.image, kOwnColour), 0)
+        << "our own window leaked into the screenshot";
     EXPECT_GE(test::countPixelsOfColour(payload.image, kProbeColour), 800 * 600 * 99 / 100);
     ASSERT_TRUE(payload.clickPoint);
     EXPECT_DOUBLE_EQ(payload.clickPoint->x, 0.5);
     EXPECT_DOUBLE_EQ(payload.clickPoint->y, 0.5);
     EXPECT_EQ(payload.context.appName, "VeltranaColourProbe");
     EXPECT_EQ(payload.context.actionKind, ClickActionKind::leftClick);
+}
+
+TEST(X11Capture, ClicksWhileTheMainThreadIsBusyKeepTheirOwnTimes) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    test::DisplayInputLock lock;
+    QProcess probe;
+    probe.start(VELTRANA_COLOUR_WINDOW, {"100", "100", "800", "600", "22AA44", "VeltranaColourProbe"});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    X11WindowList windows;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const auto& w : windows.onScreenWindows())
+                if (w.ownerPID && *w.ownerPID == probe.processId()) return true;
+            return false;
+        },
+        10000));
+
+    CaptureCoordinator coordinator(0.24);
+    std::vector<CapturedStepPayload> payloads;
+    coordinator.startCapture([](QPointF) { return false; },
+                             [&](const CapturedStepPayload& payload) {
+                                 payloads.push_back(payload);
+                                 return QtFuture::makeReadyFuture();
+                             },
+                             [](std::exception_ptr) {});
+    // Four clicks 250 ms apart at distinct spots, while this thread is blocked
+    // for longer than all of them take.
+    std::thread user([] {
+        XTestInjector injector;
+        for (int i = 0; i < 4; ++i) {
+            injector.moveTo(300 + 80 * i, 400);
+            injector.click(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    user.join();
+    test::waitUntil([&] { return payloads.size() >= 4; }, 20000);
+    coordinator.stopCapture();
+    QFuture<void> idle = coordinator.waitUntilIdle();
+    ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }, 20000));
+    probe.kill();
+    probe.waitForFinished(5000);
+    ASSERT_EQ(payloads.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(payloads[i].clickPoint) << i;
+        // The image is the probe's window grown by 20 points (80, 80, 840, 640).
+        EXPECT_NEAR(payloads[i].clickPoint->x * 840 + 80, 300 + 80 * i, 1) << i;
+        EXPECT_EQ(payloads[i].context.actionKind, ClickActionKind::leftClick) << i;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "CaptureEngine/CoordinateMapper.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "CaptureEngine/ScreenGrabError.h"
 #include "Models/Localization.h"
@@ -25,20 +26,33 @@ TEST(CaptureRegion, FollowsTheClickedWindowPanelOrDefault) {
     };
     const CaptureWindow main800 = window({100, 100, 800, 600});
     const Case cases[] = {
-        {"top zone uses the default region even over a window", {window({0, 0, 1920, 1080})}, {960, 20},
+        {"top zone uses the default region even over a window",
+         {window({0, 0, 1920, 1080})},
+         {960, 20},
          {400, 0, 1120, 740}},
         {"main window grown by 20", {main800}, {300, 300}, {80, 80, 840, 640}},
         {"small main window grows below the minimum: whole display",
-         {window({830, 460, 260, 160})}, {900, 500}, kDisplay.frame},
+         {window({830, 460, 260, 160})},
+         {900, 500},
+         kDisplay.frame},
         {"panel over a main window: union grown by 16",
-         {window({300, 300, 100, 30}, 3), main800}, {320, 310}, {84, 84, 832, 632}},
+         {window({300, 300, 100, 30}, 3), main800},
+         {320, 310},
+         {84, 84, 832, 632}},
         {"panel without a main window: default region",
-         {window({300, 300, 100, 30}, 3)}, {320, 310}, {0, 51, 1120, 740}},
+         {window({300, 300, 100, 30}, 3)},
+         {320, 310},
+         {0, 51, 1120, 740}},
         {"no window under the click: whole display", {main800}, {1500, 900}, kDisplay.frame},
         {"own windows never count", {window({100, 100, 800, 600}, 0, kOwnPID)}, {300, 300}, kDisplay.frame},
-        {"ownerless window counts as foreign", {window({100, 100, 800, 600}, 0, std::nullopt)}, {300, 300},
+        {"ownerless window counts as foreign",
+         {window({100, 100, 800, 600}, 0, std::nullopt)},
+         {300, 300},
          {80, 80, 840, 640}},
-        {"window clipped to the display", {window({1500, 500, 800, 600})}, {1600, 600}, {1480, 480, 440, 600}},
+        {"window clipped to the display",
+         {window({1500, 500, 800, 600})},
+         {1600, 600},
+         {1480, 480, 440, 600}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +68,8 @@ TEST(CaptureRegion, DisplayContainingFallsBackToTheNearestCentre) {
     };
     EXPECT_EQ(ScreenFrameGrabber::displayContaining(displays, {-10, 500})->displayID, 2u);
     EXPECT_EQ(ScreenFrameGrabber::displayContaining(displays, {1950, 500})->displayID, 1u);  // gap
-    EXPECT_EQ(ScreenFrameGrabber::displayContaining(displays, {1920, 0})->displayID, 1u);   // right edge outside
+    EXPECT_EQ(ScreenFrameGrabber::displayContaining(displays, {1920, 0})->displayID,
+              1u);  // right edge outside
     EXPECT_FALSE(ScreenFrameGrabber::displayContaining({}, {0, 0}));
 }
 
@@ -63,9 +78,12 @@ TEST(CaptureRegion, OutputScaleIsClampedToOneAndTwo) {
         std::optional<DisplayMode> mode;
         double scale;
     };
-    const Case cases[] = {{DisplayMode{1920, 3840}, 2}, {DisplayMode{1920, 2880}, 1.5},
-                          {DisplayMode{1920, 5120}, 2}, {DisplayMode{1920, 1280}, 1},
-                          {std::nullopt, 2},            {DisplayMode{0.5, 100}, 2}};
+    const Case cases[] = {{DisplayMode{1920, 3840}, 2},
+                          {DisplayMode{1920, 2880}, 1.5},
+                          {DisplayMode{1920, 5120}, 2},
+                          {DisplayMode{1920, 1280}, 1},
+                          {std::nullopt, 2},
+                          {DisplayMode{0.5, 100}, 2}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ScreenFrameGrabber::outputScale({1, QRectF(0, 0, 1920, 1080), c.mode}), c.scale);
 }
@@ -84,8 +102,8 @@ public:
         if (failContent) throw ScreenCapturePlatformError("content refused");
         return content;
     }
-    QImage captureImage(const CaptureDisplay&, const std::vector<CaptureWindow>& excluded, const QRectF& source,
-                        const QSize& size) override {
+    QImage captureImage(const CaptureDisplay&, const std::vector<CaptureWindow>& excluded,
+                        const QRectF& source, const QSize& size) override {
         if (failImage) throw ScreenCapturePlatformError("device lost");
         excludedSeen = excluded;
         sourceSeen = source;
@@ -112,6 +130,57 @@ TEST(ScreenGrab, CapturesTheRegionAtTheDisplayScaleWithoutOwnWindows) {
     ASSERT_TRUE(frame.normalizedClickPoint);
     EXPECT_DOUBLE_EQ(frame.normalizedClickPoint->x, 0.5);
     EXPECT_EQ(frame.image.size(), QSize(960, 660));
+}
+
+TEST(CaptureRegion, DefaultRegionsOffWholePointsGrowToWholePoints) {
+    struct Case {
+        const char* name;
+        QPointF click;
+        QRectF display;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        // (960.3 − 560, 540.7 − 259) = (400.3, 281.7): floor the origin, ceil the far edges.
+        {"fractional click", {960.3, 540.7}, {0, 0, 1920, 1080}, {400, 281, 1121, 741}},
+        {"fractional click clamped to the left edge",
+         {10.5, 500.25},
+         {0, 0, 1920, 1080},
+         {0, 241, 1120, 741}},
+        {"display at a fractional origin", {10, 10}, {0.5, 0.25, 1920, 1080}, {0, 0, 1121, 741}},
+        {"fractional display smaller than the default size",
+         {100, 100},
+         {0, 0, 1000.5, 600.5},
+         {0, 0, 1001, 601}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CoordinateMapper::defaultCaptureRegion(c.click, c.display, QSizeF(1120, 740)), c.expected)
+            << c.name;
+}
+
+TEST(ScreenGrab, WithoutTheSmartRegionTheWholeDisplayIsCaptured) {
+    auto source = std::make_shared<FakeSource>();
+    source->content.displays = {{3, QRectF(1920, 0, 1280, 800), DisplayMode{1280, 2560}}};
+    source->content.windows = {window({2000, 100, 800, 600})};  // a main window under the click
+    ScreenFrameGrabber grabber(source);
+    const GrabbedFrame frame = grabber.grabFrame({2240, 400}, kOwnPID, false);
+    EXPECT_EQ(frame.captureGlobalRect, QRectF(1920, 0, 1280, 800));
+    EXPECT_EQ(source->sourceSeen, QRectF(0, 0, 1280, 800));
+    EXPECT_EQ(source->sizeSeen, QSize(2560, 1600));
+    ASSERT_TRUE(frame.normalizedClickPoint);
+    EXPECT_DOUBLE_EQ(frame.normalizedClickPoint->x, 0.25);
+    EXPECT_DOUBLE_EQ(frame.normalizedClickPoint->y, 0.5);
+}
+
+TEST(ScreenGrab, ARegionThatBarelyMeetsTheDisplayFallsBackToTheWholeDisplay) {
+    // A display one point high: the default region meets it in a strip that
+    // is not higher than one point, so the whole display is the source.
+    auto source = std::make_shared<FakeSource>();
+    source->content.displays = {{5, QRectF(0, 0, 1920, 1), DisplayMode{1920, 1920}}};
+    ScreenFrameGrabber grabber(source);
+    const GrabbedFrame frame = grabber.grabFrame({960, 0}, kOwnPID, true);
+    EXPECT_EQ(frame.captureGlobalRect, QRectF(400, 0, 1120, 1));
+    EXPECT_EQ(source->sourceSeen, QRectF(0, 0, 1920, 1));
+    EXPECT_EQ(source->sizeSeen, QSize(1920, 1));
 }
 
 TEST(ScreenGrab, ErrorsAreReportedAsTheirKind) {

@@ -13,14 +13,17 @@ namespace veltrana::test {
 // process id and WM_CLASS, at a fixed place on the screen.
 class ColourWindow {
 public:
-    ColourWindow(Display* display, QRect frame, unsigned long rgb, long pid, const char* name)
+    // Without `takesFocus` the window asks the manager never to give it the
+    // keyboard focus (clicking it leaves the focus where it was).
+    ColourWindow(Display* display, QRect frame, unsigned long rgb, long pid, const char* name,
+                 bool takesFocus = true)
         : display_(display) {
         const int screen = DefaultScreen(display);
         XSetWindowAttributes attributes{};
         attributes.background_pixel = rgb;
-        window_ = XCreateWindow(display, RootWindow(display, screen), frame.x(), frame.y(), unsigned(frame.width()),
-                                unsigned(frame.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                CWBackPixel, &attributes);
+        window_ = XCreateWindow(display, RootWindow(display, screen), frame.x(), frame.y(),
+                                unsigned(frame.width()), unsigned(frame.height()), 0, CopyFromParent,
+                                InputOutput, CopyFromParent, CWBackPixel, &attributes);
         XChangeProperty(display, window_, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
         // No decorations, so the frame is exactly the window.
@@ -36,6 +39,10 @@ public:
         hints.x = frame.x();
         hints.y = frame.y();
         XSetWMNormalHints(display, window_, &hints);
+        XWMHints wmHints{};
+        wmHints.flags = InputHint;
+        wmHints.input = takesFocus ? True : False;
+        XSetWMHints(display, window_, &wmHints);
         XMapRaised(display, window_);
         XSync(display, False);
     }

@@ -38,7 +38,7 @@ protected:
     // One mouse-down arriving through the listener at the current time.
     void press(QPointF location, bool right = false, std::int64_t clickState = 1, std::uint64_t flags = 0) {
         FakeMouseEventSource::send(
-            source, {right ? Type::rightMouseDown : Type::leftMouseDown, location, flags, clickState});
+            source, {right ? Type::rightMouseDown : Type::leftMouseDown, location, flags, clickState, {}});
     }
 
     // The kind of the click accepted for the last press, or nothing when it was dropped.
@@ -188,6 +188,30 @@ TEST_F(EventTapMonitorTest, FirstClickAfterStartIsAcceptedWhateverCameBefore) {
 
 // --- The delivered event -----------------------------------------------------------------------
 
+TEST_F(EventTapMonitorTest, PressesAreJudgedWhenTheyHappenedNotWhenTheyAreHandled) {
+    start();
+    // Four presses 250 ms apart at distinct spots, all handled at the same
+    // moment (the main thread was busy): each keeps its own time.
+    const auto systemNow = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    for (int i = 0; i < 4; ++i) {
+        MouseSourceEvent event{Type::leftMouseDown, origin + QPointF(40 * i, 0), 0, 1, {}};
+        event.uptime = systemNow - std::chrono::milliseconds(1000 - 250 * i);
+        FakeMouseEventSource::send(source, event);
+    }
+    ASSERT_EQ(clicks.size(), 4u);
+    // On this monitor's clock the last press lies about a quarter of a second
+    // before the moment of handling.
+    EXPECT_NEAR(monitor->lastEventTime(), std::chrono::duration<double>(now).count() - 0.25, 0.1);
+
+    // The same four presses judged at their handling time collapse into one.
+    makeMonitor(0.24, 0.14, 0.36);
+    clicks.clear();
+    start();
+    for (int i = 0; i < 4; ++i) press(origin + QPointF(40 * i, 0));
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(EventTapMonitorTest, ModifiersFollowTheFixedOrder) {
     struct Case {
         std::uint64_t flags;
@@ -237,7 +261,7 @@ TEST_F(EventTapMonitorTest, StartInstallsOneListenerAndStopRemovesIt) {
     EXPECT_EQ(source.live(), 0);
     EXPECT_FALSE(monitor->isStarted());
     press(origin + QPointF(100, 0));
-    monitor->tapCallback({Type::leftMouseDown, origin + QPointF(200, 0), 0, 1});  // a late notice
+    monitor->tapCallback({Type::leftMouseDown, origin + QPointF(200, 0), 0, 1, {}});  // a late notice
     EXPECT_EQ(clicks.size(), 1u);
 }
 
@@ -274,17 +298,17 @@ TEST_F(EventTapMonitorTest, DisabledNoticeReEnablesTheListenerWithoutAClick) {
     const int enables = source.enables;
     for (const Type type : {Type::disabledByTimeout, Type::disabledByUserInput}) {
         source.enabled = false;  // the system switched the listener off
-        monitor->tapCallback({type, origin, 0, 1});
+        monitor->tapCallback({type, origin, 0, 1, {}});
         EXPECT_TRUE(source.enabled);
     }
     EXPECT_EQ(source.enables, enables + 2);
-    monitor->tapCallback({Type::other, origin, 0, 1});
+    monitor->tapCallback({Type::other, origin, 0, 1, {}});
     EXPECT_TRUE(clicks.empty());
     EXPECT_TRUE(ignoreQueries.empty());
 
     // Once stopped, a late notice switches nothing back on.
     monitor->stop();
-    monitor->tapCallback({Type::disabledByTimeout, origin, 0, 1});
+    monitor->tapCallback({Type::disabledByTimeout, origin, 0, 1, {}});
     EXPECT_FALSE(source.enabled);
 }
 

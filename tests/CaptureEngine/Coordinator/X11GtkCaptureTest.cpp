@@ -1,0 +1,349 @@
+// Recordings against real GTK 3 programs (zenity dialogs and a small GTK 3
+// program of our own), through the real click monitor, inspector and screen
+// grabber: clicks injected through XTest come back as payloads that describe
+// the control under the pointer.
+#include "CaptureEngine/CaptureCoordinator.h"
+#include "Platform/Accessibility/AccessibilityBusStatus.h"
+#include "Platform/Windows/X11WindowList.h"
+#include "TestSupport.h"
+#include "XTestInjector.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrana {
+namespace {
+
+using test::XTestInjector;
+using Clock = std::chrono::steady_clock;
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QString kZenity = QStringLiteral("/usr/bin/zenity");
+
+// Press to payload. A reply lost to another thread costs a whole second (the
+// request's time limit), and did so for about every other click; the bounds
+// leave room for a machine busy with other work (the benchmark reports the
+// figures of an idle one).
+constexpr double kMedianClickMs = 500;
+constexpr double kSlowestClickMs = 2500;
+
+// Another program in a process of its own; killed on destruction.
+class Program {
+public:
+    Program(const QString& program, const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("NO_AT_BRIDGE"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        process_.setProcessEnvironment(env);
+        process_.start(program, arguments);
+        process_.waitForStarted(10000);
+    }
+    ~Program() {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    qint32 pid() const { return static_cast<qint32>(process_.processId()); }
+
+    // The next line the program writes that starts with `prefix`.
+    std::optional<QString> waitForLine(const QString& prefix, int timeoutMs = 20000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+                if (line.startsWith(prefix)) return line;
+            }
+            if (process_.state() == QProcess::NotRunning) return std::nullopt;
+            test::waitUntil([&] { return process_.canReadLine(); }, 100);
+        }
+        return std::nullopt;
+    }
+    // Reads "name x y width height" lines up to the line `end`.
+    std::optional<std::map<QString, QRectF>> waitForGeometry(const QString& end) {
+        std::map<QString, QRectF> rects;
+        for (;;) {
+            const auto line = waitForLine(QString());
+            if (!line) return std::nullopt;
+            if (*line == end) return rects;
+            const QStringList parts = line->split(u' ');
+            if (parts.size() == 5)
+                rects[parts[0]] = QRectF(parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble(),
+                                         parts[4].toDouble());
+        }
+    }
+
+private:
+    QProcess process_;
+};
+
+struct Control {
+    QString role;
+    QString name;
+    QRectF frame;
+};
+
+// The showing controls of one program, as its accessibility tree reports them.
+std::vector<Control> controlsOf(qint32 pid) {
+    QProcess lister;
+    lister.start(kPython, {QStringLiteral(VELTRANA_ATSPI_CONTROLS), QString::number(pid)});
+    std::vector<Control> controls;
+    if (!lister.waitForFinished(15000)) return controls;
+    for (const QString& line : QString::fromUtf8(lister.readAllStandardOutput()).split(u'\n')) {
+        const QStringList parts = line.split(u'\t');
+        if (parts.size() != 3) continue;
+        const QStringList numbers = parts[2].split(u' ');
+        if (numbers.size() != 4) continue;
+        controls.push_back({parts[0], parts[1],
+                            QRectF(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(),
+                                   numbers[3].toDouble())});
+    }
+    return controls;
+}
+
+// The first control with the role (and the name, when given) once it shows.
+std::optional<QRectF> waitForControl(qint32 pid, const QString& role, const std::optional<QString>& name) {
+    std::optional<QRectF> found;
+    test::waitUntil(
+        [&] {
+            for (const Control& control : controlsOf(pid))
+                if (!found && control.role == role && (!name || control.name == *name)) found = control.frame;
+            return found.has_value();
+        },
+        20000);
+    return found;
+}
+
+// Waits until the program's window is the topmost one at the point.
+bool waitUntilTopmostAt(qint32 pid, QPointF point) {
+    X11WindowList windows;
+    return test::waitUntil(
+        [&] {
+            for (const auto& window : windows.onScreenWindows()) {
+                if (window.frame.contains(point)) return window.ownerPID == pid;
+            }
+            return false;
+        },
+        20000);
+}
+
+// One recording through the real coordinator.
+class Recording {
+public:
+    Recording() {
+        coordinator_.startCapture([](QPointF) { return false; },
+                                  [this](const CapturedStepPayload& payload) {
+                                      payloads.push_back(payload);
+                                      arrivals.push_back(Clock::now());
+                                      return QtFuture::makeReadyFuture();
+                                  },
+                                  [this](std::exception_ptr) { ++errors; });
+    }
+    ~Recording() {
+        coordinator_.stopCapture();
+        QFuture<void> idle = coordinator_.waitUntilIdle();
+        test::waitUntil([&] { return idle.isFinished(); }, 20000);
+    }
+
+    // Presses the left button at `at` and waits for the click's payload; then
+    // releases it at `releaseAt` (away from a button, so that nothing is
+    // activated) or where it was pressed. The time from press to payload goes
+    // to `latenciesMs`.
+    const CapturedStepPayload* press(XTestInjector& injector, QPointF at,
+                                     std::optional<QPointF> releaseAt = std::nullopt) {
+        const std::size_t before = payloads.size();
+        injector.moveTo(int(at.x()), int(at.y()));
+        const auto pressed = Clock::now();
+        injector.buttonDown(1);
+        const bool delivered = test::waitUntil([&] { return payloads.size() > before; }, 10000);
+        if (releaseAt) injector.moveTo(int(releaseAt->x()), int(releaseAt->y()));
+        injector.buttonUp(1);
+        // Far enough apart in time never to make a double click.
+        test::waitUntil([] { return false; }, 450);
+        if (!delivered) return nullptr;
+        latenciesMs.push_back(std::chrono::duration<double, std::milli>(arrivals[before] - pressed).count());
+        return &payloads[before];
+    }
+
+    std::vector<CapturedStepPayload> payloads;
+    std::vector<Clock::time_point> arrivals;
+    std::vector<double> latenciesMs;
+    int errors = 0;
+
+private:
+    CaptureCoordinator coordinator_{0.24};
+};
+
+class X11GtkCapture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+        ASSERT_TRUE(QFileInfo::exists(kZenity)) << "scripts/setup installs zenity";
+        ASSERT_TRUE(QFileInfo::exists(kPython)) << "scripts/setup installs python3-gi";
+        ASSERT_TRUE(AccessibilityBusStatus::setEnabled(true));
+        ASSERT_TRUE(injector.available());
+    }
+
+    test::DisplayInputLock lock;
+    XTestInjector injector;
+};
+
+TEST_F(X11GtkCapture, ClicksOnZenityDialogsAreDescribedAtOnce) {
+    struct Dialog {
+        QStringList arguments;
+        QString title;
+        QString first;
+        QString second;
+    };
+    const Dialog dialogs[] = {
+        {{"--question", "--title=Veltrana Question", "--text=Keep the changes?", "--ok-label=Yes",
+          "--cancel-label=No"},
+         "Veltrana Question",
+         "Yes",
+         "No"},
+        {{"--entry", "--title=Veltrana Entry", "--text=Your name:", "--entry-text=Alice", "--ok-label=OK",
+          "--cancel-label=Cancel"},
+         "Veltrana Entry",
+         "OK",
+         "Cancel"},
+        {{"--forms", "--title=Veltrana Sign In", "--text=Sign in", "--add-entry=User",
+          "--add-password=Password", "--ok-label=OK", "--cancel-label=Cancel"},
+         "Veltrana Sign In",
+         "OK",
+         "Cancel"},
+    };
+    Recording recording;
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title.toStdString());
+        Program zenity(kZenity, dialog.arguments);
+        const auto first = waitForControl(zenity.pid(), QStringLiteral("push button"), dialog.first);
+        const auto second = waitForControl(zenity.pid(), QStringLiteral("push button"), dialog.second);
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(waitUntilTopmostAt(zenity.pid(), first->center()));
+        // Released above the buttons, inside the dialog: nothing is activated.
+        const QPointF away(first->center().x(), std::min(first->top(), second->top()) - 12);
+        for (int i = 0; i < 10; ++i) {
+            const bool odd = i % 2 != 0;
+            const CapturedStepPayload* payload =
+                recording.press(injector, (odd ? *second : *first).center(), away);
+            ASSERT_TRUE(payload) << "click " << i << " gave no payload";
+            EXPECT_EQ(payload->context.elementRole, QStringLiteral("AXButton")) << i;
+            EXPECT_EQ(payload->context.elementTitle, odd ? dialog.second : dialog.first) << i;
+            EXPECT_EQ(payload->context.windowTitle, dialog.title) << i;
+            EXPECT_TRUE(payload->context.elementRect) << i;
+        }
+        if (dialog.title != QStringLiteral("Veltrana Sign In")) continue;
+
+        // The password field: typed into, then clicked again.
+        const auto field = waitForControl(zenity.pid(), QStringLiteral("password text"), std::nullopt);
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(recording.press(injector, field->center()));
+        for (const char* key : {"h", "u", "n", "t", "e", "r", "2"}) {
+            injector.keyDown(key);
+            injector.keyUp(key);
+        }
+        const CapturedStepPayload* secure = recording.press(injector, field->center());
+        ASSERT_TRUE(secure);
+        EXPECT_TRUE(secure->context.isSecureField);
+        EXPECT_TRUE(secure->context.secureFieldRect);
+        EXPECT_EQ(secure->context.windowTitle, dialog.title);
+        for (const auto& text :
+             {secure->context.elementTitle, secure->context.elementDescription, secure->context.windowTitle,
+              std::optional<QString>(secure->context.appName)})
+            EXPECT_FALSE(text && text->contains(QStringLiteral("hunter"))) << text->toStdString();
+    }
+    EXPECT_EQ(recording.errors, 0);
+    ASSERT_GE(recording.latenciesMs.size(), 30u);
+    std::vector<double> sorted = recording.latenciesMs;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double slowest = sorted.back();
+    RecordProperty("median_click_ms", static_cast<int>(median));
+    RecordProperty("slowest_click_ms", static_cast<int>(slowest));
+    std::string all;
+    for (double ms : recording.latenciesMs) all += std::to_string(static_cast<int>(ms)) + " ";
+    EXPECT_LT(median, kMedianClickMs) << "press to payload, ms: " << all;
+    EXPECT_LT(slowest, kSlowestClickMs) << "press to payload, ms: " << all;
+}
+
+TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) {
+    Program probe(kPython,
+                  {QStringLiteral(VELTRANA_GTK3_PROBE), QStringLiteral("420"), QStringLiteral("240")});
+    const auto controls = probe.waitForGeometry(QStringLiteral("ready"));
+    ASSERT_TRUE(controls);
+    const QRectF file = controls->at(QStringLiteral("file"));
+    const QRectF actions = controls->at(QStringLiteral("actions"));
+    const QRectF text = controls->at(QStringLiteral("textview"));
+    ASSERT_TRUE(waitUntilTopmostAt(probe.pid(), text.center()));
+    // The probe registers on the accessibility bus a moment after it shows.
+    ASSERT_TRUE(waitForControl(probe.pid(), QStringLiteral("text"), std::nullopt));
+
+    Recording recording;
+    // A menu of the menu bar, drawn over the button below it.
+    ASSERT_TRUE(recording.press(injector, file.center()));
+    const auto fileMenu = probe.waitForGeometry(QStringLiteral("menu"));
+    ASSERT_TRUE(fileMenu);
+    const QRectF recent = fileMenu->at(QStringLiteral("recent"));
+    ASSERT_TRUE(recent.intersects(actions)) << "the menu item must lie over another control";
+    const CapturedStepPayload* menuItem = recording.press(injector, recent.center());
+    ASSERT_TRUE(menuItem);
+    EXPECT_EQ(menuItem->context.elementRole, QStringLiteral("AXMenuItem"));
+    EXPECT_EQ(menuItem->context.elementTitle, QStringLiteral("Open Recent"));
+
+    // A popup menu, a window of its own over the notebook.
+    ASSERT_TRUE(recording.press(injector, actions.center()));
+    const auto popup = probe.waitForGeometry(QStringLiteral("menu"));
+    ASSERT_TRUE(popup);
+    const QRectF copyLink = popup->at(QStringLiteral("copylink"));
+    const CapturedStepPayload* popupItem = recording.press(injector, copyLink.center());
+    ASSERT_TRUE(popupItem);
+    EXPECT_EQ(popupItem->context.elementRole, QStringLiteral("AXMenuItem"));
+    EXPECT_EQ(popupItem->context.elementTitle, QStringLiteral("Copy Link"));
+
+    // Inside a notebook page: the text view, not the tab group.
+    const CapturedStepPayload* page = recording.press(injector, text.center());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->context.elementRole, QStringLiteral("AXTextArea"));
+    EXPECT_EQ(page->context.windowTitle, QStringLiteral("Veltrana GTK Probe"));
+    EXPECT_EQ(recording.errors, 0);
+}
+
+TEST_F(X11GtkCapture, AWindowWithoutAccessibilityIsNamedThoughAnotherProgramHasTheFocus) {
+    // A plain X window that never takes the focus, and a dialog that has it.
+    Program plain(QStringLiteral(VELTRANA_COLOUR_WINDOW),
+                  {"1000", "500", "400", "300", "3366CC", "VeltranaPlainWindow", "nofocus"});
+    Program dialog(kZenity, {"--info", "--title=Veltrana Focus", "--text=Has the focus"});
+    ASSERT_TRUE(waitForControl(dialog.pid(), QStringLiteral("push button"), QStringLiteral("OK")));
+    X11WindowList windows;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const auto active = windows.activeWindow();
+            return active && active->ownerPID == dialog.pid();
+        },
+        20000));
+    const QPointF inside(1200, 650);
+    ASSERT_TRUE(waitUntilTopmostAt(plain.pid(), inside));
+
+    Recording recording;
+    const CapturedStepPayload* payload = recording.press(injector, inside);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->context.appName, QStringLiteral("VeltranaPlainWindow"));
+    EXPECT_EQ(payload->context.windowTitle, QStringLiteral("VeltranaPlainWindow"));
+    EXPECT_FALSE(payload->context.elementRole);
+    const auto active = windows.activeWindow();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->ownerPID, dialog.pid()) << "the focus must not have moved";
+}
+
+}  // namespace
+}  // namespace veltrana
