@@ -2,9 +2,10 @@
 // Run under a 1920×1080 (or larger) display, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/with-session build-bench/bench/bench_screen_grab
 // (scripts/with-session starts the window manager the window list reads; the
-// accessibility bus must be enabled for the GTK dialog to describe its buttons).
+// GTK dialog's benchmark switches the accessibility bus on).
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
+#include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
 
 #include <QCoreApplication>
@@ -146,6 +147,7 @@ BENCHMARK(BM_ClickToPayload)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 // A GTK 3 dialog (zenity): its buttons through AT-SPI, the dialog's region.
 void BM_ClickToPayloadGtkDialog(benchmark::State& state) {
+    AccessibilityBusStatus::setEnabled(true);
     QProcess zenity;
     zenity.start(QStringLiteral("zenity"),
                  {QStringLiteral("--question"), QStringLiteral("--title=Bench Dialog"),
