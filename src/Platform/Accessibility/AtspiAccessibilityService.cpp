@@ -117,11 +117,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             }
             // Incoming bus traffic (cache updates, deferred replies) is
             // handled here, between requests, never inside one.
-            if (context != nullptr) {
-                while (g_main_context_iteration(context, FALSE)) {
-                }
-                keepConnectionsOnOwnContext();
-            }
+            handleIncomingTraffic();
         }
     }
 
@@ -384,7 +380,18 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                         *role == ATSPI_ROLE_MENU || *role == ATSPI_ROLE_TOOL_TIP);
     }
 
+    // Handles the bus traffic that has come in (state changes a toolkit
+    // announced, such as a menu that just opened), so that the states libatspi
+    // keeps are current before a search reads them.
+    void handleIncomingTraffic() {
+        if (context == nullptr) return;
+        while (g_main_context_iteration(context, FALSE)) {
+        }
+        keepConnectionsOnOwnContext();
+    }
+
     std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
+        handleIncomingTraffic();
         for (GObjectRef& app : applications(pid)) {
             keepConnectionsOnOwnContext();
             bool timedOut = false;
