@@ -1,5 +1,6 @@
 // GLib and libatspi before Qt: gio's headers use "signals" as a member name.
 #include <atspi/atspi.h>
+#include <dlfcn.h>
 
 #include "Platform/Accessibility/AtspiAccessibilityService.h"
 
@@ -22,6 +23,30 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+namespace veltrana {
+namespace {
+std::atomic<GMainContext*>& workerContext();
+}  // namespace
+}  // namespace veltrana
+
+// libatspi attaches its bus connection and the direct connection it opens to
+// every application to GLib's default main context, which the GUI thread
+// iterates (Qt's GLib event dispatcher): that thread would read the replies
+// the accessibility worker waits for (the worker then waits out its time
+// limit) and run libatspi's handlers beside the worker, which libatspi does
+// not support. libatspi makes that attachment through this exported
+// function, so this program's definition takes its place: connections meant
+// for the default context go to the worker's own context, which only the
+// worker iterates. Any other context is left as asked.
+extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection* connection, GMainContext* context) {
+    using Setup = void (*)(DBusConnection*, GMainContext*);
+    static const Setup library =
+        reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
+    GMainContext* own = veltrana::workerContext().load();
+    if (own != nullptr && (context == nullptr || context == g_main_context_default())) context = own;
+    if (library != nullptr) library(connection, context);
+}
 
 namespace veltrana {
 
@@ -58,6 +83,12 @@ AtspiAccessible* asAccessible(const GObjectRef& ref) {
     return static_cast<AtspiAccessible*>(ref.object);
 }
 
+// The main context of the worker thread, once it exists.
+std::atomic<GMainContext*>& workerContext() {
+    static std::atomic<GMainContext*> context{nullptr};
+    return context;
+}
+
 }  // namespace
 
 // The thread every libatspi call runs on.
@@ -86,15 +117,17 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         std::thread([this, ready] {
             bool ok = AccessibilityBusStatus::isReachable();
             if (ok) {
+                // Before anything is connected: every connection libatspi
+                // opens from now on is attached to this context.
+                context = g_main_context_new();
+                g_main_context_push_thread_default(context);
+                workerContext().store(context);
                 const int status = atspi_init();
                 ok = status == 0 || status == 1;  // 1: already set up
             }
             if (ok) {
-                context = g_main_context_new();
-                g_main_context_push_thread_default(context);
                 atspi_set_main_context(context);
                 atspi_set_timeout(kDefaultTimeoutMs, kDefaultTimeoutMs);
-                keepConnectionsOnOwnContext();
             }
             available = ok;
             ready->set_value(ok);
@@ -111,10 +144,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                 wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return !tasks.empty(); });
                 batch.swap(tasks);
             }
-            for (auto& task : batch) {
-                task();
-                if (context != nullptr) keepConnectionsOnOwnContext();
-            }
+            for (auto& task : batch) task();
             // Incoming bus traffic (cache updates, deferred replies) is
             // handled here, between requests, never inside one.
             handleIncomingTraffic();
@@ -138,30 +168,6 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     }
 
     // --- the following run on the worker thread only ---
-
-    // libatspi opens a direct connection to every application that offers one
-    // and attaches it to GLib's default main context, which the GUI thread
-    // iterates (Qt's GLib event dispatcher). That thread would then read the
-    // replies this worker waits for (the worker waits out its timeout) and
-    // run libatspi's handlers beside this thread. Every connection is moved
-    // onto this worker's own context as soon as it appears: at every step of
-    // a search, after every request and after handling incoming traffic (a
-    // new application's connection is opened while a reply from the bus is
-    // handled, and carries no traffic of ours before the next step).
-    void keepConnectionsOnOwnContext() {
-        if (context == nullptr) return;
-        atspi_dbus_connection_setup_with_g_main(atspi_get_a11y_bus(), context);
-        AtspiAccessible* desktop = atspi_get_desktop(0);
-        if (desktop == nullptr) return;
-        if (desktop->children != nullptr) {
-            for (guint i = 0; i < desktop->children->len; ++i) {
-                auto* app = static_cast<AtspiAccessible*>(g_ptr_array_index(desktop->children, i));
-                if (app == nullptr || app->parent.app == nullptr || app->parent.app->bus == nullptr) continue;
-                atspi_dbus_connection_setup_with_g_main(app->parent.app->bus, context);
-            }
-        }
-        g_object_unref(desktop);
-    }
 
     // Measures one request; a failure that took (nearly) the whole timeout
     // is a timeout.
@@ -337,7 +343,6 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
 
         if (auto item = openMenuItemAt(window, at, timedOut)) return item;
         if (timedOut) return std::nullopt;
-        keepConnectionsOnOwnContext();
 
         GObjectRef current(g_object_ref(window));
         for (int depth = 0; depth < kMaxDescent; ++depth) {
@@ -353,7 +358,6 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                 if (timedOut) return std::nullopt;
                 break;
             }
-            keepConnectionsOnOwnContext();
             if (child == asAccessible(current)) {
                 g_object_unref(child);
                 break;
@@ -387,13 +391,11 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         if (context == nullptr) return;
         while (g_main_context_iteration(context, FALSE)) {
         }
-        keepConnectionsOnOwnContext();
     }
 
     std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
         handleIncomingTraffic();
         for (GObjectRef& app : applications(pid)) {
-            keepConnectionsOnOwnContext();
             bool timedOut = false;
             std::vector<GObjectRef> windows = showingChildren(asAccessible(app), timedOut);
             if (timedOut) return std::nullopt;  // the application does not answer
