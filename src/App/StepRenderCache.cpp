@@ -777,9 +777,20 @@ std::optional<StepRenderCache::SettleOutput> StepRenderCache::renderSettleOutput
     output.redacted = inputs.cachedBase ? *inputs.cachedBase
                                         : renderer.redactionRenderer().renderRedactions(
                                               inputs.step.redactions, raw, std::nullopt);
+    // The two drawings are independent: the final image is drawn on another
+    // pool thread while this one draws the canvas, so the canvas is not
+    // delayed by a second full render. (Waiting on a pool thread is safe: a
+    // job that has not started yet is run right here instead.)
+    QFuture<QImage> full;
+    if (inputs.needsFull) {
+        full = QtConcurrent::run(QThreadPool::globalInstance(),
+                                 [&renderer, redacted = output.redacted, step = inputs.step] {
+                                     return renderer.render(redacted, step, true);
+                                 });
+    }
     if (inputs.needsCanvas) output.canvas = renderer.render(output.redacted, inputs.step, false);
     if (inputs.needsFull) {
-        output.full = renderer.render(output.redacted, inputs.step, true);
+        output.full = full.result();
         output.thumbnail = downscaledImage(*output.full, kThumbnailPixels);
     }
     if (inputs.needsPreviewRaw && std::max(raw.width(), raw.height()) > kInteractiveLimit) {
