@@ -13,6 +13,7 @@
 #include "Models/Labels.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "Platform/Application/QtApplicationShell.h"
+#include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/LanguageModel/LocalModelServer.h"
 #include "Platform/Settings/JsonFileSettingsStore.h"
@@ -89,6 +90,7 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     clock_ = services.clock ? std::move(services.clock) : makeSystemTimerSource();
     shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
     standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
+    clipboard_ = services.clipboard ? std::move(services.clipboard) : std::make_shared<QtClipboard>();
     permissions_ =
         services.permissions ? std::move(services.permissions) : std::make_unique<PermissionManager>();
     permissions_->refreshPermissionStatus();

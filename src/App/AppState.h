@@ -22,6 +22,7 @@
 #include "App/InteractiveTour.h"
 #include "App/RecordingState.h"
 #include "App/TimerSource.h"
+#include "ExportEngine/ExportOptions.h"
 #include "Models/DocumentStore.h"
 #include "Models/NormalizedPoint.h"
 #include "Models/ProjectLibrary.h"
@@ -32,6 +33,7 @@
 #include "Models/TutorialStep.h"
 #include "Models/UndoHistory.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,7 @@ namespace veltrana {
 
 class ApplicationShell;
 class CaptureCoordinator;
+class Clipboard;
 class FloatingHUDController;
 class GlobalHotkeyMonitor;
 class HotkeyService;
@@ -179,6 +182,8 @@ public:
         // The application's own settings domain (interface-language override).
         // Empty: the standard settings store.
         std::shared_ptr<SettingsStore> standardSettings;
+        // Empty: the desktop's clipboard.
+        std::shared_ptr<Clipboard> clipboard;
     };
 
     // ---- Start-up ------------------------------------------------------
@@ -380,6 +385,21 @@ public:
     void deleteAnnotation(const QUuid& objectID, AnnotationSelection selection,
                           const StepTransform& transform);
 
+    // ---- Export (AppStateExport.cpp) ----------------------------------------
+    // Puts the tutorial's Markdown outline (image links, no files) on the
+    // clipboard and confirms it in the banner; nothing on an empty document.
+    void copyMarkdownOutline();
+    // Writes the tutorial in `format` into `folder`: snapshots the document
+    // and the render cache's images here, exports on the pool and applies the
+    // outcome here (lastExportURLs, statusBanner, lastErrorMessage, which also
+    // warns of steps exported without their image and of skipped files). The
+    // future ends when the outcome is applied, at once when refused (an export
+    // already running, an empty document). A state destroyed meanwhile
+    // applies nothing.
+    QFuture<void> exportDocument(ExportFormat format, const QString& folder, const ExportOptions& options);
+
+    Clipboard& clipboard() const { return *clipboard_; }
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();
@@ -484,6 +504,7 @@ private:
     std::shared_ptr<TimerSource> clock_;
     std::shared_ptr<ApplicationShell> shell_;
     std::shared_ptr<SettingsStore> standardSettings_;
+    std::shared_ptr<Clipboard> clipboard_;
     std::unique_ptr<PermissionManager> permissions_;
     std::unique_ptr<TourAnchorRegistry> tourAnchors_;
     std::unique_ptr<StepRenderCache> renderCache_;

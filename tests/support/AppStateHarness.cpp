@@ -90,6 +90,12 @@ AppStateHarness::AppStateHarness(Options options)
     services.clock = clock_;
     services.shell = shell_;
     services.standardSettings = settings_;
+    if (options.clipboard) {
+        services.clipboard = options.clipboard;
+    } else {
+        fakeClipboard_ = std::make_shared<FakeClipboard>();
+        services.clipboard = fakeClipboard_;
+    }
     services.permissions = std::make_unique<PermissionManager>(permissionProbe_);
     auto hud = std::make_unique<NullFloatingHUDController>();
     hud_ = hud.get();

@@ -30,6 +30,7 @@
 #include "Models/TutorialDocument.h"
 #include "Models/TutorialStep.h"
 #include "Platform/Application/FakeApplicationShell.h"
+#include "Platform/Clipboard/FakeClipboard.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
@@ -125,6 +126,8 @@ public:
         bool permissionsGranted = false;
         // Runs after the settings exist and before the AppState is made.
         std::function<void(SettingsStore&)> beforeStart;
+        // The clipboard; empty: a FakeClipboard (see fakeClipboard()).
+        std::shared_ptr<Clipboard> clipboard;
         // Grabs the screenshot of a click; the default throws (no screen).
         CaptureCoordinator::GrabFunction grab;
         // Inspects the clicked element; the default finds nothing.
@@ -141,6 +144,8 @@ public:
     AppState& state() { return *state_; }
     FakeTimerSource& clock() { return *clock_; }
     FakeApplicationShell& shell() { return *shell_; }
+    // The in-memory clipboard; null when Options.clipboard was given.
+    FakeClipboard* fakeClipboard() { return fakeClipboard_.get(); }
     SettingsStore& settings() { return *settings_; }
     // The in-memory settings; null when the harness keeps them in files.
     InMemorySettingsStore* inMemorySettings() { return inMemorySettings_; }
@@ -184,6 +189,7 @@ private:
     ProjectLibrary library_;
     std::shared_ptr<FakeTimerSource> clock_;
     std::shared_ptr<FakeApplicationShell> shell_;
+    std::shared_ptr<FakeClipboard> fakeClipboard_;
     std::shared_ptr<SettingsStore> settings_;
     InMemorySettingsStore* inMemorySettings_ = nullptr;
     std::shared_ptr<FakePermissionProbe> permissionProbe_;
