@@ -1,14 +1,22 @@
-// Scanning a dense 1600 × 1000 screenshot (about 50 lines of English and
-// Chinese interface text) with our scanner, beside one plain whole-image
-// Tesseract call on the same image. Both report wall and process CPU time;
-// "matches" counts the sensitive matches found in what each read.
+// The text scanner over the rendered evaluation set of the privacy tests
+// (30 UI-like screenshots: tables, forms, terminals, chat windows and
+// developer-tools panes, 13-20 px, light and dark), beside one plain
+// whole-image Tesseract call on the same images in the same run. Every
+// figure is per screenshot, in wall time and process CPU time.
+//
+//   BM_PlainTesseractCall            the library's defaults (OpenMP as it sets it)
+//   BM_PlainTesseractCallSerialOpenMp  the same with OpenMP serialized
+//   BM_ColdScanWithoutWarmUp         the first scan of a process, engines made on demand
+//   BM_ColdScanAfterRecordingStart   the first scan after the warm-up a recording start triggers
+//   BM_WarmScan                      the mean scan once everything is made
+#include "OcrEvaluationCorpus.h"
 #include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "PrivacyEngine/TextScanner.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QThread>
 
 #include <tesseract/baseapi.h>
@@ -21,71 +29,17 @@ namespace {
 
 using namespace veltrana;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
+constexpr const char* kDataPath = "/usr/share/tesseract-ocr/5/tessdata";
+
+const std::vector<corpus::Screenshot>& shots() {
+    static const std::vector<corpus::Screenshot> all = corpus::evaluationScreenshots();
+    return all;
 }
 
-constexpr int kPlanted = 12;
-
-QImage denseScreenshot() {
-    QImage image(1600, 1000, QImage::Format_RGB32);
-    image.fill(QColor(250, 250, 251));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(0, 0, 260, 1000, QColor(32, 34, 40));
-    p.fillRect(260, 0, 1340, 56, QColor(240, 242, 245));
-    const auto draw = [&p](int x, int y, int size, QColor color, const QString& text) {
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(size);
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(x, y, text);
-    };
-    const char* menu[] = {"Inbox",    "收件箱", "Drafts",   "草稿箱", "Sent",     "已发送",
-                          "Archive",  "归档",   "Settings", "设置",   "Contacts", "通讯录",
-                          "Calendar", "日历",   "Help",     "帮助"};
-    for (int i = 0; i < 16; ++i) draw(24, 40 + i * 36, 14 + (i % 3), QColor(200, 204, 210), u(menu[i]));
-    draw(290, 36, 18, QColor(30, 30, 30), u("Account and security  账户与安全"));
-    const char* left[] = {
-        "Primary email: jane.doe@example.com",  "手机号码：138 0013 8000",
-        "Backup phone +1 415-555-2671",         "最近登录：2024年5月12日 北京",
-        "API key sk-proj-Ab3dEf6hQj9kLm2nOp5q", "您的订单已发货，预计三天内送达",
-        "Card on file 4242 4242 4242 4242",     "身份证号 11010519491231002X",
-        "Two-step verification is turned on",   "通知设置：邮件和短信",
-        "Support: help@service.example.org",    "GitHub token ghp_8fK2mQ9xT4vR7bN1cW5sW3yZ6hJ0pD2a",
-        "Storage used 48.2 GB of 128 GB",       "下载速度 12.5 MB/s",
-        "Billing card 5555555555554444",        "联系客服 139 1234 5678",
-        "Language: English (United States)",    "隐私与权限管理",
-    };
-    const char* right[] = {
-        "Recent activity",
-        "你在 3 台设备上登录",
-        "Signed in from Berlin, 10:42",
-        "修改密码后需要重新登录",
-        "AWS key AKIAZ4XNQ7HB2RMTW5PD",
-        "团队成员 wang.fang@example.cn",
-        "Invoice #20931 paid",
-        "同步已完成，共 36 个文件",
-        "Next backup at 21:15",
-        "版本 2.4.1 已可更新",
-        "Export data as CSV or JSON",
-        "帮助中心与反馈",
-        "Theme: dark, compact layout",
-        "快捷键：Ctrl+Shift+R 开始录制",
-        "Sessions expire after 30 days",
-        "最近 7 天的安全报告",
-    };
-    int y = 100;
-    for (int i = 0; i < 18; ++i, y += 48) draw(290, y, 12 + (i % 5) * 2, QColor(32, 33, 36), u(left[i]));
-    y = 100;
-    for (int i = 0; i < 16; ++i, y += 54)
-        draw(960, y, 12 + ((i + 2) % 5) * 2, QColor(60, 64, 67), u(right[i]));
-    return image;
-}
-
-const QImage& screenshot() {
-    static const QImage image = denseScreenshot();
-    return image;
+int planted() {
+    int count = 0;
+    for (const auto& shot : shots()) count += static_cast<int>(shot.secrets.size());
+    return count;
 }
 
 int countMatches(const QStringList& lines) {
@@ -102,70 +56,77 @@ void serializeOpenMp() {
     if (const auto set = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) set(0);
 }
 
-// One TessBaseAPI over the whole image with the library's defaults
-// (automatic page segmentation, OpenMP as the library sets it).
-// Runs first, before anything limits OpenMP.
+// One TessBaseAPI over each whole image with the library's defaults
+// (automatic page segmentation). Runs first, before anything limits OpenMP.
 void plainCall(benchmark::State& state, bool serialOpenMp) {
     if (serialOpenMp) serializeOpenMp();
     tesseract::TessBaseAPI api;
-    if (api.Init("/usr/share/tesseract-ocr/5/tessdata", "chi_sim+eng", tesseract::OEM_LSTM_ONLY) != 0) {
+    if (api.Init(kDataPath, "chi_sim+eng", tesseract::OEM_LSTM_ONLY) != 0) {
         state.SkipWithError("no language data");
         return;
     }
-    const QImage gray = screenshot().convertToFormat(QImage::Format_Grayscale8);
-    QStringList lines;
+    std::vector<QImage> grays;
+    for (const auto& shot : shots()) grays.push_back(shot.image.convertToFormat(QImage::Format_Grayscale8));
+    int matches = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const QImage& gray = grays[next++ % grays.size()];
         api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, static_cast<int>(gray.bytesPerLine()));
         api.SetSourceResolution(144);
         std::unique_ptr<char[]> text(api.GetUTF8Text());
-        lines = QString::fromUtf8(text.get()).split(QLatin1Char('\n'));
+        state.PauseTiming();
+        matches += countMatches(QString::fromUtf8(text.get()).split(QLatin1Char('\n')));
+        state.ResumeTiming();
         api.Clear();
     }
-    state.counters["matches"] = countMatches(lines);
-    state.counters["planted"] = kPlanted;
+    state.counters["matches"] = matches;
+    state.counters["planted"] = planted();
 }
 
 void BM_PlainTesseractCall(benchmark::State& state) {
-    plainCall(state, 0);
+    plainCall(state, false);
 }
 void BM_PlainTesseractCallSerialOpenMp(benchmark::State& state) {
-    plainCall(state, 1);
+    plainCall(state, true);
 }
 
-void BM_TextScanner(benchmark::State& state) {
+// The first scan of the process. The data folder is named with a trailing
+// slash so that its engines are new ones, not the warmed-up engines the
+// next benchmarks use.
+void BM_ColdScanWithoutWarmUp(benchmark::State& state) {
+    const TextScanner scanner(
+        SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+        std::make_shared<TesseractTextRecognizer>(QString::fromLatin1(kDataPath) + "/"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanner.sensitiveRegions(shots().front().image, std::nullopt));
+}
+
+// A recording starts: the application asks for the warm-up; the first click
+// comes once it is done (it takes well under the time a user needs to
+// reach the first click), and its scan is timed.
+void BM_ColdScanAfterRecordingStart(benchmark::State& state) {
     const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
-    // Makes the recognition threads' engines before timing (once per process).
-    scanner.detectSensitiveRegions(screenshot()).result();
-    std::size_t regions = 0;
-    QStringList lines;
+    QElapsedTimer warmUp;
     for (auto _ : state) {
-        regions = scanner.detectSensitiveRegions(screenshot()).result().size();
         state.PauseTiming();
-        lines.clear();
+        warmUp.start();
+        scanner.prewarm().waitForFinished();
+        state.counters["warmup_ms"] = static_cast<double>(warmUp.elapsed());
         state.ResumeTiming();
+        benchmark::DoNotOptimize(scanner.sensitiveRegions(shots().front().image, std::nullopt));
     }
-    for (const auto& line : scanner.recognize(screenshot())) lines << line.bestCandidate()->text();
-    state.counters["matches"] = countMatches(lines);
+}
+
+void BM_WarmScan(benchmark::State& state) {
+    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    scanner.prewarm().waitForFinished();
+    std::size_t next = 0, regions = 0;
+    for (auto _ : state)
+        regions += scanner.sensitiveRegions(shots()[next++ % shots().size()].image, std::nullopt).size();
     state.counters["regions"] = static_cast<double>(regions);
-    state.counters["planted"] = kPlanted;
+    state.counters["planted"] = planted();
     state.counters["threads"] = TesseractTextRecognizer::workerCount();
 }
-
-BENCHMARK(BM_PlainTesseractCall)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
-BENCHMARK(BM_PlainTesseractCallSerialOpenMp)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
-BENCHMARK(BM_TextScanner)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(5);
 
 }  // namespace
 
@@ -173,8 +134,21 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (argc > 0 && qEnvironmentVariableIsSet("VELTRANA_BENCH_SAVE"))
-        screenshot().save(qEnvironmentVariable("VELTRANA_BENCH_SAVE"));
+    // Registered here: drawing the screenshots needs the application.
+    const auto shotCount = static_cast<benchmark::IterationCount>(shots().size());
+    const auto add = [](const char* name, void (*body)(benchmark::State&),
+                        benchmark::IterationCount iterations) {
+        benchmark::RegisterBenchmark(name, body)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Iterations(iterations);
+    };
+    add("BM_PlainTesseractCall", BM_PlainTesseractCall, shotCount);
+    add("BM_PlainTesseractCallSerialOpenMp", BM_PlainTesseractCallSerialOpenMp, shotCount);
+    add("BM_ColdScanWithoutWarmUp", BM_ColdScanWithoutWarmUp, 1);
+    add("BM_ColdScanAfterRecordingStart", BM_ColdScanAfterRecordingStart, 1);
+    add("BM_WarmScan", BM_WarmScan, shotCount);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

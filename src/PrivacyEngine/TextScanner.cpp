@@ -3,13 +3,16 @@
 #include "Models/Labels.h"
 #include "Platform/Drawing/BitmapImage.h"
 #include "Platform/TextRecognition/TesseractTextRecognizer.h"
+#include "Platform/TextRecognition/TextLineAssembler.h"
 
 #include <QPromise>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -18,6 +21,9 @@ namespace veltrana {
 namespace {
 
 constexpr double kRegionMargin = 0.005;
+// Lines read again are scaled to about this height in pixels (the first
+// reading scales them to 40).
+constexpr double kRereadLineHeight = 64.0;
 constexpr qsizetype kMinimumCropPixels = 8;
 constexpr qsizetype kMinimumTextLength = 2;
 constexpr qsizetype kMaximumTextLength = 64;
@@ -55,6 +61,158 @@ std::optional<NormalizedRect> regionRect(const RecognizedTextLine& line, const T
         NormalizedRect::fromVisionBoundingBox(box.x, box.y, box.width, box.height, kRegionMargin);
     if (rect.isDegenerate()) return std::nullopt;
     return rect;
+}
+
+// Whether position i of text parts two tokens: a space, or a CJK character
+// (CJK text runs on without spaces, so a label before a number is not part
+// of the number's token).
+bool partsTokens(const QString& text, qsizetype i) {
+    const QChar c = text.at(i);
+    return c.isSpace() || isCjkCharacter(c.unicode());
+}
+
+// Pixel rectangle (top-left origin) of a normalized, bottom-left box.
+QRect toPixels(const TextBox& box, QSize size) {
+    const double left = box.x * size.width(), right = (box.x + box.width) * size.width();
+    const double top = (1.0 - box.y - box.height) * size.height(), bottom = (1.0 - box.y) * size.height();
+    return QRect(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+                 QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1));
+}
+
+// The box a match is covered with: the whole visual token it lies in. First
+// the text's token (up to the spaces around it, which the recogniser reads
+// from the pixels), then the ink of the line on both sides up to the first
+// gap wide enough to be a space, so glyphs the recogniser dropped, misread or
+// parted by a space that is not there are covered too.
+std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandidate& candidate,
+                                qsizetype start, qsizetype end, const QImage& gray) {
+    const QString& text = candidate.text();
+    while (start > 0 && !partsTokens(text, start - 1)) --start;
+    while (end < text.size() && !partsTokens(text, end)) ++end;
+    const std::optional<TextBox> box = candidate.boundingBox(start, end);
+    if (!box || gray.isNull()) return box;
+    const QSize size = gray.size();
+    const QRect pixels = toPixels(*box, size);
+    const QRect lineBox = toPixels(line.boundingBox, size);
+    // The ink decides where the token ends, whatever spaces the text holds;
+    // only CJK glyphs, written without spaces, bound the growth.
+    int leftLimit = 0, rightLimit = size.width() - 1;
+    for (qsizetype i = start - 1; i >= 0; --i) {
+        if (const auto b = candidate.boundingBox(i, i + 1)) {
+            if (isCjkCharacter(text.at(i).unicode())) leftLimit = toPixels(*b, size).right() + 1;
+            break;
+        }
+    }
+    for (qsizetype i = end; i < text.size(); ++i) {
+        if (const auto b = candidate.boundingBox(i, i + 1)) {
+            if (isCjkCharacter(text.at(i).unicode())) rightLimit = toPixels(*b, size).left() - 1;
+            break;
+        }
+    }
+    const int spaceGap = std::max(2, static_cast<int>(std::lround(line.spaceGap * size.width())));
+    const QRect band(QPoint(std::max(0, leftLimit), pixels.top()), QPoint(rightLimit, pixels.bottom()));
+    const InkColumns ink(gray, band, lineBox);
+    // The ink inside the box is where the token is; padding around glyph
+    // boxes is left out of the search start so a neighbour is not reached.
+    const auto [first, last] = ink.token(pixels.left() + 2, pixels.right() - 2, spaceGap);
+    // Only the sides the ink moved change; the rest stays as the recogniser gave it.
+    TextBox grown = *box;
+    const double right = grown.x + grown.width;
+    if (const int left = std::max(first, leftLimit); left < pixels.left())
+        grown.x = double(left) / size.width();
+    grown.width = right - grown.x;
+    if (const int last1 = std::min(last, rightLimit); last1 > pixels.right())
+        grown.width = double(last1 + 1) / size.width() - grown.x;
+    return grown;
+}
+
+// Same-length corrections of glyphs the recogniser confuses, made only at
+// the fixed anchors of the key and token rules: "eyj" for "eyJ" (and "]"
+// for "J" inside such a token), "Alza" / "A1za" for "AIza". Positions are
+// kept, so the boxes still map.
+QString foldedAnchors(const QString& text) {
+    static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
+    static const QRegularExpression jwtPart(QStringLiteral(R"(\.eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
+    static const QRegularExpression google(
+        QStringLiteral(R"((?<![A-Za-z0-9])A[l1]za(?=[A-Za-z0-9_\-]{30,}))"));
+    static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.]{8,})"));
+    QString folded = text;
+    for (const QRegularExpression* e : {&jwt, &jwtPart}) {
+        for (auto it = e->globalMatch(folded); it.hasNext();) {
+            const auto m = it.next();
+            folded[m.capturedEnd() - 1] = QLatin1Char('J');
+        }
+    }
+    for (auto it = google.globalMatch(folded); it.hasNext();)
+        folded[it.next().capturedStart() + 1] = QLatin1Char('I');
+    for (auto it = jwtToken.globalMatch(folded); it.hasNext();) {
+        const auto m = it.next();
+        for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i) {
+            if (folded.at(i) == QLatin1Char(']')) folded[i] = QLatin1Char('J');
+            if (folded.at(i) == QLatin1Char('|')) folded[i] = QLatin1Char('I');
+        }
+    }
+    return folded;
+}
+
+// Whether part of a line that no rule matched almost looks like a secret:
+// an anchor of a key or token rule in a confusable spelling or with a space
+// in it, an e-mail address whose "@" was misread, or a long run of digits.
+// Such lines are read again before the scanner gives up on them.
+bool isNearMiss(const QString& text, const std::vector<SensitiveMatch>& matches) {
+    static const QRegularExpression hints(QStringLiteral(
+        R"((?i)(?:ey[jJ\]]|a[il1|]za|gh[pousr][_ ]|github|pat_|(?<![a-z])sk[-_ ]|akia|xox[baprs]|bearer)|)"
+        R"([A-Za-z0-9._%+\-]{2,}[GQ&][A-Za-z0-9\-]{2,}\.[A-Za-z]{2,}|(?:\d[\s\-()]?){10,})"));
+    for (auto it = hints.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        // A hint in the token of a match is no miss ("GITHUB_TOKEN=ghp_…").
+        qsizetype start = m.capturedStart(), end = m.capturedEnd();
+        while (start > 0 && !partsTokens(text, start - 1)) --start;
+        while (end < text.size() && !partsTokens(text, end)) ++end;
+        const bool matched = std::any_of(matches.begin(), matches.end(), [&](const SensitiveMatch& s) {
+            return s.range().start < end && start < s.range().end;
+        });
+        if (!matched) return true;
+    }
+    return false;
+}
+
+// The line as read from a crop scaled by `scale`, back in the image's
+// normalized space.
+RecognizedTextLine mappedLine(const RecognizedTextLine& line, const QRect& crop, double scale,
+                              QSize scaledSize, QSize imageSize) {
+    const auto map = [&](const TextBox& b) {
+        const double left = b.x * scaledSize.width() / scale + crop.left();
+        const double top = (1.0 - b.y - b.height) * scaledSize.height() / scale + crop.top();
+        const double w = b.width * scaledSize.width() / scale, h = b.height * scaledSize.height() / scale;
+        return TextBox{left / imageSize.width(), 1.0 - (top + h) / imageSize.height(), w / imageSize.width(),
+                       h / imageSize.height()};
+    };
+    RecognizedTextLine mapped;
+    mapped.boundingBox = map(line.boundingBox);
+    mapped.spaceGap = line.spaceGap * scaledSize.width() / scale / imageSize.width();
+    for (const TextCandidate& candidate : line.candidates) {
+        std::vector<std::optional<TextBox>> boxes;
+        for (qsizetype i = 0; i < candidate.text().size(); ++i) {
+            const auto b = candidate.boundingBox(i, i + 1);
+            boxes.push_back(b ? std::optional(map(*b)) : std::nullopt);
+        }
+        mapped.candidates.emplace_back(candidate.text(), std::move(boxes));
+    }
+    return mapped;
+}
+
+bool mostlyOverlap(const NormalizedRect& a, const NormalizedRect& b) {
+    const double w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const double h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 && 2 * w * h >= std::min(a.width * a.height, b.width * b.height);
+}
+
+NormalizedRect united(const NormalizedRect& a, const NormalizedRect& b) {
+    const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const double right = std::max(a.x + a.width, b.x + b.width),
+                 bottom = std::max(a.y + a.height, b.y + b.height);
+    return NormalizedRect{left, top, right - left, bottom - top};
 }
 
 RedactionRegion newRegion(const NormalizedRect& rect, RedactionCategory category, RedactionStyle style,
@@ -173,16 +331,65 @@ std::vector<RecognizedTextLine> TextScanner::recognize(const QImage& image) cons
 std::vector<RedactionRegion> TextScanner::sensitiveRegions(const QImage& image,
                                                            std::optional<RedactionStyle> style) const {
     std::vector<RedactionRegion> regions;
-    for (const RecognizedTextLine& line : recognize(image)) {
-        const TextCandidate* candidate = line.bestCandidate();
-        if (!candidate) continue;
-        for (const SensitiveMatch& match : matcher_.findMatches(candidate->text())) {
-            const auto rect = regionRect(line, *candidate, match.range().start, match.range().end);
-            if (!rect) continue;
+    QImage gray;
+    const auto addRegions = [&](const RecognizedTextLine& line, const TextCandidate& candidate,
+                                const std::vector<SensitiveMatch>& matches) {
+        for (const SensitiveMatch& match : matches) {
+            if (gray.isNull()) gray = image.convertToFormat(QImage::Format_Grayscale8);
+            const TextBox box = tokenBox(line, candidate, match.range().start, match.range().end, gray)
+                                    .value_or(line.boundingBox);
+            const NormalizedRect rect =
+                NormalizedRect::fromVisionBoundingBox(box.x, box.y, box.width, box.height, kRegionMargin);
+            if (rect.isDegenerate()) continue;
+            // Two matches of one token (or a token read twice) get one region.
+            const auto same = std::find_if(regions.begin(), regions.end(), [&](const RedactionRegion& r) {
+                return r.category == match.category() && mostlyOverlap(r.rect, rect);
+            });
+            if (same != regions.end()) {
+                same->rect = united(same->rect, rect);
+                continue;
+            }
             const QString keyword =
                 isMaskedCategory(match.category()) ? maskedSecret(match.matchedText()) : match.matchedText();
             regions.push_back(
-                newRegion(*rect, match.category(), style.value_or(defaultStyle(match.category())), keyword));
+                newRegion(rect, match.category(), style.value_or(defaultStyle(match.category())), keyword));
+        }
+    };
+    const auto matchesIn = [this](const TextCandidate& candidate) {
+        return matcher_.findMatches(foldedAnchors(candidate.text()));
+    };
+    std::vector<const RecognizedTextLine*> nearMisses;
+    const std::vector<RecognizedTextLine> lines = recognize(image);
+    for (const RecognizedTextLine& line : lines) {
+        const TextCandidate* candidate = line.bestCandidate();
+        if (!candidate) continue;
+        const auto matches = matchesIn(*candidate);
+        addRegions(line, *candidate, matches);
+        if (isNearMiss(candidate->text(), matches)) nearMisses.push_back(&line);
+    }
+    // Near misses are read again, larger, from a crop of their line.
+    for (const RecognizedTextLine* line : nearMisses) {
+        const QSize size = image.size();
+        const QRect box = toPixels(line->boundingBox, size);
+        const int pad = std::max(4, box.height() / 2);
+        const QRect crop = box.adjusted(-2 * pad, -pad, 2 * pad, pad).intersected(image.rect());
+        if (crop.isEmpty()) continue;
+        const double scale = std::clamp(kRereadLineHeight / std::max(1, box.height()), 1.5, 4.0);
+        const QImage piece =
+            image.copy(crop).scaled(qRound(crop.width() * scale), qRound(crop.height() * scale),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (piece.isNull()) continue;
+        std::vector<RecognizedTextLine> reread;
+        try {
+            reread = recognizer_->recognize(piece, RecognitionLevel::accurate);
+        } catch (const TextRecognitionError&) {
+            continue;
+        }
+        for (const RecognizedTextLine& again : reread) {
+            const RecognizedTextLine mapped = mappedLine(again, crop, scale, piece.size(), size);
+            const TextCandidate* candidate = mapped.bestCandidate();
+            if (!candidate) continue;
+            addRegions(mapped, *candidate, matchesIn(*candidate));
         }
     }
     return regions;

@@ -46,6 +46,12 @@ public:
     // The text under rect (at most 64 characters), or nothing. Never fails.
     QFuture<std::optional<QString>> recognizeText(const QImage& image, const NormalizedRect& rect) const;
 
+    // Gets the recogniser ready in the background (its engines take seconds
+    // of processor time to make), so the first scan does not wait for them.
+    // For the application to call when it starts and when a recording
+    // starts; returns at once, and costs nothing once done.
+    QFuture<void> prewarm() const { return recognizer_->prewarm(); }
+
     // The recognised lines of the whole image, on the calling thread.
     // Throws TextRecognitionError.
     std::vector<RecognizedTextLine> recognize(const QImage& image) const;

@@ -44,6 +44,9 @@ private:
 struct RecognizedTextLine {
     TextBox boundingBox;
     std::vector<TextCandidate> candidates;
+    // The narrowest blank gap between glyphs that reads as a space on this
+    // line, as a share of the image's width (0: unknown).
+    double spaceGap = 0;
 
     const TextCandidate* bestCandidate() const { return candidates.empty() ? nullptr : &candidates.front(); }
 };

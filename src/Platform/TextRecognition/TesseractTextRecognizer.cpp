@@ -2,6 +2,7 @@
 
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
+#include <QFutureInterface>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThread>
@@ -15,10 +16,14 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <latch>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -134,18 +139,18 @@ int medianOfBorder(const QImage& gray, const QRect& r) {
     return values[values.size() / 2];
 }
 
-// Opaque 8-bit grey copy with a blank border of the image's edge colour.
-QImage preparedImage(const QImage& image) {
-    QImage source = image;
-    if (source.hasAlphaChannel()) {
-        QImage flat(source.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, source);
-        painter.end();
-        source = flat;
-    }
-    const QImage gray = source.convertToFormat(QImage::Format_Grayscale8);
+QImage flattened(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+// `gray` with a blank border of its edge colour.
+QImage bordered(const QImage& gray) {
     if (gray.isNull()) return {};
     QImage padded(gray.width() + 2 * kImageBorder, gray.height() + 2 * kImageBorder,
                   QImage::Format_Grayscale8);
@@ -154,6 +159,29 @@ QImage preparedImage(const QImage& image) {
     for (int y = 0; y < gray.height(); ++y)
         std::copy_n(gray.constScanLine(y), gray.width(), padded.scanLine(y + kImageBorder) + kImageBorder);
     return padded;
+}
+
+// Opaque 8-bit grey copy with a blank border of the image's edge colour.
+QImage preparedImage(const QImage& image) {
+    return bordered(flattened(image).convertToFormat(QImage::Format_Grayscale8));
+}
+
+// The darkest channel of every pixel, bordered and inverted: white stays
+// white and every saturated colour turns dark, so white text on a blue,
+// green or purple bubble becomes dark text on a light ground whatever the
+// page around the bubble looks like.
+QImage colourNormalizedImage(const QImage& image) {
+    const QImage rgb = flattened(image).convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return {};
+    QImage channel(rgb.size(), QImage::Format_Grayscale8);
+    if (channel.isNull()) return {};
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = channel.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = static_cast<uchar>(255 - std::min({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}));
+    }
+    return bordered(channel);
 }
 
 void setImage(tesseract::TessBaseAPI& api, const QImage& gray, int resolution) {
@@ -174,9 +202,15 @@ bool mayHoldText(tesseract::PolyBlockType type) {
 }
 
 // The text areas of the page, in the engine's reading order.
-std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataPath) {
+// localThreshold: binarise by each neighbourhood's own statistics (Sauvola)
+// instead of one threshold for the page, so text on a coloured bubble or
+// panel is told from that bubble and not from the page around it.
+std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataPath, bool localThreshold) {
     tesseract::TessBaseAPI& api = threadEngine(dataPath);
     api.SetPageSegMode(tesseract::PSM_AUTO);
+    api.SetVariable("thresholding_method", localThreshold ? "2" : "0");
+    // A neighbourhood about as tall as a small bubble (in inches at 144 dpi).
+    api.SetVariable("thresholding_window_size", localThreshold ? "0.1" : "0.33");
     setImage(api, gray, kBaseResolution);
     std::vector<TextArea> lines;
     {
@@ -194,6 +228,36 @@ std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataP
         }
     }
     api.Clear();
+    api.SetVariable("thresholding_method", "0");
+    return lines;
+}
+
+// Joins the pieces of one line that the analysis cut apart (a line on a
+// coloured bubble is often cut in pieces): boxes of about one height on one
+// row, with a gap narrower than a line's height between them.
+std::vector<TextArea> joinedPieces(std::vector<TextArea> lines) {
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t i = 0; i < lines.size() && !joined; ++i) {
+            for (std::size_t k = 0; k < lines.size() && !joined; ++k) {
+                if (i == k || !(lines[i].isLine || lines[k].isLine)) continue;
+                const QRect& a = lines[i].box;
+                const QRect& b = lines[k].box;
+                if (b.left() < a.left()) continue;
+                const int height = std::min(a.height(), b.height());
+                const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+                const int gap = b.left() - a.right() - 1;
+                if (overlap >= 0.6 * height && 2 * std::max(a.height(), b.height()) <= 3 * height &&
+                    gap < std::max(a.height(), b.height())) {
+                    lines[i].box = a.united(b);
+                    lines[i].isLine = true;
+                    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+                    joined = true;
+                }
+            }
+        }
+    }
     return lines;
 }
 
@@ -202,6 +266,24 @@ std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataP
 std::vector<TextArea> mergedLines(std::vector<TextArea> lines, const std::vector<TextArea>& more) {
     const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
     for (const TextArea& candidate : more) {
+        // A whole line where the first analyses only found pieces of it
+        // replaces the pieces.
+        std::vector<std::size_t> pieces;
+        bool onlyPieces = candidate.isLine;
+        for (std::size_t i = 0; i < lines.size() && onlyPieces; ++i) {
+            const QRect common = lines[i].box.intersected(candidate.box);
+            if (common.isEmpty()) continue;
+            if (5 * area(common) >= 4 * area(lines[i].box) && lines[i].box.width() < candidate.box.width())
+                pieces.push_back(i);
+            else
+                onlyPieces = false;
+        }
+        if (onlyPieces && pieces.size() >= 2) {
+            for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*it));
+            lines.push_back(candidate);
+            continue;
+        }
         const bool repeated = std::any_of(lines.begin(), lines.end(), [&](const TextArea& line) {
             const QRect common = line.box.intersected(candidate.box);
             return !common.isEmpty() && 2 * area(common) > std::min(area(line.box), area(candidate.box));
@@ -244,7 +326,11 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
     const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
     const QRect crop = lineBox.adjusted(-margin, -margin, margin, margin).intersected(gray.rect());
     QImage piece = gray.copy(crop);
-    const QRect inner = lineBox.translated(-crop.topLeft());
+    // The analysis often leaves out underscores and the tails of glyphs
+    // below the baseline: keep a little more than its box below and around.
+    const QRect inner = lineBox.adjusted(-2, -lineBox.height() / 10, 2, lineBox.height() / 5)
+                            .intersected(crop)
+                            .translated(-crop.topLeft());
     const int background = medianOfBorder(piece, inner);
     for (int y = 0; y < piece.height(); ++y) {
         uchar* row = piece.scanLine(y);
@@ -322,6 +408,42 @@ std::shared_ptr<const TextRecognizer> TesseractTextRecognizer::shared() {
     return instance;
 }
 
+QFuture<void> TesseractTextRecognizer::prewarm() const {
+    // One warm-up per data folder for the life of the process.
+    static std::mutex mutex;
+    static std::map<std::string, QFuture<void>> started;
+    const std::string dataPath = dataPath_.toStdString();
+    const std::lock_guard lock(mutex);
+    if (const auto found = started.find(dataPath); found != started.end()) return found->second;
+
+    struct WarmUp {
+        explicit WarmUp(int threads) : together(threads), remaining(threads) {}
+        std::latch together;
+        std::atomic<int> remaining;
+        QFutureInterface<void> done;
+    };
+    const int threads = workerCount();
+    auto warmUp = std::make_shared<WarmUp>(threads);
+    warmUp->done.reportStarted();
+    QFuture<void> future = warmUp->done.future();
+    started.emplace(dataPath, future);
+    for (int i = 0; i < threads; ++i) {
+        recognitionPool().start([warmUp, dataPath]() {
+            tlsIsRecognitionWorker = true;
+            try {
+                threadEngine(dataPath);
+            } catch (const TextRecognitionError&) {
+                // No engine: recognition reports it when it is asked for.
+            }
+            // Each job holds its thread until all have one, so every thread
+            // of the pool makes its engine.
+            warmUp->together.arrive_and_wait();
+            if (warmUp->remaining.fetch_sub(1) == 1) warmUp->done.reportFinished();
+        });
+    }
+    return future;
+}
+
 int TesseractTextRecognizer::workerCount() {
     return recognitionPool().maxThreadCount();
 }
@@ -345,13 +467,19 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         std::vector<TextArea> lines;
         std::string error;
     };
-    Layout layouts[2];
-    const QImage* pages[2] = {&gray, &inverted};
+    // A third analysis of the inverted page with local thresholds finds
+    // light text on saturated or mid-tone bubbles and panels, which both
+    // global ones take for part of the bubble.
+    // A fourth, of the colour-normalised page, finds white text on
+    // saturated colours.
+    const QImage normalized = colourNormalizedImage(image);
+    Layout layouts[4];
+    const QImage* pages[4] = {&gray, &inverted, &inverted, &normalized};
     std::vector<std::function<void()>> analyses;
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (normalized.isNull() ? 3 : 4); ++k) {
         analyses.emplace_back([&layouts, &pages, &dataPath, k]() {
             try {
-                layouts[k].lines = analyseLayout(*pages[k], dataPath);
+                layouts[k].lines = analyseLayout(*pages[k], dataPath, k == 2);
             } catch (const TextRecognitionError& error) {
                 layouts[k].error = error.what();
             }
@@ -362,11 +490,11 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         if (!l.error.empty())
             throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, l.error);
     Layout layout;
-    layout.lines = mergedLines(layouts[0].lines, layouts[1].lines);
+    layout.lines = joinedPieces(mergedLines(
+        mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines), layouts[3].lines));
     // Nothing the analysis could place (a small crop of a single line, say):
     // read the whole image as one block.
     if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false});
-
     const auto readLine = [&gray, level, dataPath](const TextArea& box) {
         try {
             return recognizeLine(gray, box, level, dataPath);
@@ -395,7 +523,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         if (!result.error.empty())
             throw TextRecognitionError(TextRecognitionError::Kind::recognitionFailed, result.error);
         for (const std::vector<OcrWord>& engineLine : result.engineLines) {
-            for (AssembledLine& line : assembleLines(engineLine)) {
+            for (AssembledLine& line : assembleLines(engineLine, gray)) {
                 // Back from the bordered image to the caller's pixels.
                 line.box.translate(-kImageBorder, -kImageBorder);
                 for (auto& box : line.positionBoxes)

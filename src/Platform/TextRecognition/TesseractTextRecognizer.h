@@ -25,6 +25,10 @@ public:
 
     std::vector<RecognizedTextLine> recognize(const QImage& image, RecognitionLevel level) const override;
 
+    // Makes every recognition thread's engine in the background (all at
+    // once, one per thread), so that a scan started later finds them ready.
+    QFuture<void> prewarm() const override;
+
     // The process-wide recogniser over the default language data.
     static std::shared_ptr<const TextRecognizer> shared();
 

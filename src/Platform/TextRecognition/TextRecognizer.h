@@ -2,6 +2,7 @@
 
 #include "Platform/TextRecognition/RecognizedTextLine.h"
 
+#include <QFuture>
 #include <QImage>
 
 #include <stdexcept>
@@ -35,6 +36,11 @@ public:
     // bottom), each with one candidate. Blocks the calling thread; may be
     // called from several threads at once. Throws TextRecognitionError.
     virtual std::vector<RecognizedTextLine> recognize(const QImage& image, RecognitionLevel level) const = 0;
+
+    // Gets ready in the background whatever the first recognition would
+    // otherwise wait for (engines, language data). Returns at once; the
+    // future finishes when all is ready. Calling it again costs nothing.
+    virtual QFuture<void> prewarm() const { return QtFuture::makeReadyFuture(); }
 };
 
 }  // namespace veltrana

@@ -26,6 +26,7 @@ struct Planted {
     QString text;
     QRect ink;  // pixels, top-left origin
     int pixelSize;
+    QRect tokenInk;  // the whole visual token the text lies in
 };
 
 struct Screenshot {
@@ -59,7 +60,13 @@ public:
         if (category) {
             const int start = x + metrics.horizontalAdvance(prefix);
             const QRect tight = metrics.tightBoundingRect(secret);
-            shot_.planted.push_back({*category, secret, tight.translated(start, y), pixelSize});
+            // A region may cover the rest of the token (text before the
+            // secret up to the last space).
+            const qsizetype tokenStart = prefix.lastIndexOf(QLatin1Char(' ')) + 1;
+            const QRect token = metrics.tightBoundingRect(prefix.mid(tokenStart) + secret)
+                                    .translated(x + metrics.horizontalAdvance(prefix.left(tokenStart)), y);
+            shot_.planted.push_back({*category, secret, tight.translated(start, y), pixelSize,
+                                     token.united(tight.translated(start, y))});
         }
         return x + metrics.horizontalAdvance(prefix + secret);
     }
@@ -164,13 +171,13 @@ QRectF pixelRect(const NormalizedRect& r, QSize size) {
 }
 
 // Covers the ink (less a pixel of antialiasing) and little else: no more
-// than the 0.5 % margin and half a character height around it.
+// than its visual token, the 0.5 % margin and half a character height.
 bool fits(const RedactionRegion& region, const Planted& planted, QSize size) {
     const QRectF box = pixelRect(region.rect, size);
     const QRectF ink = QRectF(planted.ink).adjusted(1, 1, -1, -1);
     const double slackX = 0.005 * size.width() + 0.5 * planted.pixelSize + 2;
     const double slackY = 0.005 * size.height() + 0.5 * planted.pixelSize + 2;
-    const QRectF limit = QRectF(planted.ink).adjusted(-slackX, -slackY, slackX, slackY);
+    const QRectF limit = QRectF(planted.tokenInk).adjusted(-slackX, -slackY, slackX, slackY);
     return box.contains(ink) && limit.contains(box);
 }
 

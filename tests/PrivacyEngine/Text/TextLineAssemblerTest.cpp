@@ -47,6 +47,88 @@ TEST(TextLineAssembler, SplitsAtColumnGapsAndLeftwardSteps) {
     EXPECT_TRUE(assembleLines({word(u("  "), 0)}).empty());
 }
 
+// A grey image with one black box per glyph, and the engine's words over
+// it split as given (glyphs keep their true boxes).
+struct DrawnLine {
+    QImage gray;
+    std::vector<OcrWord> words;
+};
+
+struct DrawnGlyph {
+    char32_t c;
+    int left, width;
+};
+
+DrawnLine drawn(const std::vector<DrawnGlyph>& glyphs, const std::vector<int>& wordSizes, int top = 10,
+                int height = 14) {
+    DrawnLine d{QImage(400, 40, QImage::Format_Grayscale8), {}};
+    d.gray.fill(255);
+    // Outlines, so that most of the line stays background, as with text.
+    for (const DrawnGlyph& g : glyphs)
+        for (int y = top; y < top + height; ++y)
+            for (int x = g.left; x < g.left + g.width; ++x)
+                if (y == top || y == top + height - 1 || x == g.left || x == g.left + g.width - 1)
+                    d.gray.scanLine(y)[x] = 0;
+    std::size_t next = 0;
+    for (int size : wordSizes) {
+        OcrWord w;
+        for (int k = 0; k < size; ++k, ++next) {
+            const DrawnGlyph& g = glyphs.at(next);
+            w.glyphs.push_back({QString::fromUcs4(&g.c, 1), QRect(g.left, top, g.width, height)});
+            w.box = w.box.united(w.glyphs.back().box);
+        }
+        d.words.push_back(w);
+    }
+    return d;
+}
+
+// Glyphs of a proportional font: narrow ones 3 px, others 7 px, `gap` apart;
+// a space is `space` pixels of blank.
+std::vector<DrawnGlyph> proportional(const QString& text, int gap, int space, int x = 5) {
+    std::vector<DrawnGlyph> glyphs;
+    for (const uint c : text.toUcs4()) {
+        if (c == ' ') {
+            x += space - gap;
+            continue;
+        }
+        const int width = QStringLiteral("ijlr.-").contains(QChar(c)) ? 3 : 7;
+        glyphs.push_back({c, x, width});
+        x += width + gap;
+    }
+    return glyphs;
+}
+
+TEST(TextLineAssembler, SpacesComeFromThePixelsNotFromTheEngineSplit) {
+    // Proportional: the engine split "sk-proj-Dz" after "sk-pr" (a 1 px gap)
+    // and missed the 5 px space in "Bearer A2cv"; the 6 px space it found stays.
+    const auto p = drawn(proportional(u("sk-proj-Dz Bearer A2cv"), 1, 6), {5, 5, 10});
+    auto lines = assembleLines(p.words, p.gray);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, u("sk-proj-Dz Bearer A2cv"));
+    ASSERT_EQ(lines[0].positionBoxes.size(), 22u);
+    EXPECT_EQ(lines[0].positionBoxes[5]->left(), p.words[1].glyphs[0].box.left());  // "o" keeps its box
+    EXPECT_FALSE(lines[0].positionBoxes[17].has_value());                           // the space put back
+    EXPECT_GT(lines[0].spaceGap, 1);
+    EXPECT_LE(lines[0].spaceGap, 5);
+    // Without the image the engine's split stands.
+    EXPECT_EQ(assembleLines(p.words).at(0).text, u("sk-pr oj-Dz BearerA2cv"));
+
+    // Monospaced, 10 px cells: letters 8 px of ink, the dot 2 px, so the
+    // dot leaves 5 px of blank on each side, and a space 12 px.
+    std::vector<DrawnGlyph> mono;
+    const QString text = u("lucas.yang@x.io ok");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u' ') continue;
+        const bool dot = c == u'.';
+        mono.push_back({c.unicode(), 5 + 10 * int(i) + (dot ? 4 : 1), dot ? 2 : 8});
+    }
+    const auto m = drawn(mono, {6, 9, 2});  // engine: "lucas." "yang@x.io" "ok"
+    lines = assembleLines(m.words, m.gray);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, u("lucas.yang@x.io ok"));
+}
+
 TEST(TextLineAssembler, RecognizedLinesAreNormalizedWithABottomLeftOrigin) {
     const auto lines = assembleLines({word(u("ab"), 100, 50, 20)});
     const RecognizedTextLine line = toRecognizedLine(lines.at(0), QSize(200, 100), 0);

@@ -1,0 +1,56 @@
+#pragma once
+
+// A deterministic set of UI-like screenshots (tables, forms, terminals, chat
+// windows, developer-tools panes) drawn with DejaVu Sans, DejaVu Sans Mono
+// and Noto Sans CJK at 13-20 px on light and dark themes, with planted
+// secrets of every category in their hard forms and decoys that come close
+// to the detection rules without being secrets. Every drawn character's ink
+// box is known, so a test can tell how much of a secret a region covers.
+
+#include "Models/Enums.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace veltrana::corpus {
+
+struct PlantedText {
+    RedactionCategory category = RedactionCategory::manual;  // decoys: manual
+    QString text;
+    std::vector<QRect> glyphInk;  // one per drawn (non-space) character, pixels, top-left origin
+    QRect ink;                    // union of glyphInk
+    QRect tokenInk;               // the whole visual token(s) the text lies in
+    int pixelSize = 0;
+    QString font;
+};
+
+struct Screenshot {
+    QString name;
+    QImage image;
+    std::vector<PlantedText> secrets;
+    std::vector<PlantedText> decoys;
+};
+
+// The evaluation set (at least 30 screenshots), always the same pixels.
+std::vector<Screenshot> evaluationScreenshots();
+
+// One line of a small screenshot: text before, the secret, text after.
+struct LineSpec {
+    QString before;
+    QString secret;
+    RedactionCategory category = RedactionCategory::manual;
+    QString after = {};
+};
+
+// A small screenshot of a few lines in one font, each line optionally on a
+// rounded bubble of its own colour (a chat message).
+Screenshot smallScreenshot(const QString& name, QSize size, QColor background, QColor ink,
+                           const QString& family, int pixelSize, const std::vector<LineSpec>& lines,
+                           std::optional<QColor> bubble = {});
+
+}  // namespace veltrana::corpus
