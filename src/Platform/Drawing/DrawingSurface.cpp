@@ -3,9 +3,11 @@
 #include "Platform/Drawing/ShadowLayer.h"
 #include "Platform/Drawing/TextLayout.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -293,7 +295,7 @@ void DrawingSurface::drawText(const QString& text, const TextStyle& style, QPoin
     const TextLayout::LineMetrics metrics = TextLayout::lineMetrics(style);
     const QPointF bottomLeft = toDevice(lowerLeft);
     const QPointF baseline(bottomLeft.x(), bottomLeft.y() - size.height() + metrics.ascent);
-    const QFont font = TextLayout::font(style.size, style.weight);
+    const QFont font = TextLayout::font(style);
     const QColor color = style.color.toQColor();
     const double slack = style.size;
     const QRectF bounds(bottomLeft.x() - slack, bottomLeft.y() - size.height() - slack,
@@ -305,19 +307,60 @@ void DrawingSurface::drawText(const QString& text, const TextStyle& style, QPoin
     });
 }
 
-void DrawingSurface::drawWrappedText(const QString& text, const TextStyle& style, const QRectF& rect) {
-    const std::vector<TextLayout::Line> lines = TextLayout::wrapLines(text, style, rect.normalized().size());
+void DrawingSurface::drawWrappedText(const QString& text, const TextStyle& style, const QRectF& rect,
+                                     const ParagraphStyle& paragraph) {
+    const std::vector<TextLayout::Line> lines =
+        TextLayout::wrapLines(text, style, rect.normalized().size(), paragraph);
     if (lines.empty()) return;
     const QRectF box = toDevice(rect);
-    const QFont font = TextLayout::font(style.size, style.weight);
+    const QFont font = TextLayout::font(style);
     const QColor color = style.color.toQColor();
     const double slack = style.size;
     drawPrimitive(box.adjusted(-slack, -slack, slack, slack), [&](QPainter& p) {
         p.setFont(font);
         p.setPen(color);
         for (const TextLayout::Line& line : lines) {
-            p.drawText(QPointF(box.left(), box.top() + line.top + line.ascent), line.text);
+            double x = box.left();
+            if (paragraph.alignment == TextAlignment::center) {
+                x += (box.width() - line.width) / 2;
+            } else if (paragraph.alignment == TextAlignment::right) {
+                x += box.width() - line.width;
+            }
+            p.drawText(QPointF(x, box.top() + line.top + line.ascent), line.text);
         }
+    });
+}
+
+void DrawingSurface::fillLinearGradient(QPointF start, QPointF end, DrawColor startColor,
+                                        DrawColor endColor) {
+    if (!std::isfinite(start.x()) || !std::isfinite(start.y()) || !std::isfinite(end.x()) ||
+        !std::isfinite(end.y()) || start == end) {
+        return;
+    }
+    const QPointF a = toDevice(start);
+    const QPointF b = toDevice(end);
+    // The band between the two lines through the ends, square to the axis,
+    // wide enough to cover the surface, cut to the surface.
+    const QPointF axis = b - a;
+    const double length = std::hypot(axis.x(), axis.y());
+    const QPointF across = QPointF(-axis.y(), axis.x()) / length *
+                           (std::hypot(double(image_.width()), double(image_.height())) +
+                            std::hypot(a.x(), a.y()) + std::hypot(b.x(), b.y()) + 1);
+    QPainterPath band;
+    band.addPolygon(QPolygonF({a - across, b - across, b + across, a + across}));
+    band.closeSubpath();
+    QPainterPath surfaceRect;
+    surfaceRect.addRect(QRectF(0, 0, image_.width(), image_.height()));
+    const QPainterPath area = band.intersected(surfaceRect);
+    if (area.isEmpty()) return;
+    QLinearGradient gradient(a, b);
+    gradient.setColorAt(0, startColor.toQColor());
+    gradient.setColorAt(1, endColor.toQColor());
+    gradient.setSpread(QGradient::PadSpread);
+    drawPrimitive(area.boundingRect(), [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawPath(area);
     });
 }
 

@@ -102,8 +102,17 @@ public:
     // box (see TextLayout::measureLine) at lowerLeft.
     void drawText(const QString& text, const TextStyle& style, QPointF lowerLeft);
     // Draws text wrapped within rect.width(), lines from the top of rect
-    // downwards, only the lines that fit in rect's height (the first always).
-    void drawWrappedText(const QString& text, const TextStyle& style, const QRectF& rect);
+    // downwards, only the lines that fit in rect's height (the first always),
+    // each aligned and spaced as the paragraph style says. The lines are
+    // those TextLayout::wrapLines gives for the same arguments.
+    void drawWrappedText(const QString& text, const TextStyle& style, const QRectF& rect,
+                         const ParagraphStyle& paragraph = {});
+
+    // Paints a linear gradient from startColor at `start` to endColor at
+    // `end` (colours interpolated in sRGB) over every pixel of the clip area
+    // whose projection onto the gradient's axis lies between the two points;
+    // nothing beyond its ends. Nothing for two equal or non-finite points.
+    void fillLinearGradient(QPointF start, QPointF end, DrawColor startColor, DrawColor endColor);
 
 private:
     struct State;

@@ -29,15 +29,32 @@ enum class LineJoin { miter, round, bevel };
 // medium bilinear, high an area-averaging reduction before drawing.
 enum class InterpolationQuality { none, medium, high };
 
-// The interface font's weights. Noto Sans CJK ships regular and bold only,
-// so semibold is served by the nearest face the font matcher finds (bold).
-enum class FontWeight { regular, semibold, bold };
+// The interface font's weights. Noto Sans CJK ships regular and bold only:
+// medium draws with the regular face, semibold and heavy with the bold one.
+enum class FontWeight { regular, medium, semibold, bold, heavy };
+
+// The regional face of the interface font: the same Latin letters, the
+// glyph forms of Simplified Chinese, Traditional Chinese, Japanese or Korean.
+enum class FontFace { simplifiedChinese, traditionalChinese, japanese, korean };
 
 // Font and foreground colour of a text; size in surface pixels.
+// monospacedDigits draws with the monospaced variant of the face, so every
+// digit has one width (for counters whose width must not jump).
 struct TextStyle {
     double size = 13;
     FontWeight weight = FontWeight::regular;
     DrawColor color = DrawColor::black();
+    FontFace face = FontFace::simplifiedChinese;
+    bool monospacedDigits = false;
+};
+
+enum class TextAlignment { left, center, right };
+
+// How the lines of a wrapped text sit in their box: each line aligned
+// within the box's width, lineSpacing extra pixels between two lines.
+struct ParagraphStyle {
+    TextAlignment alignment = TextAlignment::left;
+    double lineSpacing = 0;
 };
 
 // A drop shadow in drawing coordinates (y up): offset (0, -4) puts the
