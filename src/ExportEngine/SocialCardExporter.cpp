@@ -39,14 +39,17 @@ SocialCardExporter::Palette SocialCardExporter::palette(SocialTheme theme) {
 
 FontFace SocialCardExporter::fontFace(CopyLanguage language) {
     switch (language) {
+        case CopyLanguage::zhHans:
+            return FontFace::simplifiedChinese;
         case CopyLanguage::zhHant:
             return FontFace::traditionalChinese;
-        case CopyLanguage::ja:
-            return FontFace::japanese;
         case CopyLanguage::ko:
             return FontFace::korean;
         default:
-            return FontFace::simplifiedChinese;
+            // Japanese, and the European languages: the Chinese faces draw
+            // quotes and apostrophes full-width ("Don’t" would gape); the
+            // Japanese face draws them proportional, like Latin type.
+            return FontFace::japanese;
     }
 }
 

@@ -78,8 +78,9 @@ public:
     static Palette palette(SocialTheme theme);
 
     // The face that draws a document's language: the regional CJK forms for
-    // the two Chinese scripts, Japanese and Korean; Simplified Chinese's face
-    // (whose Latin letters are the same) for the others.
+    // the two Chinese scripts, Japanese and Korean; for the European
+    // languages the Japanese face, whose quotes and apostrophes are
+    // proportional (the Chinese faces set them full-width).
     static FontFace fontFace(CopyLanguage language);
 
     // A folder "<title>-小红书卡片" (-分步卡片, -cards) inside the destination

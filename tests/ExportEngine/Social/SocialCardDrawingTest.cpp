@@ -36,6 +36,19 @@ TEST(SocialPalette, ThreeThemesAndTheDarkOneForAnyOtherValue) {
     EXPECT_EQ(SocialCardExporter::palette(static_cast<SocialTheme>(17)), night);
 }
 
+TEST(SocialPalette, EachLanguageDrawsWithItsRegionalFace) {
+    EXPECT_EQ(SocialCardExporter::fontFace(CopyLanguage::zhHans), FontFace::simplifiedChinese);
+    EXPECT_EQ(SocialCardExporter::fontFace(CopyLanguage::zhHant), FontFace::traditionalChinese);
+    EXPECT_EQ(SocialCardExporter::fontFace(CopyLanguage::ja), FontFace::japanese);
+    EXPECT_EQ(SocialCardExporter::fontFace(CopyLanguage::ko), FontFace::korean);
+    // European texts: an apostrophe as narrow as in Latin type, not a full-width one.
+    for (CopyLanguage language : {CopyLanguage::en, CopyLanguage::de, CopyLanguage::fr, CopyLanguage::it}) {
+        const TextStyle style{22, FontWeight::regular, {}, SocialCardExporter::fontFace(language)};
+        EXPECT_LT(TextLayout::measureLine(QStringLiteral("\u2019"), style).width(),
+                  TextLayout::measureLine(QStringLiteral("a"), style).width());
+    }
+}
+
 TEST(SocialDrawing, PillWidthIsTheRoundedTextWidthPlusPaddingClamped) {
     const FontFace face = FontFace::simplifiedChinese;
     auto textWidth = [&](const QString& text) {

@@ -289,7 +289,7 @@ TEST(SocialLongImage, HeightFollowsTheMeasuresAndImagesFillTheirBoxes) {
             const RenderedStepAsset asset = imageAsset(s, solid(c.pixels.width(), c.pixels.height()), calls);
             const TutorialDocument doc = document(QStringLiteral("Guide"), CopyLanguage::en);
             const SocialCardExporter::MeasuredCard card =
-                SocialCardExporter::measureLongImageCard(asset, FontFace::simplifiedChinese);
+                SocialCardExporter::measureLongImageCard(asset, SocialCardExporter::fontFace(doc.language));
             EXPECT_DOUBLE_EQ(card.imageDrawHeight, c.drawHeight);
             EXPECT_EQ(*calls, sizeKnown ? 0 : 1);
             EXPECT_DOUBLE_EQ(card.totalHeight,
