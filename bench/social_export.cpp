@@ -177,22 +177,22 @@ BENCHMARK(BM_Cards100_BaselineEncode)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Iterations(2);
+    ->Iterations(1);
 BENCHMARK(BM_Cards100_Export)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Iterations(2);
+    ->Iterations(1);
 BENCHMARK(BM_LongImage30_BaselineEncode)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK(BM_LongImage30_Export)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Iterations(3);
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
