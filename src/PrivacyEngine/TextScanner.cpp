@@ -127,16 +127,23 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 }
 
 // Same-length corrections of glyphs the recogniser confuses, made only at
-// the fixed anchors of the key and token rules: "eyj" for "eyJ" (and "]"
-// for "J" inside such a token), "Alza" / "A1za" for "AIza". Positions are
-// kept, so the boxes still map.
+// the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
+// such a token), "Alza" / "A1za" for "AIza", and "G" for the "@" of an
+// address with a dotted local part. Positions are kept, so the boxes still
+// map.
 QString foldedAnchors(const QString& text) {
     static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
     static const QRegularExpression jwtPart(QStringLiteral(R"(\.eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
     static const QRegularExpression google(
         QStringLiteral(R"((?<![A-Za-z0-9])A[l1]za(?=[A-Za-z0-9_\-]{30,}))"));
     static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.]{8,})"));
+    // An e-mail address with a dotted local part whose "@" was read as "G"
+    // (small monospaced text): lower-case letters or digits on both sides.
+    static const QRegularExpression mail(QStringLiteral(
+        R"((?<![A-Za-z0-9._%+\-@])[A-Za-z0-9_%+\-]+\.[A-Za-z0-9._%+\-]*[a-z0-9](G)[a-z0-9\-]+\.[A-Za-z]{2,}(?![A-Za-z0-9@]))"));
     QString folded = text;
+    for (auto it = mail.globalMatch(folded); it.hasNext();)
+        folded[it.next().capturedStart(1)] = QLatin1Char('@');
     for (const QRegularExpression* e : {&jwt, &jwtPart}) {
         for (auto it = e->globalMatch(folded); it.hasNext();) {
             const auto m = it.next();

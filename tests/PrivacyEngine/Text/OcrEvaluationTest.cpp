@@ -129,8 +129,13 @@ struct ShotResult {
 };
 
 TEST(OcrEvaluation, FindsAndCoversEveryPlantedSecretAndNothingElse) {
-    const std::vector<Screenshot> shots = corpus::evaluationScreenshots();
+    std::vector<Screenshot> shots = corpus::evaluationScreenshots();
     ASSERT_GE(shots.size(), 30u);
+#ifdef VELTRANA_EVALUATION_SUBSET
+    for (std::size_t i = 0, kept = 0; i < shots.size(); ++i)
+        if (i % 3 == 0) shots[kept++] = shots[i];
+    shots.resize((shots.size() + 2) / 3);
+#endif
 
     // Several screenshots at once: each scan's page analysis alone leaves
     // most recognition threads idle.
@@ -341,6 +346,15 @@ TEST(OcrFaults, MonospaceKeyAndDottedEmailAreReadWithoutInsertedSpacesAndCovered
     ASSERT_EQ(shot.secrets.size(), 2u);
     for (const PlantedText& secret : shot.secrets)
         EXPECT_TRUE(coveredWhole(regions, secret, shot.image.size())) << secret.text.toStdString();
+}
+
+TEST(OcrFaults, WarmUpMakesTheEnginesOnceAndScansStillWork) {
+    QFuture<void> first = scanner().prewarm();
+    first.waitForFinished();
+    EXPECT_TRUE(scanner().prewarm().isFinished());
+    QImage blank(200, 60, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_TRUE(scanner().detectSensitiveRegions(blank).result().empty());
 }
 
 TEST(OcrFaults, CardNumberInABlueChatBubbleIsFound) {
