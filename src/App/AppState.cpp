@@ -128,10 +128,9 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
 
     if (observeLifecycle) installLifecycleObservers();
 
-    // The launch task (list the library, open the newest project or give the
-    // blank document a folder) is started here by the project lifecycle when
-    // `bootstrap` is set.
-    Q_UNUSED(bootstrap);
+    // The launch task: list the library, open the newest project or give the
+    // blank document a folder.
+    if (bootstrap) startLaunchTask();
 }
 
 AppState::~AppState() = default;
@@ -178,6 +177,8 @@ void AppState::installLifecycleObservers() {
     QPointer<AppState> self(this);
     shell_->setQuitCheck([self]() -> bool {
         if (!self) return true;
+        // Screenshots held only in memory get one more write before they go.
+        self->rescueUnpersistedScreenshots();
         if (self->flushPendingPersist()) return true;
         if (self->quitHeldBackForFailedSave_) return true;
         self->quitHeldBackForFailedSave_ = true;

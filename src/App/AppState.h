@@ -12,6 +12,8 @@
 //   AppStatePersistence.cpp  saving the open document
 //   AppStateSelection.cpp    canvas selection, undo and redo, document header
 //   AppStateEditing.cpp      step edits and annotation transforms
+//   AppStateProjects.cpp     new tutorial, project list, opening, deleting
+//   DemoTutorial.cpp         the built-in demo tutorial
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -39,6 +41,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -400,6 +403,38 @@ public:
 
     Clipboard& clipboard() const { return *clipboard_; }
 
+    // ---- Projects --------------------------------------------------------
+    // Closes the open tutorial (its pending changes written into its own
+    // folder) and starts a new empty one in a new project folder.
+    void newBlankTutorial();
+    // Lists the saved projects again in the background; only the latest
+    // refresh's list is applied.
+    void refreshProjectLibrary();
+    // Lists the projects once at start-up and opens the newest one, or gives
+    // the untouched start-up document its own folder. Finishes when the list
+    // has been applied.
+    QFuture<void> loadLibraryAtLaunch();
+    // The launch task started by the initializer (finished once it ended).
+    const QFuture<void>& launchTask() const { return launchTask_; }
+    // Replaces the open tutorial by the saved one in `projectURL`; returns
+    // once the load has started (the overlay fields follow it).
+    void openProject(const QString& projectURL);
+    // Removes a saved project (to the Trash when moveDeletedProjectsToTrash);
+    // deleting the open one moves on to the newest other project or to a new
+    // blank tutorial.
+    void deleteProject(const QString& projectURL);
+    // The path under which two project folder URLs compare: dot components
+    // and trailing separators gone, links resolved (of the parent only, when
+    // the item does not exist).
+    static QString comparableProjectPath(const QString& url);
+    // Writes the screenshots the render cache holds only in memory through the
+    // open store once more; returns how many are still not on disk.
+    std::int64_t persistUnpersistedScreenshots();
+
+    // ---- Demo tutorial -----------------------------------------------------
+    // A new project holding the three-step demo, first step selected.
+    void loadDemoTutorial();
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();
@@ -522,6 +557,26 @@ private:
 
     // Whether a failed write has already held one quit back.
     bool quitHeldBackForFailedSave_ = false;
+
+    // ---- Projects (private) -------------------------------------------------
+    struct ProjectLoad;
+    void startLaunchTask();
+    // Creates the open document's project folder when it still needs one;
+    // false when that failed (lastErrorMessage names the reason).
+    bool createAwaitedProjectFolder();
+    // Saves screenshots held only in memory and reports those still lost,
+    // before the document is replaced.
+    void rescueUnpersistedScreenshots();
+    void reportLostScreenshots(std::int64_t lost);
+    void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
+    void installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document);
+    void makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k);
+    void finishProjectLoad(const std::shared_ptr<ProjectLoad>& load);
+    // The document whose project folder could not be created yet: the next
+    // save creates it.
+    std::optional<QUuid> documentAwaitingFolder_;
+    // The launch task, while it runs.
+    QFuture<void> launchTask_;
 };
 
 // Settings keys of the state.

@@ -52,6 +52,8 @@ bool AppState::flushPendingPersist() {
 }
 
 bool AppState::persistDocument() {
+    // A tutorial whose folder could not be made yet gets it now.
+    if (!createAwaitedProjectFolder()) return false;
     if (!documentStore_) return true;
     try {
         documentStore_->saveManifest(document_);

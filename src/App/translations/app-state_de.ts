@@ -35,5 +35,97 @@
         <source>文字</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>已新建空白教程</source>
+        <translation>Neues leeres Tutorial erstellt</translation>
+    </message>
+    <message>
+        <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
+        <translation>%1 Bildschirmfotos konnten nicht gespeichert werden und sind verloren.</translation>
+    </message>
+    <message>
+        <source>正在打开工程…</source>
+        <translation>Projekt wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>正在读取步骤清单…</source>
+        <translation>Schrittliste wird gelesen…</translation>
+    </message>
+    <message>
+        <source>正在渲染首页高清画面（共 %1 步）…</source>
+        <translation>Erste Seite wird in hoher Auflösung gerendert (%1 Schritte)…</translation>
+    </message>
+    <message>
+        <source>正在生成缩略图 %1 / %2…</source>
+        <translation>Vorschaubild %1 / %2 wird erstellt…</translation>
+    </message>
+    <message>
+        <source>已打开工程「%1」（共 %2 步）</source>
+        <translation>Projekt „%1“ geöffnet (%2 Schritte)</translation>
+    </message>
+    <message>
+        <source>Linux 一键配置本机代理与导出教程</source>
+        <translation>Lokalen Proxy unter Linux einrichten und Tutorial exportieren</translation>
+    </message>
+    <message>
+        <source>Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出</source>
+        <translation>Veltrana-Demo · Pfeile, Textnotizen, manuelles Schwärzen und 4 Exportformate</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>打开「设置」并点击「网络」</source>
+        <translation>„Einstellungen“ öffnen und auf „Netzwerk“ klicken</translation>
+    </message>
+    <message>
+        <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
+        <translation>In der Seitenleiste „Netzwerk“ wählen und die Details der aktuellen WLAN-Verbindung öffnen.</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>进入 API 密钥页（敏感信息已自动打码）</source>
+        <translation>API-Schlüssel-Seite öffnen (sensible Daten automatisch geschwärzt)</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动识别邮箱与</source>
+        <translation>Die lokale OCR erkennt E-Mails und</translation>
+    </message>
+    <message>
+        <source>密钥并自动遮挡，局部放大镜同样安全。</source>
+        <translation>Schlüssel und verdeckt sie automatisch; auch die Lupe bleibt sicher.</translation>
+    </message>
+    <message>
+        <source>复制 API Key</source>
+        <translation>API Key kopieren</translation>
+    </message>
+    <message>
+        <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
+        <translation>Auf „Exportieren“ klicken für Markdown / PDF / Langbild</translation>
+    </message>
+    <message>
+        <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>
+        <translation>Alles wird auf diesem Computer gerendert, nichts wird hochgeladen: eine hochwertige Anleitung in Sekunden.</translation>
+    </message>
+    <message>
+        <source>一键导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动打码区</source>
+        <translation>Lokale OCR-Schwärzung</translation>
+    </message>
+    <message>
+        <source>已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出</source>
+        <translation>3-Schritte-Demo geladen: Pfeile und Notizen, Rückgängig und 4 Exportformate ausprobieren</translation>
+    </message>
+    <message>
+        <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
+        <translation>%1 Demo-Bildschirmfotos konnten nicht gespeichert werden. Bitte den freien Speicherplatz prüfen.</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,97 @@
         <source>文字</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>已新建空白教程</source>
+        <translation>New blank tutorial created</translation>
+    </message>
+    <message>
+        <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
+        <translation>%1 screenshots could not be saved to disk and are lost.</translation>
+    </message>
+    <message>
+        <source>正在打开工程…</source>
+        <translation>Opening project…</translation>
+    </message>
+    <message>
+        <source>正在读取步骤清单…</source>
+        <translation>Reading the step list…</translation>
+    </message>
+    <message>
+        <source>正在渲染首页高清画面（共 %1 步）…</source>
+        <translation>Rendering the first page in high resolution (%1 steps)…</translation>
+    </message>
+    <message>
+        <source>正在生成缩略图 %1 / %2…</source>
+        <translation>Generating thumbnail %1 / %2…</translation>
+    </message>
+    <message>
+        <source>已打开工程「%1」（共 %2 步）</source>
+        <translation>Opened project “%1” (%2 steps)</translation>
+    </message>
+    <message>
+        <source>Linux 一键配置本机代理与导出教程</source>
+        <translation>Set up a local proxy and export a tutorial on Linux</translation>
+    </message>
+    <message>
+        <source>Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出</source>
+        <translation>Veltrana demo · arrows, text notes, manual redaction and 4 export formats</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>打开「设置」并点击「网络」</source>
+        <translation>Open “Settings” and click “Network”</translation>
+    </message>
+    <message>
+        <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
+        <translation>Find “Network” in the sidebar and open the details of the current Wi-Fi connection.</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>进入 API 密钥页（敏感信息已自动打码）</source>
+        <translation>Open the API key page (sensitive data redacted automatically)</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动识别邮箱与</source>
+        <translation>Local OCR detects emails and</translation>
+    </message>
+    <message>
+        <source>密钥并自动遮挡，局部放大镜同样安全。</source>
+        <translation>keys and hides them automatically; the zoom callout stays safe too.</translation>
+    </message>
+    <message>
+        <source>复制 API Key</source>
+        <translation>Copy API Key</translation>
+    </message>
+    <message>
+        <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
+        <translation>Click “Export” to create Markdown / PDF / a long image</translation>
+    </message>
+    <message>
+        <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>
+        <translation>All rendering happens on this computer, nothing is uploaded: a polished guide in seconds.</translation>
+    </message>
+    <message>
+        <source>一键导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动打码区</source>
+        <translation>Local OCR redaction</translation>
+    </message>
+    <message>
+        <source>已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出</source>
+        <translation>Loaded the 3-step demo: try arrows and notes, undo and 4 export formats</translation>
+    </message>
+    <message>
+        <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
+        <translation>%1 demo screenshots could not be saved to disk. Please check the free disk space.</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,97 @@
         <source>文字</source>
         <translation>Texto</translation>
     </message>
+    <message>
+        <source>已新建空白教程</source>
+        <translation>Nuevo tutorial en blanco creado</translation>
+    </message>
+    <message>
+        <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
+        <translation>No se pudieron guardar %1 capturas en el disco y se han perdido.</translation>
+    </message>
+    <message>
+        <source>正在打开工程…</source>
+        <translation>Abriendo el proyecto…</translation>
+    </message>
+    <message>
+        <source>正在读取步骤清单…</source>
+        <translation>Leyendo la lista de pasos…</translation>
+    </message>
+    <message>
+        <source>正在渲染首页高清画面（共 %1 步）…</source>
+        <translation>Renderizando la primera página en alta resolución (%1 pasos)…</translation>
+    </message>
+    <message>
+        <source>正在生成缩略图 %1 / %2…</source>
+        <translation>Generando miniatura %1 / %2…</translation>
+    </message>
+    <message>
+        <source>已打开工程「%1」（共 %2 步）</source>
+        <translation>Proyecto «%1» abierto (%2 pasos)</translation>
+    </message>
+    <message>
+        <source>Linux 一键配置本机代理与导出教程</source>
+        <translation>Configurar un proxy local y exportar un tutorial en Linux</translation>
+    </message>
+    <message>
+        <source>Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出</source>
+        <translation>Demo de Veltrana · flechas, notas, ocultación manual y 4 formatos de exportación</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>打开「设置」并点击「网络」</source>
+        <translation>Abre «Configuración» y haz clic en «Red»</translation>
+    </message>
+    <message>
+        <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
+        <translation>Busca «Red» en la barra lateral y abre los detalles de la conexión Wi-Fi actual.</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>进入 API 密钥页（敏感信息已自动打码）</source>
+        <translation>Abre la página de claves API (datos sensibles ocultos automáticamente)</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动识别邮箱与</source>
+        <translation>El OCR local detecta correos y</translation>
+    </message>
+    <message>
+        <source>密钥并自动遮挡，局部放大镜同样安全。</source>
+        <translation>claves y los oculta automáticamente; la lupa también es segura.</translation>
+    </message>
+    <message>
+        <source>复制 API Key</source>
+        <translation>Copiar API Key</translation>
+    </message>
+    <message>
+        <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
+        <translation>Haz clic en «Exportar» para crear Markdown / PDF / imagen larga</translation>
+    </message>
+    <message>
+        <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>
+        <translation>Todo se renderiza en este equipo, sin subir nada: una guía de calidad en segundos.</translation>
+    </message>
+    <message>
+        <source>一键导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动打码区</source>
+        <translation>Zona ocultada por OCR local</translation>
+    </message>
+    <message>
+        <source>已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出</source>
+        <translation>Demo de 3 pasos cargada: prueba flechas y notas, deshacer y 4 formatos de exportación</translation>
+    </message>
+    <message>
+        <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
+        <translation>No se pudieron guardar %1 capturas de la demo. Comprueba el espacio en disco.</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,97 @@
         <source>文字</source>
         <translation>Texte</translation>
     </message>
+    <message>
+        <source>已新建空白教程</source>
+        <translation>Nouveau tutoriel vide créé</translation>
+    </message>
+    <message>
+        <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
+        <translation>%1 captures d’écran n’ont pas pu être enregistrées et sont perdues.</translation>
+    </message>
+    <message>
+        <source>正在打开工程…</source>
+        <translation>Ouverture du projet…</translation>
+    </message>
+    <message>
+        <source>正在读取步骤清单…</source>
+        <translation>Lecture de la liste des étapes…</translation>
+    </message>
+    <message>
+        <source>正在渲染首页高清画面（共 %1 步）…</source>
+        <translation>Rendu de la première page en haute résolution (%1 étapes)…</translation>
+    </message>
+    <message>
+        <source>正在生成缩略图 %1 / %2…</source>
+        <translation>Création de la miniature %1 / %2…</translation>
+    </message>
+    <message>
+        <source>已打开工程「%1」（共 %2 步）</source>
+        <translation>Projet « %1 » ouvert (%2 étapes)</translation>
+    </message>
+    <message>
+        <source>Linux 一键配置本机代理与导出教程</source>
+        <translation>Configurer un proxy local et exporter un tutoriel sous Linux</translation>
+    </message>
+    <message>
+        <source>Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出</source>
+        <translation>Démo Veltrana · flèches, notes, masquage manuel et 4 formats d’export</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>打开「设置」并点击「网络」</source>
+        <translation>Ouvrir « Paramètres » et cliquer sur « Réseau »</translation>
+    </message>
+    <message>
+        <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
+        <translation>Choisissez « Réseau » dans la barre latérale et ouvrez les détails de la connexion Wi-Fi actuelle.</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>进入 API 密钥页（敏感信息已自动打码）</source>
+        <translation>Ouvrir la page des clés API (données sensibles masquées automatiquement)</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动识别邮箱与</source>
+        <translation>L’OCR locale détecte les e-mails et</translation>
+    </message>
+    <message>
+        <source>密钥并自动遮挡，局部放大镜同样安全。</source>
+        <translation>les clés et les masque automatiquement ; la loupe reste sûre elle aussi.</translation>
+    </message>
+    <message>
+        <source>复制 API Key</source>
+        <translation>Copier l’API Key</translation>
+    </message>
+    <message>
+        <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
+        <translation>Cliquer sur « Exporter » pour créer Markdown / PDF / image longue</translation>
+    </message>
+    <message>
+        <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>
+        <translation>Tout le rendu se fait sur cet ordinateur, rien n’est envoyé : un guide soigné en quelques secondes.</translation>
+    </message>
+    <message>
+        <source>一键导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动打码区</source>
+        <translation>Zone masquée par l’OCR locale</translation>
+    </message>
+    <message>
+        <source>已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出</source>
+        <translation>Démo en 3 étapes chargée : essayez flèches et notes, l’annulation et 4 formats d’export</translation>
+    </message>
+    <message>
+        <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
+        <translation>%1 captures de la démo n’ont pas pu être enregistrées. Vérifiez l’espace disque.</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,97 @@
         <source>文字</source>
         <translation>Texto</translation>
     </message>
+    <message>
+        <source>已新建空白教程</source>
+        <translation>Novo tutorial em branco criado</translation>
+    </message>
+    <message>
+        <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
+        <translation>%1 capturas não puderam ser salvas no disco e foram perdidas.</translation>
+    </message>
+    <message>
+        <source>正在打开工程…</source>
+        <translation>Abrindo o projeto…</translation>
+    </message>
+    <message>
+        <source>正在读取步骤清单…</source>
+        <translation>Lendo a lista de passos…</translation>
+    </message>
+    <message>
+        <source>正在渲染首页高清画面（共 %1 步）…</source>
+        <translation>Renderizando a primeira página em alta resolução (%1 passos)…</translation>
+    </message>
+    <message>
+        <source>正在生成缩略图 %1 / %2…</source>
+        <translation>Gerando miniatura %1 / %2…</translation>
+    </message>
+    <message>
+        <source>已打开工程「%1」（共 %2 步）</source>
+        <translation>Projeto “%1” aberto (%2 passos)</translation>
+    </message>
+    <message>
+        <source>Linux 一键配置本机代理与导出教程</source>
+        <translation>Configurar um proxy local e exportar um tutorial no Linux</translation>
+    </message>
+    <message>
+        <source>Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出</source>
+        <translation>Demo do Veltrana · setas, notas, ocultação manual e 4 formatos de exportação</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>打开「设置」并点击「网络」</source>
+        <translation>Abra “Configurações” e clique em “Rede”</translation>
+    </message>
+    <message>
+        <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
+        <translation>Localize “Rede” na barra lateral e abra os detalhes da conexão Wi-Fi atual.</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>进入 API 密钥页（敏感信息已自动打码）</source>
+        <translation>Abra a página de chaves de API (dados sensíveis ocultados automaticamente)</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动识别邮箱与</source>
+        <translation>O OCR local detecta e-mails e</translation>
+    </message>
+    <message>
+        <source>密钥并自动遮挡，局部放大镜同样安全。</source>
+        <translation>chaves e os oculta automaticamente; a lupa também é segura.</translation>
+    </message>
+    <message>
+        <source>复制 API Key</source>
+        <translation>Copiar API Key</translation>
+    </message>
+    <message>
+        <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
+        <translation>Clique em “Exportar” para gerar Markdown / PDF / imagem longa</translation>
+    </message>
+    <message>
+        <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>
+        <translation>Tudo é renderizado neste computador, nada é enviado: um guia caprichado em segundos.</translation>
+    </message>
+    <message>
+        <source>一键导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>本地 OCR 自动打码区</source>
+        <translation>Área ocultada pelo OCR local</translation>
+    </message>
+    <message>
+        <source>已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出</source>
+        <translation>Demo de 3 passos carregada: experimente setas e notas, desfazer e 4 formatos de exportação</translation>
+    </message>
+    <message>
+        <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
+        <translation>%1 capturas da demo não puderam ser salvas no disco. Verifique o espaço em disco.</translation>
+    </message>
 </context>
 </TS>

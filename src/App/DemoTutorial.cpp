@@ -1,0 +1,199 @@
+// The demo tutorial: its painted screenshots and the operation that loads it.
+#include "App/DemoTutorial.h"
+
+#include "App/AppState.h"
+#include "App/BlankDocument.h"
+#include "App/StepRenderCache.h"
+#include "Models/Localization.h"
+#include "RenderEngine/SmartButtonContourDetector.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace veltrana {
+
+namespace {
+
+QColor srgb(double r, double g, double b) {
+    return QColor::fromRgbF(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
+}
+
+QFont demoFont(const QString& family, int pixelSize, QFont::Weight weight) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+struct DemoEntry {
+    const char* title;
+    const char* detail;
+    QString applicationName;
+    const char* buttonLabel;
+    NormalizedPoint click;
+    bool keyPanel;
+};
+
+}  // namespace
+
+QImage renderDemoScreenshot(int width, int height, const QString& applicationName, const QString& buttonLabel,
+                            double clickX, double clickY, bool drawKeyPanel) {
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGBA8888_Premultiplied);
+    const double w = image.width();
+    const double h = image.height();
+    image.fill(srgb(0.96, 0.97, 0.985));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+
+    painter.fillRect(QRectF(0, 0, w, 56), srgb(0.92, 0.93, 0.95));
+    const std::array<QColor, 3> buttons{srgb(0.99, 0.37, 0.34), srgb(0.99, 0.74, 0.18),
+                                        srgb(0.16, 0.79, 0.26)};
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(buttons[static_cast<std::size_t>(i)]);
+        painter.drawEllipse(QRectF(28 + 22 * i, 21, 13, 13));
+    }
+    painter.fillRect(QRectF(0, 56, 260, h - 56), srgb(0.94, 0.95, 0.97));
+
+    const QRectF button(clickX * w - 90, clickY * h - 24, 180, 48);
+    painter.setBrush(srgb(0.13, 0.45, 0.96));
+    painter.drawRoundedRect(button, 10, 10);
+
+    painter.setFont(demoFont(QStringLiteral("Noto Sans CJK SC"), 18, QFont::DemiBold));
+    painter.setPen(srgb(0.16, 0.18, 0.22));
+    painter.drawText(QPointF(110, 39), applicationName);
+
+    const QFont labelFont = demoFont(QStringLiteral("Noto Sans CJK SC"), 17, QFont::DemiBold);
+    painter.setFont(labelFont);
+    painter.setPen(Qt::white);
+    const QFontMetricsF labelMetrics(labelFont);
+    const double labelWidth = labelMetrics.horizontalAdvance(buttonLabel);
+    const double baseline = button.center().y() + (labelMetrics.ascent() - labelMetrics.descent()) / 2;
+    painter.drawText(QPointF(button.center().x() - labelWidth / 2, baseline), buttonLabel);
+
+    if (drawKeyPanel) {
+        const QRectF panel(0.16 * w, 0.62 * h, 0.44 * w, 0.08 * h);
+        painter.fillRect(panel, Qt::white);
+        painter.setFont(demoFont(QStringLiteral("Noto Sans Mono CJK SC"), 18, QFont::Medium));
+        painter.setPen(srgb(0.2, 0.2, 0.22));
+        painter.drawText(QPointF(panel.left() + 14, panel.center().y() + 11),
+                         QStringLiteral("API_KEY: ") + QLatin1String(kDemoSampleKey));
+    }
+    painter.end();
+    return image;
+}
+
+void AppState::loadDemoTutorial() {
+    newBlankTutorial();
+    modifyDocument([](TutorialDocument& document) {
+        document.title = localizedString(StringTable::App, "Linux 一键配置本机代理与导出教程");
+        document.subtitle = localizedString(
+            StringTable::App, "Veltrana 演示示例 · 支持箭头标注、文字气泡、手动打码与 4 种格式导出");
+    });
+
+    const std::array<DemoEntry, 3> entries{{
+        {"打开「设置」并点击「网络」",
+         "在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。",
+         localizedString(StringTable::App, "设置"),
+         "网络",
+         {0.24, 0.36},
+         false},
+        {"进入 API 密钥页（敏感信息已自动打码）",
+         nullptr,
+         QStringLiteral("Chrome"),
+         "复制 API Key",
+         {0.72, 0.48},
+         true},
+        {"点击「导出」生成 Markdown / PDF / 小红书长图",
+         "全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。",
+         QStringLiteral("Veltrana"),
+         "一键导出",
+         {0.82, 0.2},
+         false},
+    }};
+
+    std::vector<TutorialStep> steps;
+    std::int64_t unsaved = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const DemoEntry& entry = entries[i];
+        TutorialStep step;
+        step.id = QUuid::createUuid();
+        step.index = static_cast<std::int64_t>(i) + 1;
+        step.timestamp = documentTimestampNow();
+        step.title = localizedString(StringTable::App, entry.title);
+        step.detail = entry.detail
+                          ? localizedString(StringTable::App, entry.detail)
+                          : localizedString(StringTable::App, "本地 OCR 自动识别邮箱与") +
+                                QStringLiteral(" sk- ") +
+                                localizedString(StringTable::App, "密钥并自动遮挡，局部放大镜同样安全。");
+        const QString buttonLabel = localizedString(StringTable::App, entry.buttonLabel);
+        const QImage image = renderDemoScreenshot(1280, 800, entry.applicationName, buttonLabel,
+                                                  entry.click.x, entry.click.y, entry.keyPanel);
+        step.imageFileName = step.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
+        renderCache_->storeRawImage(image, step.id);
+        bool written = false;
+        if (documentStore_) {
+            try {
+                documentStore_->writeImage(image, step.imageFileName);
+                written = true;
+            } catch (...) {
+            }
+        }
+        if (!written) {
+            renderCache_->markImageUnpersisted(step.id);
+            ++unsaved;
+        }
+        if (entry.keyPanel) {
+            step.redactions.push_back(
+                RedactionRegion{QUuid::createUuid(), NormalizedRect{0.16, 0.62, 0.44, 0.08},
+                                RedactionCategory::apiKey, RedactionStyle::solidBlock, true, std::nullopt});
+            step.arrows.push_back(ArrowAnnotation{QUuid::createUuid(), {0.38, 0.50}, {0.38, 0.60}});
+            step.notes.push_back(TextNoteAnnotation{QUuid::createUuid(),
+                                                    {0.38, 0.45},
+                                                    localizedString(StringTable::App, "本地 OCR 自动打码区"),
+                                                    TextNoteStyle::darkPill,
+                                                    1.0});
+        }
+        const std::optional<NormalizedRect> detected = contourDetector_->detect(image, entry.click);
+        step.imagePixelWidth = 1280;
+        step.imagePixelHeight = 800;
+        step.clickPoint = entry.click;
+        step.clickContext.appName = entry.applicationName;
+        step.clickContext.windowTitle = entry.applicationName;
+        step.clickContext.elementRole = QStringLiteral("AXButton");
+        step.clickContext.elementTitle = buttonLabel;
+        step.clickContext.elementRect = detected;
+        step.clickContext.actionKind = ClickActionKind::leftClick;
+        step.annotation.showHighlightRing = true;
+        step.annotation.highlightShape = HighlightShape::smartContour;
+        step.annotation.detectedElementRect = detected;
+        step.annotation.showStepBadge = true;
+        step.annotation.showZoomCallout = true;
+        step.annotation.ringRadiusRatio = 0.032;
+        step.annotation.zoomScale = 2.2;
+        steps.push_back(std::move(step));
+    }
+    modifyDocument([&steps](TutorialDocument& document) {
+        for (TutorialStep& step : steps) document.steps.push_back(std::move(step));
+        document.reindexSteps();
+    });
+    setSelectedStepID(document_.steps.front().id);
+    renderCache_->documentDidChange(document_.steps);
+    schedulePersist();
+    refreshProjectLibrary();
+    setStatusBanner(localizedString(StringTable::App,
+                                    "已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出"));
+    if (unsaved > 0)
+        setLastErrorMessage(localizedString(StringTable::App,
+                                            "演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。",
+                                            {QString::number(unsaved)}));
+}
+
+}  // namespace veltrana

@@ -1,0 +1,134 @@
+// The demo tutorial: its painted screenshots, the loaded project and its
+// screenshots when the library cannot be written.
+#include "AppStateHarness.h"
+#include "DemoProject.h"
+#include "ProjectsTestSupport.h"
+#include "TestSupport.h"
+
+#include "App/DemoTutorial.h"
+#include "App/StepRenderCache.h"
+#include "Platform/TextRecognition/TesseractTextRecognizer.h"
+#include "PrivacyEngine/RedactionRenderer.h"
+#include "RenderEngine/AnnotatedImageRenderer.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace veltrana {
+namespace {
+
+using test::AppStateHarness;
+using test::saveArtifact;
+
+class DemoTutorial : public test::ProjectsTest {};
+
+QString recognizedText(const QImage& image) {
+    static const TesseractTextRecognizer recognizer;
+    QString text;
+    for (const RecognizedTextLine& line : recognizer.recognize(image, RecognitionLevel::accurate))
+        if (!line.candidates.empty()) text += line.candidates.front().text() + QLatin1Char('\n');
+    return text;
+}
+
+TEST_F(DemoTutorial, LoadsThreeStepsIntoANewListedProject) {
+    AppStateHarness h;
+    const test::DemoProject demo = test::loadDemoProject(h);
+    const AppState& state = h.state();
+    ASSERT_EQ(demo.document.steps.size(), 3u);
+    EXPECT_EQ(demo.document.title, QStringLiteral("Linux 一键配置本机代理与导出教程"));
+    EXPECT_EQ(state.selectedStepID(), demo.document.steps[0].id);
+    EXPECT_FALSE(state.undoHistory().canUndo());
+    EXPECT_EQ(state.statusBanner(),
+              QStringLiteral("已载入 3 步演示教程，可直接体验箭头/气泡标注、撤销栈与 4 种格式导出"));
+    EXPECT_EQ(demo.store.loadManifest().steps, demo.document.steps);
+    EXPECT_TRUE(state.renderCache().unpersistedImageStepIDs().empty());
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TutorialStep& step = demo.document.steps[i];
+        SCOPED_TRACE(i);
+        const QImage painted = demo.store.loadImage(step.imageFileName);
+        EXPECT_EQ(painted.size(), QSize(1280, 800));
+        EXPECT_EQ(step.imagePixelWidth, 1280);
+        EXPECT_EQ(step.redactions.size(), i == 1 ? 1u : 0u);
+        EXPECT_EQ(step.notes.size(), i == 1 ? 1u : 0u);
+        // The fitted contour hugs the painted 180 × 48 button.
+        ASSERT_TRUE(step.annotation.detectedElementRect);
+        const NormalizedRect& found = *step.annotation.detectedElementRect;
+        const double left = step.clickPoint->x * 1280 - 90, top = step.clickPoint->y * 800 - 24;
+        EXPECT_NEAR(found.x * 1280, left, 2);
+        EXPECT_NEAR(found.y * 800, top, 2);
+        EXPECT_NEAR((found.x + found.width) * 1280, left + 180, 2);
+        EXPECT_NEAR((found.y + found.height) * 800, top + 48, 2);
+        EXPECT_EQ(step.clickContext.elementRect, step.annotation.detectedElementRect);
+        saveArtifact(painted, "demo-tutorial", QStringLiteral("painted-%1").arg(i + 1));
+        saveArtifact(AnnotatedImageRenderer().renderWithRedactions(painted, step, true), "demo-tutorial",
+                     QStringLiteral("rendered-%1").arg(i + 1));
+    }
+
+    // Loading it again makes a second project; both are listed.
+    test::loadDemoProject(h);
+    EXPECT_EQ(h.state().recentProjects().size(), 2u);
+}
+
+TEST_F(DemoTutorial, TheSampleKeyIsCoveredByTheSolidBlockInEveryRender) {
+    AppStateHarness h;
+    const test::DemoProject demo = test::loadDemoProject(h);
+    const TutorialStep& step = demo.document.steps[1];
+    const QImage painted = demo.store.loadImage(step.imageFileName);
+
+    const QImage redacted =
+        RedactionRenderer().renderRedactions(step.redactions, painted).convertToFormat(QImage::Format_RGB32);
+    const QRgb block = redacted.pixel(640, 528);
+    EXPECT_NEAR(qRed(block), 0.11 * 255, 1);
+    EXPECT_NEAR(qGreen(block), 0.12 * 255, 1);
+    EXPECT_NEAR(qBlue(block), 0.15 * 255, 1);
+    int other = 0;
+    for (int y = 497; y <= 559; ++y)      // 0.62 × 800 … 0.70 × 800, whole pixels inside
+        for (int x = 205; x <= 767; ++x)  // 0.16 × 1280 … 0.60 × 1280
+            if (redacted.pixel(x, y) != block) ++other;
+    EXPECT_EQ(other, 0);
+
+    const QImage full = AnnotatedImageRenderer().renderWithRedactions(painted, step, true);
+    saveArtifact(full, "demo-tutorial", "key-step-full");
+    EXPECT_TRUE(recognizedText(painted).contains(QStringLiteral("API_KEY")));
+    const QString seen = recognizedText(full);
+    for (const QString& part : {QStringLiteral("tq-blum"), QStringLiteral("lark"),
+                                QStringLiteral("1357924680"), QStringLiteral("HIDDENVAL")})
+        EXPECT_FALSE(seen.contains(part)) << seen.toStdString();
+}
+
+TEST_F(DemoTutorial, ScreenshotsThatCannotBeWrittenAreKeptAndNamed) {
+    for (const bool liftTheBlock : {true, false}) {
+        SCOPED_TRACE(liftTheBlock);
+        AppStateHarness h;
+        blockLibraryRoot(h);
+        h.state().loadDemoTutorial();
+        ASSERT_EQ(h.state().document().steps.size(), 3u);
+        EXPECT_FALSE(h.state().documentStore());
+        EXPECT_EQ(h.state().renderCache().unpersistedImageStepIDs().size(), 3u);
+        for (const TutorialStep& step : h.state().document().steps)
+            EXPECT_TRUE(h.state().renderCache().rawImageCache().contains(step.id));
+        EXPECT_EQ(h.state().lastErrorMessage(),
+                  QStringLiteral("演示教程有 3 张截图未能保存到磁盘，请检查磁盘空间。"));
+
+        const TutorialDocument demo = h.state().document();
+        if (liftTheBlock) unblockLibraryRoot(h);
+        h.state().newBlankTutorial();
+        const DocumentStore demoStore(
+            DocumentStore::projectFolderName(demo.id).prepend(h.projectsRoot() + "/"));
+        if (liftTheBlock) {
+            EXPECT_EQ(demoStore.loadManifest().steps.size(), 3u);
+            for (const TutorialStep& step : demo.steps)
+                EXPECT_EQ(demoStore.loadImage(step.imageFileName).size(), QSize(1280, 800));
+        } else {
+            EXPECT_EQ(h.state().lastErrorMessage(),
+                      QStringLiteral("有 3 张截图未能保存到磁盘，已无法恢复。"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrana
