@@ -387,6 +387,63 @@ public:
     // step), clearing the selection field when it holds exactly `objectID`.
     void deleteAnnotation(const QUuid& objectID, AnnotationSelection selection,
                           const StepTransform& transform);
+    // Fixed edits: updateStep with a built-in change.
+    // Annotation back to its defaults, arrows and notes removed (redactions,
+    // click point and click context kept).
+    void resetStepAnnotation(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    // No fitted rectangle and no recorded element rectangle.
+    void clearStepContour(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    // Highlight hidden; shape and rectangle kept.
+    void hideStepHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    void setStepTitle(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text);
+    void setStepDetail(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text);
+    void setShowStepBadge(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show);
+    void setShowZoomCallout(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show);
+    // Stored unclamped; a non-finite value is refused.
+    void setRingRadiusRatio(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double ratio);
+    void setZoomScale(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double scale);
+    // Shows the highlight with `shape`.
+    void setHighlightShape(const QUuid& stepID, bool recordUndo, bool isLiveEdit, HighlightShape shape);
+    void useCircleHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    void useSmartContourHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    // The inspector's reset: the selected step's annotation (one undo step);
+    // the banner shows in every case.
+    void resetSelectedStepAnnotation();
+
+    // ---- Canvas annotations ----------------------------------------------
+    // A manual pixelated box on the selected step, selected; the text under it
+    // is recognised afterwards into its matchedKeyword (no undo step, no stamp).
+    void addManualRedaction(double x, double y, double width, double height);
+    void deleteRedaction(const QUuid& redactionID);
+    // An arrow of at least 0.025 on the selected step; clears the note and
+    // redaction selection.
+    void addArrow(double startX, double startY, double endX, double endY);
+    // A copy of the note 0.04 right and 0.06 down (at most 0.92), selected.
+    void duplicateTextNote(const QUuid& noteID);
+
+    // ---- Canvas keys and zoom --------------------------------------------
+    // Each answers whether the key was handled.
+    bool deleteCanvasSelection();
+    bool cancelCanvasSelection();
+    // Moves the selected note, else box, else contour by (dx, dy); presses
+    // less than 0.8 s apart are one undo step.
+    bool nudgeCanvasSelection(double dx, double dy);
+    void zoomInCanvas();
+    void zoomOutCanvas();
+
+    // ---- Highlight point and contour -------------------------------------
+    // Moves the selected step's click point to `point`, fitting the contour
+    // around it at once; with `allowAsyncDetection` a rectangle the pixel
+    // detector missed is looked for with text recognition afterwards.
+    void setHighlightPoint(bool recordUndo, bool allowAsyncDetection, bool isLiveEdit, NormalizedPoint point);
+    // The selected step's contour, each side kept within 0.015 ... 0.96 and
+    // the box inside the image; the click point moves to its centre.
+    void setContourRect(bool recordUndo, bool isLiveEdit, NormalizedRect rect);
+    void createEditableContour();
+    void cancelContour();
+    void hideHighlight();
+    // Fits the contour at the selected step's click point in the background.
+    void detectContourForSelectedStep();
 
     // ---- Export (AppStateExport.cpp) ----------------------------------------
     // Puts the tutorial's Markdown outline (image links, no files) on the

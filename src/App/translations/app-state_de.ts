@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 Demo-Bildschirmfotos konnten nicht gespeichert werden. Bitte den freien Speicherplatz prüfen.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>Markierungseinstellungen und zusätzliche Anmerkungen dieses Schritts zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Bearbeitbarer Rahmen erstellt; zum Ändern der Größe Ecken oder Kanten ziehen</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>Schaltflächenrahmen dieses Schritts entfernt (Strg+Z macht es rückgängig)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>Markierungsrahmen und -kreis dieses Schritts ausgeblendet (rechts jederzeit wieder einschaltbar)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>Schaltfläche erkannt und Rahmen angepasst</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>An der Klickstelle wurde keine eigene Schaltfläche gefunden; der Kreis bleibt</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 demo screenshots could not be saved to disk. Please check the free disk space.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>Reset the current step's highlight settings and extra annotations</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Created an editable outline; drag its corners or edges to resize it</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>Removed the current step's button outline (press Ctrl+Z to undo)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>Hid the current step's highlight box and ring (turn them back on at the right at any time)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>Detected the button and fitted its outline</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>No separate button found at the click; kept the ring</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>No se pudieron guardar %1 capturas de la demo. Comprueba el espacio en disco.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>Se restablecieron los ajustes del resaltado y las anotaciones adicionales del paso</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Se creó un contorno editable; arrastra sus esquinas o bordes para cambiar su tamaño</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>Se quitó el contorno del botón del paso (pulsa Ctrl+Z para deshacer)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>Se ocultaron el recuadro y el círculo de resaltado del paso (puedes volver a activarlos a la derecha)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>Se detectó el botón y se ajustó su contorno</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>No se encontró un botón independiente en el clic; se mantiene el círculo</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 captures de la démo n’ont pas pu être enregistrées. Vérifiez l’espace disque.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>Réglages de la mise en évidence et annotations supplémentaires de l’étape réinitialisés</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Contour modifiable créé ; faites glisser ses coins ou ses bords pour le redimensionner</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>Contour du bouton de l’étape supprimé (Ctrl+Z pour annuler)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>Cadre et cercle de mise en évidence de l’étape masqués (réactivables à tout moment à droite)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>Bouton détecté et contour ajusté</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>Aucun bouton distinct trouvé au point cliqué ; le cercle est conservé</translation>
     </message>
 </context>
 </TS>

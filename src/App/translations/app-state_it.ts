@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 screenshot della demo non sono stati salvati su disco. Controlla lo spazio libero.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>Impostazioni dell’evidenziazione e annotazioni aggiuntive del passaggio ripristinate</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Creato un contorno modificabile; trascina angoli o bordi per ridimensionarlo</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>Contorno del pulsante del passaggio rimosso (premi Ctrl+Z per annullare)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>Riquadro e cerchio di evidenziazione del passaggio nascosti (riattivabili in qualsiasi momento a destra)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>Pulsante rilevato e contorno adattato</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>Nessun pulsante distinto trovato nel punto del clic; il cerchio resta</translation>
     </message>
 </context>
 </TS>

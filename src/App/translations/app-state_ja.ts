@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>デモの %1 枚のスクリーンショットをディスクに保存できませんでした。ディスクの空き容量を確認してください。</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>現在のステップの赤丸の設定と追加の注釈をリセットしました</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>編集可能な枠を作成しました。四隅や四辺をドラッグしてサイズを調整できます</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>現在のステップのボタン枠を取り消しました（Ctrl+Z で元に戻せます）</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>現在のステップの赤枠と赤丸を非表示にしました（右側でいつでも再表示できます）</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>ボタンを検出して枠を合わせました</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>クリック位置に独立したボタンの境界が見つからないため、赤丸のままにしました</translation>
     </message>
 </context>
 </TS>

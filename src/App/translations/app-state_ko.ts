@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>데모 스크린샷 %1개를 디스크에 저장하지 못했습니다. 디스크 공간을 확인하세요.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>현재 단계의 빨간 원 설정과 추가 주석을 초기화했습니다</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>편집 가능한 윤곽 상자를 만들었습니다. 모서리나 가장자리를 끌어 크기를 조절하세요</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>현재 단계의 버튼 윤곽 상자를 제거했습니다(Ctrl+Z로 실행 취소)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>현재 단계의 강조 상자와 원을 숨겼습니다(오른쪽에서 언제든 다시 켤 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>버튼을 인식하여 윤곽을 맞췄습니다</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>클릭한 위치에서 별도의 버튼 경계를 찾지 못해 원 표시를 유지했습니다</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 capturas da demo não puderam ser salvas no disco. Verifique o espaço em disco.</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>As definições do destaque e as anotações extras do passo foram repostas</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>Foi criado um contorno editável; arraste os cantos ou as margens para o redimensionar</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>O contorno do botão do passo foi removido (prima Ctrl+Z para anular)</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>A caixa e o círculo de destaque do passo foram ocultados (pode voltar a ativá-los à direita)</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>O botão foi detetado e o contorno ajustado</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>Não foi encontrado um botão separado no clique; o círculo foi mantido</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,28 @@
     <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>示範教學有 %1 張截圖未能儲存到磁碟，請檢查磁碟空間。</translation>
+        <source>已重置当前步骤的红圈参数与额外标注</source>
+        <translation>已重設目前步驟的紅圈參數與額外標註</translation>
+    </message>
+    <message>
+        <source>已创建可编辑轮廓框，可直接拖动四角或四边调整大小</source>
+        <translation>已建立可編輯輪廓框，可直接拖動四角或四邊調整大小</translation>
+    </message>
+    <message>
+        <source>已取消当前步骤的按钮轮廓框（可按 Ctrl+Z 撤销）</source>
+        <translation>已取消目前步驟的按鈕輪廓框（可按 Ctrl+Z 復原）</translation>
+    </message>
+    <message>
+        <source>已隐藏当前步骤的高亮红框与红圈（可随时在右侧重新开启）</source>
+        <translation>已隱藏目前步驟的醒目紅框與紅圈（可隨時在右側重新開啟）</translation>
+    </message>
+    <message>
+        <source>已智能识别并贴合按钮外框</source>
+        <translation>已智慧辨識並貼合按鈕外框</translation>
+    </message>
+    <message>
+        <source>该点击处未检测到独立按钮边界，已保持红圈标注</source>
+        <translation>該點擊處未偵測到獨立按鈕邊界，已保留紅圈標註</translation>
     </message>
 </context>
 </TS>
