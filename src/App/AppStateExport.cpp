@@ -5,6 +5,7 @@
 #include "ExportEngine/HTMLExporter.h"
 #include "ExportEngine/MarkdownExporter.h"
 #include "ExportEngine/PDFExporter.h"
+#include "ExportEngine/SocialCardExporter.h"
 #include "Models/FileSystemError.h"
 #include "Models/Labels.h"
 #include "Models/Localization.h"
@@ -19,8 +20,7 @@ namespace veltrana {
 
 namespace {
 
-// The exporter of each format; none for a format whose exporter is not part
-// of the application yet.
+// The exporter of each format.
 std::shared_ptr<const TutorialExporter> makeExporter(ExportFormat format) {
     switch (format) {
         case ExportFormat::markdown:
@@ -31,9 +31,9 @@ std::shared_ptr<const TutorialExporter> makeExporter(ExportFormat format) {
             return std::make_shared<PDFExporter>(format);
         case ExportFormat::xiaohongshuLongImage:
         case ExportFormat::xiaohongshuCards3x4:
-            return nullptr;
+            return std::make_shared<SocialCardExporter>(format);
     }
-    return nullptr;
+    return std::make_shared<MarkdownExporter>(format);
 }
 
 struct ExportOutcome {
@@ -76,14 +76,11 @@ QFuture<void> AppState::exportDocument(ExportFormat format, const QString& folde
     // Everything the task needs, by value: later edits change nothing written.
     StepRenderCache::ExportImages images = renderCache_->exportImages(document_.steps);
     const std::shared_ptr<const TutorialExporter> exporter = makeExporter(format);
-    const QString unavailable =
-        localizedString(StringTable::App, "暂不支持此导出格式：%1", {displayName(format)});
     QFuture<ExportOutcome> task = QtConcurrent::run(
         QThreadPool::globalInstance(),
-        [exporter, document = document_, images = std::move(images), store = documentStore_, folder, options,
-         unavailable]() -> ExportOutcome {
+        [exporter, document = document_, images = std::move(images), store = documentStore_, folder,
+         options]() -> ExportOutcome {
             try {
-                if (!exporter) return {std::nullopt, unavailable};
                 const std::vector<RenderedStepAsset> assets =
                     buildExportAssets(document.steps, images, store);
                 return {exporter->exportTutorial(document, assets, folder, options), QString()};

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Export abgeschlossen, aber diese Dateien konnten nicht erstellt werden: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>Dieses Exportformat ist noch nicht verfügbar: %1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Export finished, but these files could not be created: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>This export format is not available yet: %1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Exportación terminada, pero no se pudieron crear estos archivos: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>Este formato de exportación aún no está disponible: %1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Export terminé, mais ces fichiers n’ont pas pu être créés : %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>Ce format d’export n’est pas encore disponible : %1</translation>
-    </message>
 </context>
 </TS>

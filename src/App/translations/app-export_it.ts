@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Esportazione completata, ma non è stato possibile creare questi file: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>Questo formato di esportazione non è ancora disponibile: %1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>書き出しは完了しましたが、次のファイルを作成できませんでした：%1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>この書き出し形式はまだ利用できません：%1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>내보내기를 마쳤지만 다음 파일을 만들지 못했습니다: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>이 내보내기 형식은 아직 지원되지 않습니다: %1</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>Exportação concluída, mas não foi possível criar estes arquivos: %1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>Este formato de exportação ainda não está disponível: %1</translation>
-    </message>
 </context>
 </TS>

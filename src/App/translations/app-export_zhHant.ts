@@ -19,9 +19,5 @@
         <source>导出完成，但以下文件未能生成：%1</source>
         <translation>匯出完成，但以下檔案未能產生：%1</translation>
     </message>
-    <message>
-        <source>暂不支持此导出格式：%1</source>
-        <translation>暫不支援此匯出格式：%1</translation>
-    </message>
 </context>
 </TS>

@@ -126,9 +126,21 @@ TEST_F(ExportActionTest, FailuresAndRefusals) {
     EXPECT_TRUE(state.lastExportURLs().isEmpty());
     EXPECT_FALSE(state.isExporting());
 
+}
+
+TEST_F(ExportActionTest, SocialFormatsExportCardsAndTheLongImage) {
+    loadThreeSteps();
+    AppState& state = h.state();
     finish(state.exportDocument(ExportFormat::xiaohongshuCards3x4, out.path(), kOptions));
-    EXPECT_EQ(state.lastErrorMessage(), u("暂不支持此导出格式：小红书 3:4 多图卡片（PNG）"));
-    EXPECT_EQ(state.statusBanner(), u("before"));
+    EXPECT_FALSE(state.lastErrorMessage());
+    // Cover and one card per step, each a 1080 x 1440 picture.
+    ASSERT_EQ(state.lastExportURLs().size(), 4);
+    for (const QString& url : state.lastExportURLs()) EXPECT_EQ(QImage(url).size(), QSize(1080, 1440)) << url.toStdString();
+
+    finish(state.exportDocument(ExportFormat::xiaohongshuLongImage, out.path(), kOptions));
+    EXPECT_FALSE(state.lastErrorMessage());
+    ASSERT_EQ(state.lastExportURLs().size(), 1);
+    EXPECT_EQ(QImage(state.lastExportURLs()[0]).width(), 1080);
 }
 
 TEST_F(ExportActionTest, OutlineOnTheClipboard) {
