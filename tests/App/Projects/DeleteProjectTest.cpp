@@ -127,6 +127,8 @@ TEST_F(DeleteProject, ABrokenNextProjectLeadsToANewBlankTutorial) {
     manifest.close();
 
     h.state().deleteProject(a);
+    // The open of B starts after the deletion; its failure ends it.
+    ASSERT_TRUE(waitUntil([&] { return h.state().lastErrorMessage().has_value(); }));
     waitForOpenEnd(h);
     EXPECT_EQ(h.state().statusBanner(), QStringLiteral("已新建空白教程"));
     EXPECT_TRUE(h.state().document().steps.empty());
