@@ -102,6 +102,7 @@ AppStateHarness::AppStateHarness(Options options)
     services.hud = std::move(hud);
     services.hotkeys = std::make_unique<FakeHotkeyService>(hotkeys_);
     services.languageModel = std::shared_ptr<LanguageModel>();  // templates only
+    services.textRecognizer = options.textRecognizer;
 
     CaptureCoordinator::Services capture;
     capture.eventTap =

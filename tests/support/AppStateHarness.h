@@ -35,6 +35,7 @@
 #include "Platform/Input/MouseEventSource.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
+#include "Platform/TextRecognition/TextRecognizer.h"
 
 #include <QImage>
 #include <QString>
@@ -132,6 +133,12 @@ public:
         CaptureCoordinator::GrabFunction grab;
         // Inspects the clicked element; the default finds nothing.
         CaptureCoordinator::InspectFunction inspect;
+        // Reads text for everything the state recognises (the text scanner,
+        // the contour detector's text stage, the text under a manual box).
+        // Empty: the process-wide Tesseract recogniser. See
+        // ScriptedTextRecognizer.h for a double that answers from a table,
+        // holds its answers until released, or fails.
+        std::shared_ptr<TextRecognizer> textRecognizer;
     };
 
     AppStateHarness();
