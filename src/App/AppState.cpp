@@ -91,9 +91,9 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
     standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
     clipboard_ = services.clipboard ? std::move(services.clipboard) : std::make_shared<QtClipboard>();
-    permissions_ =
-        services.permissions ? std::move(services.permissions) : std::make_unique<PermissionManager>();
-    permissions_->refreshPermissionStatus();
+    // The manager runs its first cheap check as it is made.
+    permissions_ = services.permissions ? std::move(services.permissions)
+                                        : std::make_unique<PermissionManager>(nullptr, clock_);
     tourAnchors_ = std::make_unique<TourAnchorRegistry>();
     renderCache_ = std::make_unique<StepRenderCache>(clock_);
     persistenceController_ = std::make_unique<DocumentPersistenceController>(clock_);

@@ -177,8 +177,8 @@ public:
         std::shared_ptr<ApplicationShell> shell;
         // Empty: a HUD that shows nothing (until the HUD window exists).
         std::unique_ptr<FloatingHUDController> hud;
-        // Empty: a permission manager with this machine's checks (the AT-SPI
-        // bus switch and the X display).
+        // Empty: a permission manager with this session's permissions (the
+        // accessibility switch and the X11 session) on the state's clock.
         std::unique_ptr<PermissionManager> permissions;
         // Empty: Qt timers and a monotonic clock.
         std::shared_ptr<TimerSource> clock;

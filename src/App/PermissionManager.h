@@ -1,19 +1,60 @@
 #pragma once
 
-#include "App/PermissionProbe.h"
+#include "App/TimerSource.h"
+#include "Platform/Permissions/PermissionPlatform.h"
 
 #include <QFuture>
 #include <QObject>
+#include <QString>
 #include <QThreadPool>
 
 #include <memory>
 
 namespace veltrana {
 
+class PermissionManager;
+
+// The polling loop of the permission manager: a cheap check every 1.2 s on
+// the manager's timer source until both permissions are granted or it is
+// cancelled. The handle stays with the manager after the loop ends by itself,
+// until polling restarts or stopPermissionPolling() clears it.
+class PermissionPollingTask : public std::enable_shared_from_this<PermissionPollingTask> {
+public:
+    ~PermissionPollingTask();
+    PermissionPollingTask(const PermissionPollingTask&) = delete;
+    PermissionPollingTask& operator=(const PermissionPollingTask&) = delete;
+
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
+    // The loop ended: cancelled, or both permissions were granted.
+    bool isFinished() const { return finished_; }
+
+private:
+    friend class PermissionManager;
+    struct Key {};
+
+public:
+    PermissionPollingTask(Key, PermissionManager* manager, std::shared_ptr<TimerSource> clock);
+
+private:
+    void step();
+
+    PermissionManager* manager_;
+    std::shared_ptr<TimerSource> clock_;
+    std::unique_ptr<TimerSource::Timer> sleep_;
+    bool cancelled_ = false;
+    bool finished_ = false;
+};
+
 // Knows whether the two permissions a recording needs are granted:
-// accessibility (the session's accessibility bus is switched on) and screen
-// capture (the X display can be listed and grabbed). Observable: every flag
+// accessibility (the session's accessibility switch is on) and screen capture.
+// It re-checks them cheaply, confirms screen capture with a live probe, polls
+// while the user is granting them, and asks for each. Observable: every flag
 // notifies only on a real change. Main thread only.
+//
+// Outside an X11 session (see PermissionPlatform) both permissions are not
+// available: the flags stay false and the requests change nothing; without an
+// accessibility bus, the same holds for accessibility.
 class PermissionManager final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasAccessibilityPermission READ hasAccessibilityPermission NOTIFY
@@ -21,69 +62,97 @@ class PermissionManager final : public QObject {
     Q_PROPERTY(bool hasScreenRecordingPermission READ hasScreenRecordingPermission NOTIFY
                    hasScreenRecordingPermissionChanged)
     Q_PROPERTY(bool isCheckingLive READ isCheckingLive NOTIFY isCheckingLiveChanged)
-    Q_PROPERTY(bool needsRestartHint READ needsRestartHint NOTIFY needsRestartHintChanged)
     Q_PROPERTY(bool didOpenScreenRecordingSettings READ didOpenScreenRecordingSettings NOTIFY
                    didOpenScreenRecordingSettingsChanged)
 public:
-    // Every flag false, nothing checked yet; `probe` defaults to this
-    // machine's checks. Live checks run on `pool` (the global pool when null).
-    explicit PermissionManager(std::shared_ptr<PermissionProbe> probe = nullptr, QThreadPool* pool = nullptr,
+    // Every flag false and no polling, then one cheap check, so the flags are
+    // current before any view reads them. Empty arguments: this session's
+    // permissions, Qt timers, the global pool (for the live probe).
+    explicit PermissionManager(std::shared_ptr<PermissionPlatform> platform = nullptr,
+                               std::shared_ptr<TimerSource> clock = nullptr, QThreadPool* pool = nullptr,
                                QObject* parent = nullptr);
     ~PermissionManager() override;
 
     bool hasAccessibilityPermission() const { return hasAccessibilityPermission_; }
     bool hasScreenRecordingPermission() const { return hasScreenRecordingPermission_; }
     bool isCheckingLive() const { return isCheckingLive_; }
-    bool needsRestartHint() const { return needsRestartHint_; }
+    // The user asked for screen capture during this run; never reset.
     bool didOpenScreenRecordingSettings() const { return didOpenScreenRecordingSettings_; }
     bool bothGranted() const { return hasAccessibilityPermission_ && hasScreenRecordingPermission_; }
+    // The current polling loop; null before the first start and after
+    // stopPermissionPolling().
+    const PermissionPollingTask* pollingTask() const { return pollingTask_.get(); }
 
-    // The cheap check, synchronous: accessibility from the bus switch; a
-    // passing screen-capture preflight sets screen capture on and clears the
-    // restart hint, a failing one leaves both as they are. Never fails.
+    PermissionAvailability accessibilityAvailability() const {
+        return platform_->accessibilityAvailability();
+    }
+    PermissionAvailability screenRecordingAvailability() const {
+        return platform_->screenCaptureAvailability();
+    }
+
+    // The cheap check, synchronous and without waiting: accessibility from
+    // the trust check; a passing preflight turns screen capture on, a failing
+    // one leaves it as it is (only a failed live probe turns it off).
     void refreshPermissionStatus();
 
-    // The live check, run off the main thread: accessibility again, the
-    // preflight, and when that does not confirm screen capture, the live
-    // probe (a failed probe turns screen capture off, a probe listing no
-    // display changes nothing). The flags change on the main thread when the
-    // checks are done; the future then gives whether both are granted. It
-    // never blocks the caller. Cancelled when the manager goes away first.
+    // The live check. Accessibility from the trust check; a passing
+    // preflight confirms screen capture at once (the future is finished on
+    // return). Otherwise `isCheckingLive` rises and the probe runs on the
+    // pool; on the main thread, a probe listing a display turns screen
+    // capture on, one listing none changes nothing, a failing one turns it
+    // off; `isCheckingLive` falls. The future gives whether both are granted
+    // then. It is cancelled when the manager goes away first.
     QFuture<bool> checkLivePermissionStatus();
 
-    // Flag writers for the views and tests; each notifies only on a change.
-    void setNeedsRestartHint(bool value);
-    void setDidOpenScreenRecordingSettings(bool value);
+    // After the application became active: the cheap check, and a live
+    // probe when the user asked for screen capture in this run and it is
+    // still missing.
+    void refreshOnActivation();
 
-    PermissionProbe& probe() const { return *probe_; }
+    // (Re)starts the polling loop (the previous one is cancelled); it ends by
+    // itself once both are granted. stopPermissionPolling() cancels it and
+    // clears the handle.
+    void startPermissionPolling();
+    void stopPermissionPolling();
+
+    // The two requests of the onboarding sheet: ask the platform, open the
+    // privacy pane, poll. Nothing happens for a permission not available here.
+    void requestAccessibilityPermission();
+    void requestScreenRecordingPermission();
+
+    PermissionPlatform& platform() const { return *platform_; }
 
 signals:
     void hasAccessibilityPermissionChanged(bool value);
     void hasScreenRecordingPermissionChanged(bool value);
     void isCheckingLiveChanged(bool value);
-    void needsRestartHintChanged(bool value);
     void didOpenScreenRecordingSettingsChanged(bool value);
+    void pollingTaskChanged();
 
 private:
-    struct LiveResult {
-        bool accessibility = false;
-        bool preflight = false;
-        bool probed = false;
-        std::optional<int> displays;
-    };
+    friend class PermissionPollingTask;
 
     void setAccessibility(bool value);
     void setScreenRecording(bool value);
     void setCheckingLive(bool value);
-    void applyLiveResult(const LiveResult& result);
+    void setDidOpenScreenRecordingSettings(bool value);
+    void setPollingTask(std::shared_ptr<PermissionPollingTask> task);
+    bool accessibilityTrusted();
 
-    std::shared_ptr<PermissionProbe> probe_;
+    std::shared_ptr<PermissionPlatform> platform_;
+    std::shared_ptr<TimerSource> clock_;
     QThreadPool* pool_;
     bool hasAccessibilityPermission_ = false;
     bool hasScreenRecordingPermission_ = false;
     bool isCheckingLive_ = false;
-    bool needsRestartHint_ = false;
     bool didOpenScreenRecordingSettings_ = false;
+    std::shared_ptr<PermissionPollingTask> pollingTask_;
 };
+
+// Opens the desktop's settings page for a privacy section named by `anchor`.
+// No desktop has such pages for these permissions (the request itself turns
+// accessibility on; X11 needs no screen permission), so no anchor is known
+// and nothing happens.
+void openPrivacyPane(const QString& anchor);
 
 }  // namespace veltrana

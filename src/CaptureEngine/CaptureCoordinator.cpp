@@ -191,7 +191,7 @@ CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject*
     std::shared_ptr<ScreenFrameGrabber> grabber;
     std::string unavailable;
     try {
-        grabber = std::make_shared<ScreenFrameGrabber>(makeX11ScreenCaptureSource());
+        grabber = std::make_shared<ScreenFrameGrabber>(sharedX11ScreenCaptureSource());
     } catch (const ScreenCapturePlatformError& error) {
         unavailable = error.what();
     }

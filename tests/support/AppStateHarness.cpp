@@ -68,13 +68,13 @@ AppStateHarness::AppStateHarness(Options options)
     : library_(root_.filePath(QStringLiteral("data/Veltrana/Projects"))),
       clock_(std::make_shared<FakeTimerSource>()),
       shell_(std::make_shared<FakeApplicationShell>()),
-      permissionProbe_(std::make_shared<FakePermissionProbe>()),
+      permissionPlatform_(std::make_shared<FakePermissionPlatform>()),
       hotkeys_(std::make_shared<FakeHotkeyService::State>()),
       mouse_(std::make_shared<FakeMouseSource::State>()) {
     if (!root_.isValid()) throw std::runtime_error("no temporary folder for the harness");
-    permissionProbe_->accessibility = options.permissionsGranted;
-    permissionProbe_->preflight = options.permissionsGranted;
-    if (options.permissionsGranted) permissionProbe_->probeResult = 1;
+    permissionPlatform_->accessibility = options.permissionsGranted;
+    permissionPlatform_->preflight = options.permissionsGranted;
+    if (options.permissionsGranted) permissionPlatform_->setProbeDisplays(1);
     if (options.inMemorySettings) {
         auto store = std::make_shared<InMemorySettingsStore>();
         store->setSystemLanguages(options.systemLanguages);
@@ -96,7 +96,7 @@ AppStateHarness::AppStateHarness(Options options)
         fakeClipboard_ = std::make_shared<FakeClipboard>();
         services.clipboard = fakeClipboard_;
     }
-    services.permissions = std::make_unique<PermissionManager>(permissionProbe_);
+    services.permissions = std::make_unique<PermissionManager>(permissionPlatform_, clock_);
     auto hud = std::make_unique<NullFloatingHUDController>();
     hud_ = hud.get();
     services.hud = std::move(hud);

@@ -21,7 +21,6 @@
 #include "App/FakeTimerSource.h"
 #include "App/FloatingHUDController.h"
 #include "App/PermissionManager.h"
-#include "App/PermissionProbe.h"
 #include "App/StepRenderCache.h"
 #include "App/TourAnchorRegistry.h"
 #include "CaptureEngine/CaptureCoordinator.h"
@@ -33,6 +32,7 @@
 #include "Platform/Clipboard/FakeClipboard.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
+#include "Platform/Permissions/FakePermissionPlatform.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "Platform/TextRecognition/TextRecognizer.h"
@@ -48,18 +48,6 @@
 #include <optional>
 
 namespace veltrana::test {
-
-// Permission checks with fixed answers.
-class FakePermissionProbe final : public PermissionProbe {
-public:
-    bool accessibility = false;
-    bool preflight = false;
-    std::optional<int> probeResult;
-
-    bool accessibilityTrusted() override { return accessibility; }
-    bool screenCapturePreflight() override { return preflight; }
-    std::optional<int> screenCaptureProbe() override { return probeResult; }
-};
 
 // Global hot keys without the X server: records what is registered and lets a
 // test press a registered key.
@@ -122,8 +110,8 @@ public:
         // temporary config folder, system languages from the environment.
         bool inMemorySettings = true;
         QStringList systemLanguages{QStringLiteral("zh-Hans-CN")};
-        // The answers of the permission checks at start-up (the probe can be
-        // changed later through permissionProbe()).
+        // The answers of the permission checks at start-up (they can be
+        // changed later through permissionPlatform()).
         bool permissionsGranted = false;
         // Runs after the settings exist and before the AppState is made.
         std::function<void(SettingsStore&)> beforeStart;
@@ -156,7 +144,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     // The in-memory settings; null when the harness keeps them in files.
     InMemorySettingsStore* inMemorySettings() { return inMemorySettings_; }
-    FakePermissionProbe& permissionProbe() { return *permissionProbe_; }
+    FakePermissionPlatform& permissionPlatform() { return *permissionPlatform_; }
     FakeHotkeyService::State& hotkeys() { return *hotkeys_; }
     FakeMouseSource::State& mouse() { return *mouse_; }
     NullFloatingHUDController& hud() { return *hud_; }
@@ -199,7 +187,7 @@ private:
     std::shared_ptr<FakeClipboard> fakeClipboard_;
     std::shared_ptr<SettingsStore> settings_;
     InMemorySettingsStore* inMemorySettings_ = nullptr;
-    std::shared_ptr<FakePermissionProbe> permissionProbe_;
+    std::shared_ptr<FakePermissionPlatform> permissionPlatform_;
     std::shared_ptr<FakeHotkeyService::State> hotkeys_;
     std::shared_ptr<FakeMouseSource::State> mouse_;
     NullFloatingHUDController* hud_ = nullptr;

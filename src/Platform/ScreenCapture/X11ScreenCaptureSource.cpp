@@ -295,4 +295,14 @@ std::shared_ptr<ScreenCaptureSource> makeX11ScreenCaptureSource() {
     return std::make_shared<X11ScreenCaptureSource>();
 }
 
+std::shared_ptr<ScreenCaptureSource> sharedX11ScreenCaptureSource() {
+    // Kept to the end of the process: its connection must not be closed by
+    // static destruction while a worker may still use it.
+    static std::mutex mutex;
+    static auto* shared = new std::shared_ptr<ScreenCaptureSource>();
+    std::lock_guard lock(mutex);
+    if (!*shared) *shared = std::make_shared<X11ScreenCaptureSource>();
+    return *shared;
+}
+
 }  // namespace veltrana
