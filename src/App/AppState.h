@@ -14,6 +14,8 @@
 //   AppStateEditing.cpp      step edits and annotation transforms
 //   AppStateProjects.cpp     new tutorial, project list, opening, deleting
 //   DemoTutorial.cpp         the built-in demo tutorial
+//   AppStatePrivacy.cpp      privacy edits and the document-wide run over
+//                            the screenshots (shared with other batch edits)
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -34,8 +36,10 @@
 #include "Models/TutorialDocument.h"
 #include "Models/TutorialStep.h"
 #include "Models/UndoHistory.h"
+#include "PrivacyEngine/BatchRedaction.h"
 
 #include <QFuture>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -492,6 +496,72 @@ public:
     // A new project holding the three-step demo, first step selected.
     void loadDemoTutorial();
 
+    // ---- Privacy edits (AppStatePrivacy.cpp) ---------------------------------
+    // Recognises the text of every screenshot step, one at a time, and covers
+    // what the sensitive-text rules find (adds regions, never removes any);
+    // one undo step, one save at the end, the summary in the banner. Nothing
+    // while a document-wide run is going or without a screenshot step.
+    void scanAllStepsForSensitiveText();
+    // Recognises the selected step's screenshot and replaces its automatic
+    // regions by what is found now (manual and password-field regions stay).
+    void scanSelectedStepForSensitiveText();
+    // Covers every occurrence of `text` (trimmed, at least two characters) in
+    // every screenshot with manual regions of `style`; a document-wide run.
+    void redactTextInAllSteps(const QString& text, RedactionStyle style);
+    // Fixed edit: replaceDetectedRedactions with `regions`. Returns the number
+    // of regions added, nothing when no step has `stepID`.
+    std::optional<int> addDetectedRedactions(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
+                                             const std::vector<RedactionRegion>& regions);
+    // Copies `region` onto the other screenshot steps in `scope` (one undo step).
+    void syncRedactionToOtherSteps(const RedactionRegion& region, BatchRedactionScope scope);
+    // Gives every region `style` (one undo step; saved only when one changed).
+    void setAllRedactionStyles(RedactionStyle style);
+    // Removes every automatically found region (one undo step).
+    void clearAutomaticRedactions();
+
+    // The document-wide run over the screenshot steps, shared by the
+    // sensitive-text scan, the text redaction and the contour fitting.
+    //
+    // startBatchRun refuses (false) while isBatchRedacting is set or when
+    // `steps` is empty. Otherwise, before it returns, it raises
+    // isBatchRedacting and records one undo snapshot. Then, for each step copy
+    // in turn (one screenshot at a time): batchRedactionProgress = the
+    // progressText of its 1-based position and the count; its raw screenshot
+    // through StepRenderCache::rawImageAsync; `work` on the copy and the image;
+    // the step found again by id in the live document and the result's apply
+    // run on it; a step that apply changed is re-rendered. After the last step:
+    // updatedAt stamped once, one save scheduled, `finish` with the totals,
+    // then isBatchRedacting and the progress cleared.
+    //   - No screenshot, or a work that throws or whose future fails or is
+    //     cancelled: the step is counted as unchecked, nothing applied.
+    //   - A step deleted during the run: skipped and not counted at all.
+    //   - The open document replaced (another project, a new tutorial): the run
+    //     stops at its next await: nothing applied, no stamp, no save, no
+    //     finish; isBatchRedacting and the progress cleared.
+    // A change that would store a non-finite number is dropped.
+    struct BatchStepOutcome {
+        bool changed = false;      // the live step was changed (it is re-rendered)
+        std::int64_t counted = 0;  // what the summary counts for this step
+    };
+    using BatchStepApply = std::function<BatchStepOutcome(TutorialStep&)>;
+    using BatchStepWork = std::function<QFuture<BatchStepApply>(const TutorialStep&, const QImage&)>;
+    struct BatchRunTotals {
+        std::int64_t steps = 0;          // the steps of the run
+        std::int64_t checked = 0;        // steps whose result reached a live step
+        std::int64_t unchecked = 0;      // no screenshot, or the work failed
+        std::int64_t affectedSteps = 0;  // checked steps with a counted outcome > 0
+        std::int64_t counted = 0;        // the sum of the counted outcomes
+    };
+    struct BatchRun {
+        std::vector<TutorialStep> steps;  // copies, in document order
+        std::function<QString(std::int64_t position, std::int64_t count)> progressText;
+        BatchStepWork work;
+        std::function<void(const BatchRunTotals&)> finish;  // sets the summary
+    };
+    bool startBatchRun(BatchRun run);
+    // Copies of the steps with a screenshot, in document order.
+    std::vector<TutorialStep> screenshotSteps() const;
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();
@@ -634,6 +704,13 @@ private:
     std::optional<QUuid> documentAwaitingFolder_;
     // The launch task, while it runs.
     QFuture<void> launchTask_;
+
+    // ---- Privacy edits and the document-wide run (private) --------------------
+    struct BatchRunState;
+    void continueBatchRun(const std::shared_ptr<BatchRunState>& run);
+    void applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result);
+    bool batchRunDocumentReplaced(const BatchRunState& run) const;
+    void endBatchRun();
 };
 
 // Settings keys of the state.

@@ -1,5 +1,7 @@
 #include "App/StepTransforms.h"
 
+#include "PrivacyEngine/BatchRedaction.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,18 @@ bool hasOnlyFiniteValues(const TutorialStep& step) {
     for (const auto& note : step.notes)
         if (!finite(note.position) || !std::isfinite(note.fontScale)) return false;
     return true;
+}
+
+}  // namespace veltrana
+
+namespace veltrana {
+
+int replaceDetectedRedactions(TutorialStep& step, const std::vector<RedactionRegion>& regions) {
+    std::erase_if(step.redactions, [](const RedactionRegion& region) {
+        return region.category != RedactionCategory::manual &&
+               region.category != RedactionCategory::passwordField;
+    });
+    return BatchRedactionEngine::mergeRegions(regions, step.redactions);
 }
 
 }  // namespace veltrana

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <vector>
 
 namespace veltrana {
 
@@ -39,5 +40,15 @@ void appendArrow(TutorialStep& step, NormalizedPoint start, NormalizedPoint end)
 // Whether every coordinate, ratio and scale of the step is a finite number
 // (a document holding NaN or infinity cannot be saved).
 bool hasOnlyFiniteValues(const TutorialStep& step);
+
+}  // namespace veltrana
+
+namespace veltrana {
+
+// A new recognition of the step's screenshot: keeps the regions of category
+// manual or passwordField, in their order, drops the automatic ones (enabled
+// or not) and merges `regions` into the rest (BatchRedactionEngine's rule).
+// Returns the number of regions added.
+int replaceDetectedRedactions(TutorialStep& step, const std::vector<RedactionRegion>& regions);
 
 }  // namespace veltrana

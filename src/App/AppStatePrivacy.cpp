@@ -1,0 +1,345 @@
+// Privacy edits: the document-wide run over the screenshot steps (shared with
+// the other batch edits), the whole-document sensitive-text scan, the text
+// redaction in all steps, the selected-step scan, and the synchronous sync,
+// restyle and clean-up of the redaction regions.
+#include "App/AppState.h"
+
+#include "App/BlankDocument.h"
+#include "App/StepRenderCache.h"
+#include "App/StepTransforms.h"
+#include "Models/Labels.h"
+#include "Models/Localization.h"
+#include "PrivacyEngine/TextScanner.h"
+
+#include <QFutureWatcher>
+#include <QTextBoundaryFinder>
+
+#include <exception>
+#include <utility>
+
+namespace veltrana {
+
+namespace {
+
+// Calls `handler` with the finished (or cancelled, or failed) future on the
+// thread of `context`. Nothing is called once `context` is gone: the watcher
+// goes with it.
+template <typename T, typename Handler>
+void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, handler = std::move(handler)]() mutable {
+                         watcher->deleteLater();
+                         handler(watcher->future());
+                     });
+    watcher->setFuture(std::move(future));
+}
+
+QString number(std::int64_t value) {
+    return QString::number(value);
+}
+
+qsizetype graphemeCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0) ++count;
+    return count;
+}
+
+// The run's per-step result: merge the found regions into the live step.
+AppState::BatchStepApply mergeFound(std::vector<RedactionRegion> regions) {
+    return [regions = std::move(regions)](TutorialStep& step) {
+        const int added = BatchRedactionEngine::mergeRegions(regions, step.redactions);
+        return AppState::BatchStepOutcome{added > 0, added};
+    };
+}
+
+// Screenshots that were not read or whose recognition failed are named: a
+// privacy check that skipped them must not read as a clean result.
+void warnOfUncheckedSteps(AppState& state, const AppState::BatchRunTotals& totals) {
+    if (totals.unchecked == 0) return;
+    state.setLastErrorMessage(localizedString(StringTable::App,
+                                              "有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查",
+                                              {number(totals.unchecked)}));
+}
+
+QString recognitionFailureMessage(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TextRecognitionError& error) {
+        switch (error.kind()) {
+            case TextRecognitionError::Kind::engineUnavailable:
+                return localizedString(StringTable::App,
+                                       "文字识别引擎不可用，请确认已安装中文与英文识别数据");
+            case TextRecognitionError::Kind::invalidImage:
+                return localizedString(StringTable::App, "这一步的截图无法用于文字识别");
+            case TextRecognitionError::Kind::recognitionFailed:
+                break;
+        }
+    } catch (...) {
+    }
+    return localizedString(StringTable::App, "文字识别失败，请稍后重试");
+}
+
+}  // namespace
+
+// ---- The document-wide run -------------------------------------------------------
+
+struct AppState::BatchRunState {
+    BatchRun run;
+    QUuid documentID;
+    std::int64_t cacheGeneration = 0;
+    std::size_t position = 0;
+    BatchRunTotals totals;
+
+    const TutorialStep& step() const { return run.steps[position]; }
+};
+
+std::vector<TutorialStep> AppState::screenshotSteps() const {
+    std::vector<TutorialStep> steps;
+    for (const TutorialStep& step : document_.steps)
+        if (!step.imageFileName.isEmpty()) steps.push_back(step);
+    return steps;
+}
+
+bool AppState::startBatchRun(BatchRun run) {
+    if (isBatchRedacting_ || run.steps.empty()) return false;
+    // Raised here, not when the first step starts: two calls in one turn of
+    // the event loop must not both start.
+    setIsBatchRedacting(true);
+    pushUndoSnapshot();
+    auto state = std::make_shared<BatchRunState>();
+    state->totals.steps = static_cast<std::int64_t>(run.steps.size());
+    state->run = std::move(run);
+    state->documentID = document_.id;
+    state->cacheGeneration = renderCache_->generation();
+    continueBatchRun(state);
+    return true;
+}
+
+bool AppState::batchRunDocumentReplaced(const BatchRunState& run) const {
+    // A duplicated project keeps its steps' ids, and reopening a project keeps
+    // its document id: the render cache's generation moves on every replacement.
+    return document_.id != run.documentID || renderCache_->generation() != run.cacheGeneration;
+}
+
+void AppState::endBatchRun() {
+    setIsBatchRedacting(false);
+    setBatchRedactionProgress(std::nullopt);
+}
+
+void AppState::continueBatchRun(const std::shared_ptr<BatchRunState>& run) {
+    if (run->position == run->run.steps.size()) {
+        modifyDocument([](TutorialDocument& document) { document.updatedAt = documentTimestampNow(); });
+        schedulePersist();
+        if (run->run.finish) run->run.finish(run->totals);
+        endBatchRun();
+        return;
+    }
+    setBatchRedactionProgress(
+        run->run.progressText(static_cast<std::int64_t>(run->position) + 1, run->totals.steps));
+    whenFinished(this, renderCache_->rawImageAsync(run->step()),
+                 [this, run](QFuture<std::optional<QImage>> loaded) {
+                     if (batchRunDocumentReplaced(*run)) return endBatchRun();
+                     std::optional<QImage> image;
+                     if (!loaded.isCanceled() && loaded.resultCount() > 0) image = loaded.result();
+                     QFuture<BatchStepApply> result;
+                     try {
+                         if (image) result = run->run.work(run->step(), *image);
+                     } catch (...) {
+                         image.reset();
+                     }
+                     if (!image) {
+                         ++run->totals.unchecked;
+                         ++run->position;
+                         return continueBatchRun(run);
+                     }
+                     whenFinished(this, std::move(result), [this, run](QFuture<BatchStepApply> finished) {
+                         if (batchRunDocumentReplaced(*run)) return endBatchRun();
+                         applyBatchStep(run, std::move(finished));
+                         ++run->position;
+                         continueBatchRun(run);
+                     });
+                 });
+}
+
+void AppState::applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result) {
+    BatchStepApply apply;
+    try {
+        if (!result.isCanceled() && result.resultCount() > 0) apply = result.result();
+    } catch (...) {
+    }
+    if (!apply) {
+        ++run->totals.unchecked;
+        return;
+    }
+    const auto index = stepIndex(run->step().id);
+    if (!index) return;  // deleted meanwhile: neither checked nor unchecked
+    ++run->totals.checked;
+    TutorialStep changed = document_.steps[*index];
+    const BatchStepOutcome outcome = apply(changed);
+    if (outcome.changed && hasOnlyFiniteValues(changed)) {
+        modifyDocument([&](TutorialDocument& document) { document.steps[*index] = std::move(changed); });
+        renderCache_->stepDidChange(document_.steps[*index], false);
+    }
+    if (outcome.counted > 0) {
+        ++run->totals.affectedSteps;
+        run->totals.counted += outcome.counted;
+    }
+}
+
+// ---- Scans and text redaction ------------------------------------------------------
+
+void AppState::scanAllStepsForSensitiveText() {
+    if (isBatchRedacting_) return;
+    BatchRun run;
+    run.steps = screenshotSteps();
+    run.progressText = [](std::int64_t position, std::int64_t count) {
+        return localizedString(StringTable::App, "正在识别内置敏感词 %1 / %2 步…",
+                               {number(position), number(count)});
+    };
+    run.work = [scanner = *textScanner_](const TutorialStep&, const QImage& image) {
+        return scanner.detectSensitiveRegions(image).then(&mergeFound);
+    };
+    run.finish = [this](const BatchRunTotals& totals) {
+        if (totals.counted > 0) {
+            setStatusBanner(localizedString(StringTable::App,
+                                            "已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）",
+                                            {number(totals.affectedSteps), number(totals.counted)}));
+        } else {
+            setStatusBanner(localizedString(StringTable::App, "全篇 %1 步未发现新的邮箱 / 手机号 / API Key",
+                                            {number(totals.checked)}));
+        }
+        warnOfUncheckedSteps(*this, totals);
+    };
+    startBatchRun(std::move(run));
+}
+
+void AppState::redactTextInAllSteps(const QString& text, RedactionStyle style) {
+    const QString keyword = text.trimmed();
+    if (graphemeCount(keyword) < 2) return;
+    if (isBatchRedacting_) return;
+    BatchRun run;
+    run.steps = screenshotSteps();
+    run.progressText = [keyword](std::int64_t position, std::int64_t count) {
+        return localizedString(StringTable::App, "全篇搜索「%1」%2 / %3 步…",
+                               {keyword, number(position), number(count)});
+    };
+    run.work = [scanner = *textScanner_, keyword, style](const TutorialStep&, const QImage& image) {
+        return scanner.detectKeywordRegions(image, {keyword}, style).then(&mergeFound);
+    };
+    run.finish = [this, keyword](const BatchRunTotals& totals) {
+        if (totals.counted > 0) {
+            setStatusBanner(localizedString(StringTable::App,
+                                            "已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）",
+                                            {number(totals.affectedSteps), keyword, number(totals.counted)}));
+        } else {
+            setStatusBanner(localizedString(StringTable::App, "其他步骤未发现文字「%1」", {keyword}));
+        }
+        warnOfUncheckedSteps(*this, totals);
+    };
+    startBatchRun(std::move(run));
+}
+
+std::optional<int> AppState::addDetectedRedactions(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
+                                                   const std::vector<RedactionRegion>& regions) {
+    if (!stepIndex(stepID)) return std::nullopt;
+    int added = 0;
+    updateStep(stepID, recordUndo, isLiveEdit,
+               [&](TutorialStep& step) { added = replaceDetectedRedactions(step, regions); });
+    return added;
+}
+
+void AppState::scanSelectedStepForSensitiveText() {
+    const auto index = selectedStepIndex();
+    if (!index) return;
+    const TutorialStep step = document_.steps[*index];
+    const std::optional<QImage> image = renderCache_->rawImage(step);
+    if (!image) return;
+    setIsProcessingStep(true);
+    const QUuid documentID = document_.id;
+    const std::int64_t generation = renderCache_->generation();
+    whenFinished(
+        this, textScanner_->detectSensitiveRegions(*image),
+        [this, documentID, generation, stepID = step.id](QFuture<std::vector<RedactionRegion>> found) {
+            setIsProcessingStep(false);
+            if (document_.id != documentID || renderCache_->generation() != generation) return;
+            std::vector<RedactionRegion> regions;
+            try {
+                if (found.isCanceled() || found.resultCount() == 0) return;
+                regions = found.result();
+            } catch (...) {
+                setLastErrorMessage(recognitionFailureMessage(std::current_exception()));
+                return;
+            }
+            const std::optional<int> added = addDetectedRedactions(stepID, true, false, regions);
+            if (!added) return;  // the step was deleted meanwhile
+            setStatusBanner(
+                *added > 0
+                    ? localizedString(StringTable::App, "当前步已自动打码 %1 处敏感信息", {number(*added)})
+                    : localizedString(StringTable::App, "当前步未发现邮箱 / 手机号 / API Key"));
+        });
+}
+
+// ---- Sync, restyle and clean-up ------------------------------------------------------
+
+void AppState::syncRedactionToOtherSteps(const RedactionRegion& region, BatchRedactionScope scope) {
+    const auto index = selectedStepIndex();
+    if (!index) return;
+    const TutorialStep source = document_.steps[*index];
+    pushUndoSnapshot();
+    BatchRedactionSummary summary;
+    modifyDocument([&](TutorialDocument& document) {
+        summary = BatchRedactionEngine::propagateRedactions({region}, source, scope, document.steps);
+        document.updatedAt = documentTimestampNow();
+    });
+    renderCache_->documentDidChange(document_.steps);
+    schedulePersist();
+    const QString scopeText =
+        scope == BatchRedactionScope::allSteps
+            ? localizedString(StringTable::App, "全部步骤")
+            : localizedString(StringTable::App, "「%1」步骤", {source.clickContext.appName});
+    if (summary.addedRegions > 0) {
+        setStatusBanner(localizedString(StringTable::App, "已将该打码同步到 %1 个%2（可 Ctrl+Z 撤销）",
+                                        {number(summary.affectedSteps), scopeText}));
+    } else {
+        setStatusBanner(
+            localizedString(StringTable::App, "其他%1已包含该打码区域，无需重复添加", {scopeText}));
+    }
+}
+
+void AppState::setAllRedactionStyles(RedactionStyle style) {
+    pushUndoSnapshot();
+    std::vector<TutorialStep> steps = document_.steps;
+    const int changed = BatchRedactionEngine::applyStyleToAll(style, steps);
+    if (changed == 0) {
+        setStatusBanner(localizedString(StringTable::App, "全篇打码已是「%1」样式", {displayName(style)}));
+        return;
+    }
+    modifyDocument([&](TutorialDocument& document) {
+        document.steps = std::move(steps);
+        document.updatedAt = documentTimestampNow();
+    });
+    renderCache_->documentDidChange(document_.steps);
+    schedulePersist();
+    setStatusBanner(localizedString(StringTable::App, "已将全篇 %1 处打码统一切换为「%2」",
+                                    {number(changed), displayName(style)}));
+}
+
+void AppState::clearAutomaticRedactions() {
+    pushUndoSnapshot();
+    int removed = 0;
+    modifyDocument([&](TutorialDocument& document) {
+        removed = BatchRedactionEngine::removeDetectedRedactions(document.steps);
+        document.updatedAt = documentTimestampNow();
+    });
+    renderCache_->documentDidChange(document_.steps);
+    schedulePersist();
+    setStatusBanner(
+        removed > 0 ? localizedString(StringTable::App,
+                                      "已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）",
+                                      {number(removed)})
+                    : localizedString(StringTable::App, "当前没有可清理的自动打码记录"));
+}
+
+}  // namespace veltrana
