@@ -3,6 +3,7 @@
 #include "AppStateHarness.h"
 
 #include "App/StepTransforms.h"
+#include "Models/Labels.h"
 #include "Models/Localization.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,16 @@ TEST_F(PrivacyEdits, SyncRestyleAndCleanUpTable) {
         s().setSelectedStepID(s().document().steps[0].id);
         settle();
     }
+}
+
+TEST_F(PrivacyEdits, MessagesFollowTheInterfaceLanguage) {
+    setInterfaceLanguageOverride(CopyLanguage::en);
+    s().syncRedactionToOtherSteps(region(kBox), BatchRedactionScope::sameApplication);
+    EXPECT_EQ(s().statusBanner(), QString("Copied this redaction to 2 “Safari” steps (Ctrl+Z to undo)"));
+    setInterfaceLanguageOverride(CopyLanguage::ja);
+    s().setAllRedactionStyles(RedactionStyle::pixelate);
+    EXPECT_EQ(s().statusBanner(),
+              QString("すべてのマスクはすでに「%1」スタイルです").arg(displayName(RedactionStyle::pixelate)));
 }
 
 }  // namespace
