@@ -128,9 +128,9 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 
 // Same-length corrections of glyphs the recogniser confuses, made only at
 // the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
-// such a token), "Alza" / "A1za" for "AIza", and "G" for the "@" of an
-// address with a dotted local part. Positions are kept, so the boxes still
-// map.
+// such a token), "Alza" / "A1za" for "AIza", "G" for the "@" of an address
+// with a dotted local part, and "]" (or another stroke) for the "1" of a
+// "+1" before a grouped number. Positions are kept, so the boxes still map.
 QString foldedAnchors(const QString& text) {
     static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
     static const QRegularExpression jwtPart(QStringLiteral(R"(\.eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
@@ -141,7 +141,13 @@ QString foldedAnchors(const QString& text) {
     // (small monospaced text): lower-case letters or digits on both sides.
     static const QRegularExpression mail(QStringLiteral(
         R"((?<![A-Za-z0-9._%+\-@])[A-Za-z0-9_%+\-]+\.[A-Za-z0-9._%+\-]*[a-z0-9](G)[a-z0-9\-]+\.[A-Za-z]{2,}(?![A-Za-z0-9@]))"));
+    // The "1" of a "+1" country code read as "]", "|", "l" or "I" before a
+    // grouped number.
+    static const QRegularExpression countryCode(QStringLiteral(
+        R"((?<![A-Za-z0-9+])\+([\]|lI])(?=[\s\-.]?\(?\d{3}\)?[\s\-.]\d{3}[\s\-.]\d{4}(?!\d)))"));
     QString folded = text;
+    for (auto it = countryCode.globalMatch(folded); it.hasNext();)
+        folded[it.next().capturedStart(1)] = QLatin1Char('1');
     for (auto it = mail.globalMatch(folded); it.hasNext();)
         folded[it.next().capturedStart(1)] = QLatin1Char('@');
     for (const QRegularExpression* e : {&jwt, &jwtPart}) {

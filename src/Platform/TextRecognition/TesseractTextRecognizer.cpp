@@ -381,6 +381,9 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
                 int l = 0, t = 0, r = 0, b = 0;
                 it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b);
                 word.box = toImage(l, t, r, b);
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (it->Baseline(tesseract::RIL_WORD, &x1, &y1, &x2, &y2))
+                    word.baseline = crop.top() + static_cast<int>(std::lround((y1 + y2) / (2.0 * sy)));
                 do {
                     std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
                     OcrGlyph glyph;

@@ -64,8 +64,73 @@ constexpr double kMonoSpacePitches = 1.5;
 constexpr double kSpaceHeightShare = 0.08;
 constexpr double kSpaceGlyphGaps = 1.6;
 constexpr double kSureSpace = 1.1;
+constexpr double kInsertedSpaceHeightShare = 0.11;
+constexpr double kAirySpaceHeightShare = 0.14;
+constexpr double kMonoNarrowMeanTolerance = 0.1;
+constexpr double kWholeCellTolerance = 0.3;
+constexpr double kMaxCellsAcrossSpace = 6;
 
-SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& lineBox, const QImage& gray) {
+// Glyphs with wide blank sides in proportional fonts (or read in place of
+// one: "l" and "I" for a "1").
+bool isAiryGlyph(const PlacedGlyph& g) {
+    return g.text.size() == 1 && QStringLiteral("1ilI|.,:;'!").contains(g.text.at(0));
+}
+
+bool isNarrowGlyph(const PlacedGlyph& g) {
+    return g.text.size() == 1 && QStringLiteral("iljIJtfr.,:;'!|()[]-").contains(g.text.at(0));
+}
+
+// Whether the engine's glyphs lie on a fixed pitch: (nearly) every glyph in a
+// word one pitch from the next, including glyphs that are narrow in
+// proportional fonts (digits alone prove nothing: most proportional fonts
+// give them one width), and glyphs on both sides of a space whole pitches
+// apart. Judged on the boxes as the engine gave them.
+bool isMonospaced(const std::vector<PlacedGlyph>& glyphs) {
+    std::vector<double> wordPitches, narrowPitches;
+    for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        if (glyphs[i].word != glyphs[i + 1].word) continue;
+        const double p = centreX(glyphs[i + 1].box) - centreX(glyphs[i].box);
+        wordPitches.push_back(p);
+        if (isNarrowGlyph(glyphs[i]) || isNarrowGlyph(glyphs[i + 1])) narrowPitches.push_back(p);
+    }
+    const double pitch = median(wordPitches);
+    if (wordPitches.size() < 5 || pitch <= 0 || narrowPitches.empty()) return false;
+    const auto isOnPitch = [&](double p) {
+        return std::abs(p - pitch) <= std::max(1.5, kMonoPitchTolerance * pitch);
+    };
+    const auto onPitch = std::count_if(wordPitches.begin(), wordPitches.end(), isOnPitch);
+    const auto narrowOnPitch = std::count_if(narrowPitches.begin(), narrowPitches.end(), isOnPitch);
+    if (onPitch < kMonoShare * static_cast<double>(wordPitches.size()) ||
+        narrowOnPitch < kMonoNarrowShare * static_cast<double>(narrowPitches.size()))
+        return false;
+    // One narrow pair can fall within the tolerance by chance (a "-"
+    // between two of a proportional font's one-width digits, say); on
+    // average the narrow glyphs' pitch is the line's only in a monospaced
+    // font. A box the engine got wrong, half a cell or more off, is left out.
+    double narrowSum = 0;
+    int narrowCount = 0;
+    for (double p : narrowPitches) {
+        if (std::abs(p - pitch) > 0.5 * pitch) continue;
+        narrowSum += p;
+        ++narrowCount;
+    }
+    if (narrowCount == 0 || std::abs(narrowSum / narrowCount - pitch) > kMonoNarrowMeanTolerance * pitch)
+        return false;
+    // A space is a whole cell in a monospaced font; in a proportional one
+    // the glyphs around it land between whole pitches.
+    int across = 0, whole = 0;
+    for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        if (glyphs[i].word == glyphs[i + 1].word) continue;
+        const double cells = (centreX(glyphs[i + 1].box) - centreX(glyphs[i].box)) / pitch;
+        if (cells < 1.25 || cells > kMaxCellsAcrossSpace) continue;
+        ++across;
+        whole += std::abs(cells - std::round(cells)) <= kWholeCellTolerance ? 1 : 0;
+    }
+    return whole >= kMonoShare * across;
+}
+
+SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& lineBox, const QImage& gray,
+                           bool monospaced) {
     SpaceDecision decision;
     const std::size_t n = glyphs.size();
     decision.space.assign(n > 0 ? n - 1 : 0, false);
@@ -80,11 +145,6 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
     std::vector<double> pitches(n - 1);
     std::vector<double> glyphGaps;
     std::vector<double> wordPitches;
-    std::vector<double> narrowPitches;
-    const auto isNarrow = [&](std::size_t i) {
-        return glyphs[i].text.size() == 1 &&
-               QStringLiteral("iljIJtfr.,:;'!|()[]-").contains(glyphs[i].text.at(0));
-    };
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double a = centreX(glyphs[i].box), b = centreX(glyphs[i + 1].box);
         pitches[i] = b - a;
@@ -92,42 +152,153 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
         if (glyphs[i].word == glyphs[i + 1].word) {
             glyphGaps.push_back(gaps[i]);
             wordPitches.push_back(pitches[i]);
-            if (isNarrow(i) || isNarrow(i + 1)) narrowPitches.push_back(pitches[i]);
         }
     }
-    // A monospaced line: (nearly) every glyph in a word one pitch from the
-    // next, including glyphs that are narrow in proportional fonts (digits
-    // alone prove nothing: most proportional fonts give them one width).
     const double pitch = median(wordPitches);
-    const auto isOnPitch = [&](double p) {
-        return std::abs(p - pitch) <= std::max(1.5, kMonoPitchTolerance * pitch);
-    };
-    const auto onPitch = std::count_if(wordPitches.begin(), wordPitches.end(), isOnPitch);
-    const auto narrowOnPitch = std::count_if(narrowPitches.begin(), narrowPitches.end(), isOnPitch);
-    const bool monospaced = wordPitches.size() >= 5 && pitch > 0 && !narrowPitches.empty() &&
-                            onPitch >= kMonoShare * static_cast<double>(wordPitches.size()) &&
-                            narrowOnPitch >= kMonoNarrowShare * static_cast<double>(narrowPitches.size());
-    if (monospaced) {
+    if (monospaced && pitch > 0) {
         decision.spaceGap = static_cast<int>(std::ceil(0.5 * pitch));
         for (std::size_t i = 0; i + 1 < n; ++i) decision.space[i] = pitches[i] >= kMonoSpacePitches * pitch;
         return decision;
     }
     const double typicalGap = std::max(0.5, median(glyphGaps));
     const double low = std::max({1.5, kSpaceGlyphGaps * typicalGap, typicalGap + kSpaceHeightShare * height});
-    const double high = kSureSpace * low;
+    // A space the engine did not see needs a gap clearly wider than the
+    // glyphs' own: side bearings alone (a "P" beside a round letter) come
+    // close to a narrow space, and glyphs set in the middle of a wider cell
+    // (a one-width "1", a dot) closer still.
+    const auto inserted = [&](std::size_t i) {
+        const bool airy = isAiryGlyph(glyphs[i]) || isAiryGlyph(glyphs[i + 1]);
+        return std::max(kSureSpace * low,
+                        typicalGap + (airy ? kAirySpaceHeightShare : kInsertedSpaceHeightShare) * height);
+    };
     decision.spaceGap = static_cast<int>(std::ceil(low));
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const bool engineSpace = glyphs[i].word != glyphs[i + 1].word;
-        decision.space[i] = gaps[i] >= (engineSpace ? low : high);
+        decision.space[i] = gaps[i] >= (engineSpace ? low : inserted(i));
     }
     return decision;
+}
+
+// The engine's glyph boxes sometimes reach over their neighbour (a "." as
+// wide as the ".cn" after it): such a box is cut back to where its
+// neighbour starts, so that glyph centres and gaps are measured right.
+void trimOverlaps(std::vector<PlacedGlyph>& glyphs) {
+    for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        QRect& a = glyphs[i].box;
+        QRect& b = glyphs[i + 1].box;
+        if (a.right() > centreX(b) && a.left() < b.left())
+            a.setRight(b.left() - 1);
+        else if (b.left() < centreX(a) && b.right() > a.right())
+            b.setLeft(a.right() + 1);
+    }
+}
+
+constexpr double kUnderscoreZone = 0.3;        // of the line's height, below the baseline
+constexpr double kUnderscoreMinWidth = 0.3;    // of the line's height
+constexpr double kUnderscoreMaxWidth = 1.5;    // of the line's height
+constexpr double kUnderscoreThickness = 0.15;  // of the line's height
+
+// Puts back underscores the engine dropped. An underscore is a flat, thin
+// bar of ink just below the baseline with no ink above it in its columns;
+// descenders (g, j, p, q, y) always have their stem or bowl above. A bar
+// where the engine read no "_" becomes one, between the glyphs around its
+// middle, and a neighbour's box that had swallowed it is cut back.
+void restoreUnderscores(std::vector<PlacedGlyph>& glyphs, QRect& lineBox, int baseline, const QImage& gray) {
+    if (glyphs.empty() || baseline < 0 || gray.isNull() || gray.format() != QImage::Format_Grayscale8) return;
+    const int height = std::max(1, lineBox.height());
+    const int zone = std::max(2, static_cast<int>(std::ceil(kUnderscoreZone * height)));
+    const QRect band = QRect(QPoint(lineBox.left() - height / 2, std::min(lineBox.top(), baseline - 1)),
+                             QPoint(lineBox.right() + height / 2, baseline + zone))
+                           .intersected(gray.rect());
+    if (band.isEmpty() || baseline >= band.bottom() || baseline <= band.top()) return;
+    int histogram[256] = {};
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = band.left(); x <= band.right(); ++x) ++histogram[row[x]];
+    }
+    const int background =
+        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
+    int contrast = 0;
+    for (int v = 0; v < 256; ++v)
+        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    const int threshold = std::max(24, static_cast<int>(0.4 * contrast));
+    const auto isInk = [&](int x, int y) {
+        return std::abs(gray.constScanLine(y)[x] - background) >= threshold;
+    };
+    const int maxThickness = std::max(2, static_cast<int>(std::lround(kUnderscoreThickness * height)));
+    // Per column: the top row of a thin bar below the baseline with no ink
+    // above it, or -1.
+    std::vector<int> barTop(static_cast<std::size_t>(band.width()), -1);
+    std::vector<int> barBottom(barTop.size(), -1);
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool above = false;
+        for (int y = band.top(); y <= baseline && !above; ++y) above = isInk(x, y);
+        if (above) continue;
+        int top = -1, bottom = -1;
+        for (int y = baseline + 1; y <= band.bottom(); ++y) {
+            if (!isInk(x, y)) continue;
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        if (top >= 0 && bottom - top + 1 <= maxThickness) {
+            barTop[static_cast<std::size_t>(x - band.left())] = top;
+            barBottom[static_cast<std::size_t>(x - band.left())] = bottom;
+        }
+    }
+    const double minWidth = std::max(3.0, kUnderscoreMinWidth * height);
+    const double maxWidth = kUnderscoreMaxWidth * height;
+    for (int x = band.left(); x <= band.right();) {
+        const int top = barTop[static_cast<std::size_t>(x - band.left())];
+        if (top < 0) {
+            ++x;
+            continue;
+        }
+        // A run of bar columns whose tops stay within a pixel: flat.
+        int end = x, lowest = top, highest = top,
+            bottom = barBottom[static_cast<std::size_t>(x - band.left())];
+        while (end + 1 <= band.right()) {
+            const int next = barTop[static_cast<std::size_t>(end + 1 - band.left())];
+            if (next < 0 || std::max(highest, next) - std::min(lowest, next) > 1) break;
+            lowest = std::min(lowest, next);
+            highest = std::max(highest, next);
+            ++end;
+            bottom = std::max(bottom, barBottom[static_cast<std::size_t>(end - band.left())]);
+        }
+        const QRect bar(QPoint(x, lowest), QPoint(end, bottom));
+        x = end + 1;
+        if (bar.width() < minWidth || bar.width() > maxWidth) continue;
+        const QRect near = bar.adjusted(-bar.width() / 2, 0, bar.width() / 2, 0);
+        const bool read = std::any_of(glyphs.begin(), glyphs.end(), [&](const PlacedGlyph& g) {
+            return g.text.contains(QLatin1Char('_')) && g.box.left() <= near.right() &&
+                   near.left() <= g.box.right();
+        });
+        if (read) continue;
+        const double middle = centreX(bar);
+        std::size_t at = 0;
+        while (at < glyphs.size() && centreX(glyphs[at].box) < middle) ++at;
+        if (at > 0 && glyphs[at - 1].box.right() >= bar.left() && glyphs[at - 1].box.left() < bar.left())
+            glyphs[at - 1].box.setRight(bar.left() - 1);
+        if (at < glyphs.size() && glyphs[at].box.left() <= bar.right() &&
+            glyphs[at].box.right() > bar.right())
+            glyphs[at].box.setLeft(bar.right() + 1);
+        const std::size_t word = at > 0 ? glyphs[at - 1].word : glyphs[at].word;
+        glyphs.insert(
+            glyphs.begin() + static_cast<std::ptrdiff_t>(at),
+            PlacedGlyph{QStringLiteral("_"), QRect(bar.left(), lineBox.top(), bar.width(), 1), word});
+        lineBox = lineBox.united(bar);
+    }
+}
+
+int medianBaseline(const std::vector<const OcrWord*>& words) {
+    std::vector<int> baselines;
+    for (const OcrWord* w : words)
+        if (w->baseline >= 0) baselines.push_back(w->baseline);
+    return baselines.empty() ? -1 : median(baselines);
 }
 
 AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& gray) {
     AssembledLine line;
     for (const OcrWord* w : words) line.box = line.box.united(w->box);
-    const int top = line.box.top();
-    const int height = line.box.height();
     std::vector<PlacedGlyph> glyphs;
     for (std::size_t i = 0; i < words.size(); ++i) {
         for (const OcrGlyph& glyph : words[i]->glyphs) {
@@ -136,7 +307,14 @@ AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& 
             glyphs.push_back({glyph.text, source, i});
         }
     }
-    const SpaceDecision spaces = decideSpaces(glyphs, line.box, gray);
+    restoreUnderscores(glyphs, line.box, medianBaseline(words), gray);
+    // Judged before overlaps are trimmed: trimmed boxes of a small
+    // proportional font can look evenly spaced.
+    const bool monospaced = isMonospaced(glyphs);
+    trimOverlaps(glyphs);
+    const int top = line.box.top();
+    const int height = line.box.height();
+    const SpaceDecision spaces = decideSpaces(glyphs, line.box, gray, monospaced);
     line.spaceGap = spaces.spaceGap;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const PlacedGlyph& glyph = glyphs[i];
@@ -172,7 +350,7 @@ bool isCjkCharacter(char32_t c) {
 std::vector<AssembledLine> assembleLines(const std::vector<OcrWord>& input, const QImage& gray) {
     std::vector<OcrWord> words;
     for (const OcrWord& w : input) {
-        OcrWord cleaned{w.box, {}};
+        OcrWord cleaned{w.box, {}, w.baseline};
         for (const OcrGlyph& g : w.glyphs) {
             const QString text = g.text.trimmed();
             if (!text.isEmpty()) cleaned.glyphs.push_back({text, g.box});

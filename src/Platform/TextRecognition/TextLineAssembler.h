@@ -21,6 +21,8 @@ struct OcrGlyph {
 struct OcrWord {
     QRect box;
     std::vector<OcrGlyph> glyphs;
+    // The row the word's glyphs stand on (-1: unknown).
+    int baseline = -1;
 };
 
 struct AssembledLine {
@@ -77,6 +79,12 @@ bool isCjkCharacter(char32_t c);
 // Without an image the engine's split stands. Never a space between two CJK
 // characters. Every glyph's box spans the line's full height, so the box of a
 // character range covers the text as read, not only its ink.
+//
+// The engine's glyph boxes are first checked against the pixels: a box that
+// reaches past the middle of its neighbour is cut back to it, and an
+// underscore the engine dropped (often in monospaced text, its box then
+// merged into a neighbour's) is put back where a flat bar of ink lies just
+// below the baseline with no ink above it.
 std::vector<AssembledLine> assembleLines(const std::vector<OcrWord>& words, const QImage& gray = {});
 
 // The line in the recogniser's space: normalized to imageSize, bottom-left

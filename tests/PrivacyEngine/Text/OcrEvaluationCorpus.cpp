@@ -193,9 +193,13 @@ private:
         planted.pixelSize = font.pixelSize();
         planted.font = font.family();
         const qsizetype end = start + s.text.size();
+        // Only what lands on the screenshot counts: a line running past its
+        // edge shows (and can hide) only part of its last glyphs.
+        const QRect shown = shot_.image.rect();
         for (qsizetype i = start; i < end; ++i) {
             if (whole.at(i).isSpace()) continue;
-            const QRect ink = glyphInk(whole, i, x, y, metrics);
+            const QRect ink = glyphInk(whole, i, x, y, metrics).intersected(shown);
+            if (ink.isEmpty()) continue;
             planted.glyphInk.push_back(ink);
             planted.ink = planted.ink.united(ink);
         }
@@ -205,7 +209,8 @@ private:
         planted.tokenInk = planted.ink;
         for (qsizetype i = tokenStart; i < tokenEnd; ++i)
             if (!whole.at(i).isSpace())
-                planted.tokenInk = planted.tokenInk.united(glyphInk(whole, i, x, y, metrics));
+                planted.tokenInk =
+                    planted.tokenInk.united(glyphInk(whole, i, x, y, metrics).intersected(shown));
         (s.kind == Kind::secret ? shot_.secrets : shot_.decoys).push_back(std::move(planted));
     }
 

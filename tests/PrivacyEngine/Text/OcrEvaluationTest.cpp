@@ -299,13 +299,10 @@ TEST(OcrEvaluation, FindsAndCoversEveryPlantedSecretAndNothingElse) {
     RecordProperty("partial", partial);
     RecordProperty("falsePositives", figures.falsePositives);
 
-    // Known misses today: monospaced keys whose "_" the engine drops, a few
-    // 13 px numbers with a misread digit, one key in a bubble whose last
-    // character lies outside its line.
     EXPECT_GE(found, 0.95 * planted);
     for (const auto& [category, cat] : figures.categories)
-        EXPECT_GE(cat.found, 0.85 * cat.planted) << raw(category);
-    EXPECT_LE(partial, 1);
+        EXPECT_GE(cat.found, 0.95 * cat.planted) << raw(category);
+    EXPECT_EQ(partial, 0);
     EXPECT_EQ(figures.falsePositives, 0);
     EXPECT_LE(figures.oversized, 1);
     for (const auto& [style, leaks] : figures.foundLeaks) EXPECT_EQ(leaks, 0) << raw(style);

@@ -129,6 +129,96 @@ TEST(TextLineAssembler, SpacesComeFromThePixelsNotFromTheEngineSplit) {
     EXPECT_EQ(lines[0].text, u("lucas.yang@x.io ok"));
 }
 
+// Monospaced glyphs in 10 px cells from x 5 (letters 8 px of ink, "." 2 px);
+// a space is an empty cell. Descenders reach 5 px below the baseline.
+std::vector<DrawnGlyph> monospaced(const QString& text) {
+    std::vector<DrawnGlyph> glyphs;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u' ') continue;
+        const bool dot = c == u'.';
+        glyphs.push_back({c.unicode(), 5 + 10 * int(i) + (dot ? 4 : 1), dot ? 2 : 8});
+    }
+    return glyphs;
+}
+
+TEST(TextLineAssembler, UnderscoresTheEngineDroppedArePutBackFromThePixels) {
+    // "sk_live_51 gj": the engine read the first "_" but dropped the second
+    // and gave its cell to the "5"; "g" and "j" hang below the baseline.
+    const QString text = u("sk_live_51 gj");
+    std::vector<DrawnGlyph> glyphs;
+    for (const DrawnGlyph& g : monospaced(text))
+        if (g.c != U'_') glyphs.push_back(g);
+    auto d = drawn(glyphs, {6, 4});  // "sklive" "51gj" (underscores drawn below)
+    const int baseline = 23;         // rows 10...23 hold the glyphs
+    const auto bar = [&](int cell) {
+        for (int y = baseline + 2; y <= baseline + 3; ++y)
+            for (int x = 5 + 10 * cell; x < 5 + 10 * cell + 10; ++x) d.gray.scanLine(y)[x] = 0;
+    };
+    bar(2);
+    bar(7);
+    for (int cell : {11, 12})  // descenders under their glyphs
+        for (int y = baseline; y <= baseline + 5; ++y) d.gray.scanLine(y)[5 + 10 * cell + 4] = 0;
+    // The engine: "sk_live" with its "_" boxed, then "51gj" whose "5" swallowed the bar.
+    std::vector<OcrWord> words(2);
+    for (int i = 0; i < 2; ++i) words[0].glyphs.push_back(d.words[0].glyphs[i]);
+    words[0].glyphs.push_back({u("_"), QRect(25, 10, 10, 16)});
+    for (int i = 2; i < 6; ++i) words[0].glyphs.push_back(d.words[0].glyphs[i]);
+    words[1].glyphs = d.words[1].glyphs;
+    words[1].glyphs[0].box.setLeft(75);
+    for (OcrWord& w : words) {
+        for (const OcrGlyph& g : w.glyphs) w.box = w.box.united(g.box);
+        w.baseline = baseline;
+    }
+    const auto lines = assembleLines(words, d.gray);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text.toStdString(), "sk_live_51 gj");
+    ASSERT_EQ(lines[0].positionBoxes.size(), 13u);
+    // The put-back "_" has its own cell, and the "5" its own again.
+    EXPECT_EQ(lines[0].positionBoxes[7]->left(), 75);
+    EXPECT_EQ(lines[0].positionBoxes[8]->left(), 85);
+    EXPECT_GE(lines[0].box.bottom(), baseline + 3);
+    // Without a baseline nothing is guessed.
+    for (OcrWord& w : words) w.baseline = -1;
+    EXPECT_FALSE(assembleLines(words, d.gray).at(0).text.contains(u("live_")));
+}
+
+TEST(TextLineAssembler, AGlyphBoxReachingOverItsNeighboursIsCutBack) {
+    // Monospaced "wang.fang@example.cn", split by the engine after each
+    // ".": its box of the last "." spans the "cn" after it, which would
+    // read as a space before the dot.
+    const QString text = u("wang.fang@example.cn");
+    auto d = drawn(monospaced(text), {5, 13, 2});
+    OcrGlyph& dot = d.words[1].glyphs[12];
+    ASSERT_EQ(dot.text, u("."));
+    dot.box.setRight(dot.box.left() + 24);
+    d.words[1].box = d.words[1].box.united(dot.box);
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), text.toStdString());
+}
+
+TEST(TextLineAssembler, OneWidthDigitsAroundDashesDoNotMakeALineMonospaced) {
+    // A proportional font: letters and digits in 10 px cells (8 px of
+    // ink), "-" and ":" in 7 px cells, a 5 px space. Every pair in a word
+    // is within the monospaced tolerance of the pitch, but the narrow
+    // glyphs sit closer on average, and the space is no whole cell.
+    std::vector<DrawnGlyph> glyphs;
+    int x = 5;
+    const auto add = [&](char32_t c, int advance, int ink) {
+        glyphs.push_back({c, x + (advance - ink) / 2, ink});
+        x += advance;
+    };
+    for (const char32_t c : std::u32string(U"no: 4111-1111-1111")) {
+        if (c == U' ')
+            x += 5;
+        else if (c == U'-' || c == U':')
+            add(c, 7, 3);
+        else
+            add(c, 10, 8);
+    }
+    const auto d = drawn(glyphs, {3, 14});
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "no: 4111-1111-1111");
+}
+
 TEST(TextLineAssembler, RecognizedLinesAreNormalizedWithABottomLeftOrigin) {
     const auto lines = assembleLines({word(u("ab"), 100, 50, 20)});
     const RecognizedTextLine line = toRecognizedLine(lines.at(0), QSize(200, 100), 0);

@@ -106,6 +106,36 @@ TEST_F(TextScannerWithFake, SensitiveRegionsCoverTheMatchOrTheLineAndMaskSecrets
     for (const auto& region : styled) EXPECT_EQ(region.style, RedactionStyle::blur);
 }
 
+TEST_F(TextScannerWithFake, ConfusedGlyphsAreCorrectedOnlyAtTheRulesAnchors) {
+    // The recogniser's misreads at an anchor are found and kept as read
+    // (masked or plain), elsewhere nothing changes.
+    const struct {
+        const char* read;
+        std::optional<RedactionCategory> category;
+        const char* keyword;
+    } cases[] = {
+        {"tel +] 415-555-2671", RedactionCategory::phone, "+1 415-555-2671"},
+        {"tel +l (646) 555-0183", RedactionCategory::phone, "+1 (646) 555-0183"},
+        {"key AlzaSyD4kX9mQ2vR7tL1pN8bW3cF6hJ0yU5eZa1", RedactionCategory::apiKey, "••••eZa1"},
+        {"mail lucas.yangGnorthwind.io", RedactionCategory::email, "lucas.yang@northwind.io"},
+        {"menu +] 4155", std::nullopt, ""},
+        {"x+]-12", std::nullopt, ""},
+        {"Alza is a name", std::nullopt, ""},
+        {"GROUPGnorthwind.io", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        fake->lines = {line(u(c.read), {0.1, 0.5, 0.6, 0.04})};
+        const auto regions = scanner.sensitiveRegions(image, std::nullopt);
+        if (!c.category) {
+            EXPECT_TRUE(regions.empty()) << c.read;
+            continue;
+        }
+        ASSERT_EQ(regions.size(), 1u) << c.read;
+        EXPECT_EQ(regions[0].category, *c.category) << c.read;
+        EXPECT_EQ(regions[0].matchedKeyword, u(c.keyword)) << c.read;
+    }
+}
+
 TEST_F(TextScannerWithFake, RegionsAreClampedAndDegenerateOnesDropped) {
     fake->lines.push_back(line(u("x@y.io"), {0.9, 0.97, 0.1, 0.03}));  // at the top-right corner
     fake->lines.push_back(line(u("z@y.io"), {1.2, 0.5, 0.1, 0.03}));   // right of the image
