@@ -16,6 +16,7 @@
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/LanguageModel/LocalModelServer.h"
+#include "Platform/Process/QtProcessLauncher.h"
 #include "Platform/Settings/JsonFileSettingsStore.h"
 #include "Platform/Settings/LocaleCode.h"
 #include "Platform/Settings/SettingsStore.h"
@@ -91,6 +92,12 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
     standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
     clipboard_ = services.clipboard ? std::move(services.clipboard) : std::make_shared<QtClipboard>();
+    processLauncher_ = services.processLauncher ? std::move(services.processLauncher)
+                                                : std::make_shared<QtProcessLauncher>();
+    // The stored interface-language choice (the running localization was
+    // picked from it when the process started).
+    interfaceLanguage_ =
+        storedInterfaceLanguage(QString::fromLatin1(kApplicationSettingsDomain), *standardSettings_);
     // The manager runs its first cheap check as it is made.
     permissions_ = services.permissions ? std::move(services.permissions)
                                         : std::make_unique<PermissionManager>(nullptr, clock_);

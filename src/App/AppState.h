@@ -16,6 +16,8 @@
 //   DemoTutorial.cpp         the built-in demo tutorial
 //   AppStatePrivacy.cpp      privacy edits and the document-wide run over
 //                            the screenshots (shared with other batch edits)
+//   AppStateTour.cpp         the interactive tour and the feedback sheet
+//   AppStateLanguage.cpp     the interface language and the relaunch
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -61,6 +63,7 @@ class GlobalHotkeyMonitor;
 class HotkeyService;
 class LanguageModel;
 class PermissionManager;
+class ProcessLauncher;
 class SettingsStore;
 class SmartButtonContourDetector;
 class SmartStepCopyProvider;
@@ -191,6 +194,9 @@ public:
         std::shared_ptr<SettingsStore> standardSettings;
         // Empty: the desktop's clipboard.
         std::shared_ptr<Clipboard> clipboard;
+        // Starts the new instance of a relaunch. Empty: QProcess and the
+        // running executable.
+        std::shared_ptr<ProcessLauncher> processLauncher;
     };
 
     // ---- Start-up ------------------------------------------------------
@@ -562,6 +568,54 @@ public:
     // Copies of the steps with a screenshot, in document order.
     std::vector<TutorialStep> screenshotSteps() const;
 
+    // ---- Tour and feedback (AppStateTour.cpp) -------------------------------
+    // Ends text editing, closes the four sheets, lets the tour anchors report
+    // and shows the tour's prompt; without `showPrompt` the tour starts at once.
+    void openInteractiveTour(bool showPrompt = true);
+    // Marks the tour seen, closes the sheets, loads the demo into a tutorial
+    // without steps, clears the annotation selection and the tool, shows the
+    // inspector at zoom 1.0 and spotlights the sidebar (anchors re-measured).
+    void startInteractiveTour();
+    // Marks the tour seen and ends it.
+    void dismissInteractiveTour();
+    // Ends the tour without marking it seen, closes the other sheets and shows
+    // the feedback sheet.
+    void openFeedbackSheet();
+
+    // ---- Interface language and relaunch (AppStateLanguage.cpp) --------------
+    // The language menu's choice, stored in the application's own settings
+    // domain (standard settings). Ignored while recording or relaunching and
+    // when it equals the stored choice; otherwise stored, shown in
+    // interfaceLanguage, and the relaunch question is offered exactly when the
+    // choice gives another localization than the running one. The running
+    // process keeps its language until it starts again.
+    void setInterfaceLanguage(AppLanguage language);
+    void setInterfaceLanguage(AppLanguage language, const QString& domain, SettingsStore& settings);
+    // The relaunch question's confirmation: refused while recording (banner)
+    // or when the running executable cannot be started again (error);
+    // otherwise isRestartingForLanguage is raised at once, and after capture
+    // went idle the tutorial is saved and the application relaunched, unless
+    // a step, an export or a document-wide run is still busy (banner). The
+    // future ends when the request has been decided.
+    QFuture<void> requestLanguageRelaunch();
+    // Writes pending changes and then the manifest (also with nothing
+    // pending). A tutorial without a project folder that holds steps or a
+    // pending change gets its folder first. False, with the error shown, when
+    // the tutorial is not safely on disk.
+    bool saveBeforeRelaunch();
+    // The relaunch itself, shared by every caller that restarts the
+    // application: saveBeforeRelaunch, then the running executable checked and
+    // started with the relaunch marker as its only argument (it waits for this
+    // instance's lock), then the normal quit. Refuses nothing by itself: the
+    // callers check recording and busy flags first. On failure nothing quits
+    // and lastErrorMessage says why.
+    enum class RelaunchOutcome { launched, notSaved, notLaunched };
+    RelaunchOutcome relaunchApplication();
+    // Whether the running executable can be started again (it still exists at
+    // its path and may be executed).
+    bool canRelaunchApplication() const;
+    ProcessLauncher& processLauncher() const { return *processLauncher_; }
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();
@@ -711,6 +765,10 @@ private:
     void applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result);
     bool batchRunDocumentReplaced(const BatchRunState& run) const;
     void endBatchRun();
+
+    // ---- Interface language and relaunch (private) ----------------------------
+    void continueLanguageRelaunch();
+    std::shared_ptr<ProcessLauncher> processLauncher_;
 };
 
 // Settings keys of the state.

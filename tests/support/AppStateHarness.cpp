@@ -6,6 +6,7 @@
 #include "Models/DocumentStore.h"
 #include "Platform/Settings/JsonFileSettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -103,6 +104,9 @@ AppStateHarness::AppStateHarness(Options options)
     services.hotkeys = std::make_unique<FakeHotkeyService>(hotkeys_);
     services.languageModel = std::shared_ptr<LanguageModel>();  // templates only
     services.textRecognizer = options.textRecognizer;
+    processLauncher_ = std::make_shared<FakeProcessLauncher>();
+    processLauncher_->setExecutablePath(QCoreApplication::applicationFilePath());
+    services.processLauncher = processLauncher_;
 
     CaptureCoordinator::Services capture;
     capture.eventTap =

@@ -33,6 +33,7 @@
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
 #include "Platform/Permissions/FakePermissionPlatform.h"
+#include "Platform/Process/FakeProcessLauncher.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "Platform/TextRecognition/TextRecognizer.h"
@@ -148,6 +149,8 @@ public:
     FakeHotkeyService::State& hotkeys() { return *hotkeys_; }
     FakeMouseSource::State& mouse() { return *mouse_; }
     NullFloatingHUDController& hud() { return *hud_; }
+    // Starts nothing; its executable is the test program until a test sets another.
+    FakeProcessLauncher& processLauncher() { return *processLauncher_; }
 
     // Folders: the projects root of the library and the settings folder.
     QString projectsRoot() const;
@@ -191,6 +194,7 @@ private:
     std::shared_ptr<FakeHotkeyService::State> hotkeys_;
     std::shared_ptr<FakeMouseSource::State> mouse_;
     NullFloatingHUDController* hud_ = nullptr;
+    std::shared_ptr<FakeProcessLauncher> processLauncher_;
     std::unique_ptr<AppState> state_;
 };
 
