@@ -194,6 +194,9 @@ void AppState::installLifecycleObservers() {
 }
 
 CopyLanguage AppState::defaultCopyLanguage() const {
+    // The localization the process runs with, once the application's entry
+    // picked it: a language chosen later applies from the next start.
+    if (const auto running = runningLocalization()) return fromLocaleIdentifier(*running);
     QStringList preferred;
     // The interface-language override of the application's own domain first.
     if (const auto stored = standardSettings_->domainValue(QString::fromLatin1(kApplicationSettingsDomain),

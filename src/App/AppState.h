@@ -213,9 +213,10 @@ public:
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
-    // The output language of a new document: the first of the user's
-    // preferred languages (interface-language override first, then the
-    // system's order) that the application is localized in; en otherwise.
+    // The output language of a new document: the running localization, once
+    // one is installed; before that the first of the user's preferred
+    // languages (interface-language override first, then the system's order)
+    // that the application is localized in; en otherwise.
     CopyLanguage defaultCopyLanguage() const;
 
     // ---- Observed fields: read and write --------------------------------

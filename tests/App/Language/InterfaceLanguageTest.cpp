@@ -167,6 +167,7 @@ TEST_F(InterfaceLanguage, TheRunningProcessKeepsItsLanguageUntilTheNextStart) {
     a.state().requestLanguageRelaunch();
     EXPECT_EQ(a.state().statusBanner(), english);
     EXPECT_EQ(runningLocalization(), QString("en"));
+    EXPECT_EQ(a.state().defaultCopyLanguage(), CopyLanguage::en) << "new tutorials follow the running language";
 
     // The next start, on the same settings, runs in Japanese.
     AppStateHarness::Options next;
@@ -177,6 +178,7 @@ TEST_F(InterfaceLanguage, TheRunningProcessKeepsItsLanguageUntilTheNextStart) {
     start(startupLocalization(b.settings()).toLatin1().constData());
     EXPECT_EQ(runningLocalization(), QString("ja"));
     EXPECT_EQ(b.state().interfaceLanguage(), AppLanguage::japanese);
+    EXPECT_EQ(b.state().defaultCopyLanguage(), CopyLanguage::ja);
     b.state().setRecordingState(RecordingState::recording);
     b.state().requestLanguageRelaunch();
     EXPECT_EQ(b.state().statusBanner(),

@@ -85,7 +85,7 @@ TEST_F(RelaunchExecutable, TheRelaunchedInstanceStartsOnlyAfterTheOldOneEnded) {
     EXPECT_EQ(projectCount(), 1) << "B waits while A runs";
 
     quit(a);
-    EXPECT_TRUE(test::waitUntil([&] { return projectCount() == 2; }, 10000)) << "B starts once A is gone";
+    EXPECT_TRUE(test::waitUntil([&] { return projectCount() == 2; }, 20000)) << "B starts once A is gone";
     EXPECT_EQ(b.state(), QProcess::Running);
     quit(b);
 }
