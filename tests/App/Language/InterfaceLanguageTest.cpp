@@ -5,6 +5,9 @@
 #include "App/AppLanguage.h"
 #include "Models/Localization.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -167,7 +170,8 @@ TEST_F(InterfaceLanguage, TheRunningProcessKeepsItsLanguageUntilTheNextStart) {
     a.state().requestLanguageRelaunch();
     EXPECT_EQ(a.state().statusBanner(), english);
     EXPECT_EQ(runningLocalization(), QString("en"));
-    EXPECT_EQ(a.state().defaultCopyLanguage(), CopyLanguage::en) << "new tutorials follow the running language";
+    EXPECT_EQ(a.state().defaultCopyLanguage(), CopyLanguage::en)
+        << "new tutorials follow the running language";
 
     // The next start, on the same settings, runs in Japanese.
     AppStateHarness::Options next;
@@ -187,6 +191,23 @@ TEST_F(InterfaceLanguage, TheRunningProcessKeepsItsLanguageUntilTheNextStart) {
     b.state().setRecordingState(RecordingState::idle);
     b.state().setInterfaceLanguage(AppLanguage::japanese);
     EXPECT_FALSE(b.state().showLanguageRestartAlert());
+}
+
+TEST_F(InterfaceLanguage, QtsOwnTextsFollowTheRunningLanguage) {
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_EQ(cancel(), QStringLiteral("Cancel"));
+    for (const char* localization : {"ja", "zh-Hans", "zh-Hant", "de"}) {
+        SCOPED_TRACE(localization);
+        start(localization);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm")))
+            GTEST_SKIP() << "Qt's catalogues are not installed";
+        EXPECT_NE(cancel(), QStringLiteral("Cancel"));
+    }
+    start("en");
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel")) << "one catalogue at a time";
+    resetRunningLocalization();
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
 }
 
 }  // namespace
