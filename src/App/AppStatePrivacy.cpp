@@ -266,6 +266,7 @@ void AppState::scanSelectedStepForSensitiveText() {
             if (document_.id != documentID || renderCache_->generation() != generation) return;
             std::vector<RedactionRegion> regions;
             try {
+                found.waitForFinished();  // rethrows the recogniser's error
                 if (found.isCanceled() || found.resultCount() == 0) return;
                 regions = found.result();
             } catch (...) {
