@@ -5,10 +5,16 @@
 // screenshots, wall and process CPU time).
 //
 //   BM_PlainTesseractCalls     one TessBaseAPI over each whole image (OpenMP serialized)
-//   BM_DirectScannerCalls      TextScanner::detectSensitiveRegions, one image after the other
-//   BM_WholeDocumentScan       AppState::scanAllStepsForSensitiveText, screenshots from disk;
-//                              stall_max_ms is the longest the main thread did not answer
-//                              a 2 ms timer during the scan
+//   BM_DirectScannerCalls      TextScanner::detectSensitiveRegions, one image after the other,
+//                              called from a worker while the main thread only runs its timer
+//                              (its stall figures are the machine's own scheduling delays)
+//   BM_WholeDocumentScan       AppState::scanAllStepsForSensitiveText, screenshots from disk
+//
+// Stall figures, from a 2 ms timer on the main thread: stall_max_ms is the
+// longest gap between two ticks (wall time), stall_cpu_max_ms the most
+// processor time the main thread itself used within one gap (its own work,
+// without the time it waited for a core), stalls_over_50ms the gaps longer
+// than 50 ms.
 //
 // The screenshots are made of the privacy tests' evaluation set: four of its
 // windows per step, cut to fit, so every step is full of text.
@@ -27,9 +33,11 @@
 #include <tesseract/baseapi.h>
 
 #include <dlfcn.h>
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -62,6 +70,52 @@ const std::vector<QImage>& screenshots() {
     return all;
 }
 
+// Watches the main thread's event loop while `loop` runs.
+class StallMeter {
+public:
+    StallMeter() {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        ticker_.setInterval(2);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        clock_.start();
+        lastWall_ = 0;
+        lastCpu_ = threadCpuNs();
+        ticker_.start();
+    }
+    // Call after main-thread work done outside the event loop.
+    void tick() {
+        const qint64 wall = clock_.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
+        const double gap = double(wall - lastWall_) / 1e6;
+        longest = std::max(longest, gap);
+        longestCpu = std::max(longestCpu, double(cpu - lastCpu_) / 1e6);
+        if (gap > 50) ++over50;
+        lastWall_ = wall;
+        lastCpu_ = cpu;
+    }
+    void stop() { ticker_.stop(); }
+    void report(benchmark::State& state) const {
+        state.counters["stall_max_ms"] = longest;
+        state.counters["stall_cpu_max_ms"] = longestCpu;
+        state.counters["stalls_over_50ms"] = over50;
+    }
+
+    double longest = 0, longestCpu = 0;
+    int over50 = 0;
+
+private:
+    static qint64 threadCpuNs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
+    QTimer ticker_;
+    QElapsedTimer clock_;
+    qint64 lastWall_ = 0, lastCpu_ = 0;
+};
+
 TextScanner scanner() {
     return TextScanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
 }
@@ -93,9 +147,20 @@ void BM_DirectScannerCalls(benchmark::State& state) {
     const TextScanner s = scanner();
     s.prewarm().waitForFinished();
     std::size_t regions = 0;
-    for (auto _ : state)
-        for (const QImage& image : screenshots()) regions += s.detectSensitiveRegions(image).result().size();
+    StallMeter meter;
+    for (auto _ : state) {
+        QEventLoop loop;
+        meter.start();
+        std::thread worker([&] {
+            for (const QImage& image : screenshots()) regions += s.detectSensitiveRegions(image).result().size();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+        meter.stop();
+    }
     state.counters["regions"] = static_cast<double>(regions);
+    meter.report(state);
 }
 
 void BM_WholeDocumentScan(benchmark::State& state) {
@@ -110,35 +175,22 @@ void BM_WholeDocumentScan(benchmark::State& state) {
     const DocumentStore store = h.openProjectFolder();
     for (int i = 0; i < kSteps; ++i) store.writeImage(screenshots()[i], document.steps[i].imageFileName);
 
-    double longestStall = 0;
     std::size_t regions = 0;
+    StallMeter meter;
     for (auto _ : state) {
         QEventLoop loop;
         QObject::connect(&h.state(), &AppState::isBatchRedactingChanged, &loop, [&] {
             if (!h.state().isBatchRedacting()) loop.quit();
         });
-        QElapsedTimer clock;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(2);
-        qint64 last = 0;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestStall = std::max(longestStall, double(now - last) / 1e6);
-            last = now;
-        });
-        clock.start();
-        ticker.start();
+        meter.start();
         h.state().scanAllStepsForSensitiveText();
-        // The call itself is main-thread time too.
-        longestStall = std::max(longestStall, double(clock.nsecsElapsed()) / 1e6);
-        last = clock.nsecsElapsed();
+        meter.tick();  // the call itself is main-thread time too
         loop.exec();
-        ticker.stop();
+        meter.stop();
     }
     for (const TutorialStep& step : h.state().document().steps) regions += step.redactions.size();
     state.counters["regions"] = static_cast<double>(regions);
-    state.counters["stall_max_ms"] = longestStall;
+    meter.report(state);
 }
 
 }  // namespace
