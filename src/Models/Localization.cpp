@@ -66,6 +66,7 @@ const char* stringTablePrefix(StringTable table) {
         case StringTable::StepCopy: return "stepcopy";
         case StringTable::Export: return "export";
         case StringTable::App: return "app";
+        case StringTable::UI: return "ui";
     }
     return "models";
 }

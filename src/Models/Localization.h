@@ -17,9 +17,9 @@ namespace veltrana {
 // named like the prefix and are keyed by the Simplified Chinese source text.
 // A table may be split over several files, <prefix>-<part>_<language>.ts,
 // so that each area of a module keeps its own texts.
-enum class StringTable { Models, Capture, StepCopy, Export, App };
+enum class StringTable { Models, Capture, StepCopy, Export, App, UI };
 
-// "models", "capture", "stepcopy", "export", "app".
+// "models", "capture", "stepcopy", "export", "app", "ui".
 const char* stringTablePrefix(StringTable table);
 
 // The interface text for `sourceText` (UTF-8 Simplified Chinese, exactly as

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ui</name>
+    <message>
+        <source>开始记录</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message>
+        <source>完成记录</source>
+        <translation>記録を完了</translation>
+    </message>
+    <message>
+        <source>全局快捷键 Ctrl+Shift+R：在任意软件下随时开始或完成记录</source>
+        <translation>グローバルショートカット Ctrl+Shift+R：どのアプリからでも記録を開始・完了</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>暂停或继续记录（Ctrl+Shift+P）</source>
+        <translation>記録を一時停止・再開（Ctrl+Shift+P）</translation>
+    </message>
+    <message>
+        <source>项目库</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>浏览或切换本地历史工程（Ctrl+O）</source>
+        <translation>ローカルの過去のプロジェクトを表示・切り替え（Ctrl+O）</translation>
+    </message>
+    <message>
+        <source>配置权限</source>
+        <translation>権限を設定</translation>
+    </message>
+    <message>
+        <source>点击查看辅助功能与屏幕录制授权状态</source>
+        <translation>クリックしてアクセシビリティと画面収録の許可状態を表示</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>取り消す（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Shift+Z）</source>
+        <translation>やり直す（Ctrl+Shift+Z）</translation>
+    </message>
+    <message>
+        <source>切换整篇教程的写作风格（标准 SOP / 小红书 / Bug 报告）</source>
+        <translation>チュートリアル全体の文体を切り替え（標準 SOP / 小紅書 / バグ報告）</translation>
+    </message>
+    <message>
+        <source>对整篇所有步骤执行批量敏感词打码、按钮轮廓识别或样式统一</source>
+        <translation>全ステップに一括で機密テキストのマスク、ボタン輪郭の認識、スタイル統一を実行</translation>
+    </message>
+    <message>
+        <source>偏好开关、权限、引导与反馈</source>
+        <translation>環境設定、権限、ガイド、フィードバック</translation>
+    </message>
+    <message>
+        <source>显示或隐藏右侧属性栏（Ctrl+Alt+I）</source>
+        <translation>右側のインスペクタを表示・非表示（Ctrl+Alt+I）</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>SOP 风格</source>
+        <translation>SOP スタイル</translation>
+    </message>
+    <message>
+        <source>小红书</source>
+        <translation>小紅書</translation>
+    </message>
+    <message>
+        <source>Bug 报告</source>
+        <translation>バグ報告</translation>
+    </message>
+    <message>
+        <source>全篇批量</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <source>切换整篇文案风格</source>
+        <translation>全体の文体を切り替え</translation>
+    </message>
+    <message>
+        <source>用本地端侧模型重新润色全篇</source>
+        <translation>ローカルのオンデバイスモデルで全体を書き直す</translation>
+    </message>
+    <message>
+        <source>按当前风格重排全篇文案</source>
+        <translation>現在のスタイルで全体の文章を書き直す</translation>
+    </message>
+    <message>
+        <source>全篇智能处理</source>
+        <translation>全体のスマート処理</translation>
+    </message>
+    <message>
+        <source>全篇识别敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>全体の機密テキストを検出（メール / 電話 / キー）</translation>
+    </message>
+    <message>
+        <source>全篇智能贴合按钮轮廓</source>
+        <translation>全体のボタン輪郭をスマートに合わせる</translation>
+    </message>
+    <message>
+        <source>全篇打码样式统一</source>
+        <translation>全体のマスクスタイルを統一</translation>
+    </message>
+    <message>
+        <source>全部改为「%1」</source>
+        <translation>すべて「%1」に変更</translation>
+    </message>
+    <message>
+        <source>清空全篇自动识别打码</source>
+        <translation>自動検出したマスクをすべて消去</translation>
+    </message>
+    <message>
+        <source>录制时自动识别敏感词打码</source>
+        <translation>録画中に機密テキストを自動でマスク</translation>
+    </message>
+    <message>
+        <source>开始录制时自动隐藏主窗口</source>
+        <translation>録画開始時にメインウインドウを隠す</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <source>复制 Markdown 到剪贴板（Ctrl+Shift+C）</source>
+        <translation>Markdown をクリップボードにコピー（Ctrl+Shift+C）</translation>
+    </message>
+    <message>
+        <source>本机权限设置</source>
+        <translation>このコンピュータの権限設定</translation>
+    </message>
+    <message>
+        <source>交互界面演示…</source>
+        <translation>インタラクティブガイド…</translation>
+    </message>
+    <message>
+        <source>发送反馈与建议…</source>
+        <translation>フィードバックを送信…</translation>
+    </message>
+</context>
+</TS>

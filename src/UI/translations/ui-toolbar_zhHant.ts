@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zhHant">
+<context>
+    <name>ui</name>
+    <message>
+        <source>开始记录</source>
+        <translation>開始記錄</translation>
+    </message>
+    <message>
+        <source>完成记录</source>
+        <translation>完成記錄</translation>
+    </message>
+    <message>
+        <source>全局快捷键 Ctrl+Shift+R：在任意软件下随时开始或完成记录</source>
+        <translation>全域快速鍵 Ctrl+Shift+R：在任何軟體中隨時開始或完成記錄</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>暂停或继续记录（Ctrl+Shift+P）</source>
+        <translation>暫停或繼續記錄（Ctrl+Shift+P）</translation>
+    </message>
+    <message>
+        <source>项目库</source>
+        <translation>專案庫</translation>
+    </message>
+    <message>
+        <source>浏览或切换本地历史工程（Ctrl+O）</source>
+        <translation>瀏覽或切換本機歷史專案（Ctrl+O）</translation>
+    </message>
+    <message>
+        <source>配置权限</source>
+        <translation>設定權限</translation>
+    </message>
+    <message>
+        <source>点击查看辅助功能与屏幕录制授权状态</source>
+        <translation>點擊查看輔助使用與螢幕錄製授權狀態</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>復原（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Shift+Z）</source>
+        <translation>重做（Ctrl+Shift+Z）</translation>
+    </message>
+    <message>
+        <source>切换整篇教程的写作风格（标准 SOP / 小红书 / Bug 报告）</source>
+        <translation>切換整篇教學的寫作風格（標準 SOP / 小紅書 / Bug 報告）</translation>
+    </message>
+    <message>
+        <source>对整篇所有步骤执行批量敏感词打码、按钮轮廓识别或样式统一</source>
+        <translation>對整篇所有步驟執行批次敏感詞遮蔽、按鈕輪廓辨識或樣式統一</translation>
+    </message>
+    <message>
+        <source>偏好开关、权限、引导与反馈</source>
+        <translation>偏好開關、權限、導覽與意見回饋</translation>
+    </message>
+    <message>
+        <source>显示或隐藏右侧属性栏（Ctrl+Alt+I）</source>
+        <translation>顯示或隱藏右側屬性欄（Ctrl+Alt+I）</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>SOP 风格</source>
+        <translation>SOP 風格</translation>
+    </message>
+    <message>
+        <source>小红书</source>
+        <translation>小紅書</translation>
+    </message>
+    <message>
+        <source>Bug 报告</source>
+        <translation>Bug 報告</translation>
+    </message>
+    <message>
+        <source>全篇批量</source>
+        <translation>全篇批次</translation>
+    </message>
+    <message>
+        <source>切换整篇文案风格</source>
+        <translation>切換整篇文案風格</translation>
+    </message>
+    <message>
+        <source>用本地端侧模型重新润色全篇</source>
+        <translation>用本機端側模型重新潤飾全篇</translation>
+    </message>
+    <message>
+        <source>按当前风格重排全篇文案</source>
+        <translation>依目前風格重排全篇文案</translation>
+    </message>
+    <message>
+        <source>全篇智能处理</source>
+        <translation>全篇智慧處理</translation>
+    </message>
+    <message>
+        <source>全篇识别敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>全篇辨識敏感詞（郵件 / 手機 / 金鑰）</translation>
+    </message>
+    <message>
+        <source>全篇智能贴合按钮轮廓</source>
+        <translation>全篇智慧貼合按鈕輪廓</translation>
+    </message>
+    <message>
+        <source>全篇打码样式统一</source>
+        <translation>全篇遮蔽樣式統一</translation>
+    </message>
+    <message>
+        <source>全部改为「%1」</source>
+        <translation>全部改為「%1」</translation>
+    </message>
+    <message>
+        <source>清空全篇自动识别打码</source>
+        <translation>清除全篇自動辨識遮蔽</translation>
+    </message>
+    <message>
+        <source>录制时自动识别敏感词打码</source>
+        <translation>錄製時自動辨識敏感詞並遮蔽</translation>
+    </message>
+    <message>
+        <source>开始录制时自动隐藏主窗口</source>
+        <translation>開始錄製時自動隱藏主視窗</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>介面語言</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>复制 Markdown 到剪贴板（Ctrl+Shift+C）</source>
+        <translation>複製 Markdown 到剪貼簿（Ctrl+Shift+C）</translation>
+    </message>
+    <message>
+        <source>本机权限设置</source>
+        <translation>本機權限設定</translation>
+    </message>
+    <message>
+        <source>交互界面演示…</source>
+        <translation>互動介面導覽…</translation>
+    </message>
+    <message>
+        <source>发送反馈与建议…</source>
+        <translation>傳送意見回饋與建議…</translation>
+    </message>
+</context>
+</TS>
