@@ -568,6 +568,67 @@ public:
     bool startBatchRun(BatchRun run);
     // Copies of the steps with a screenshot, in document order.
     std::vector<TutorialStep> screenshotSteps() const;
+    // ---- Rewriting step texts (AppStateCopy.cpp) ------------------------------
+    // Writes the selected step's title and detail again with the step-copy
+    // engine (one undo step when the answer is applied); the banner names the
+    // engine. Returns at once.
+    void regenerateSelectedStepCopy();
+    // Writes the title and detail of every screenshot step again, one request
+    // after another in document order, tone and language read before each;
+    // one undo step before the first request, no stamp. A step whose texts
+    // changed meanwhile keeps them. One whole rewrite runs at a time: a newer
+    // call stops the running one at its next step (it applies nothing more)
+    // and starts once it has stopped. The future ends when this call's run
+    // has ended, stopped or was replaced before it began.
+    QFuture<void> regenerateAllStepCopy();
+    // The custom generator when given, else the step-copy provider.
+    const StepCopyGenerator& copyGenerator() const;
+
+    // ---- Contour fitting (AppStateBatch.cpp) ----------------------------------
+    // Fits the button contour of every screenshot step with a click point in
+    // one document-wide run (the recorded element frame as it is, else the
+    // detector); a step whose contour the user changed meanwhile keeps it.
+    // Nothing while another document-wide run is going or without candidates.
+    void detectContoursInAllSteps();
+    // Copies of the screenshot steps with a click point, in document order.
+    std::vector<TutorialStep> contourCandidates() const;
+
+    // ---- Recording: the steps the running recording appended ---------------
+    // Oldest first; emptied when a recording starts. removeLastStep takes back
+    // only these.
+    const std::vector<QUuid>& stepsAppendedByCurrentRecording() const {
+        return stepsAppendedByCurrentRecording_;
+    }
+    void noteStepAppendedByRecording(const QUuid& stepID) {
+        stepsAppendedByCurrentRecording_.push_back(stepID);
+    }
+    void forgetStepsAppendedByRecording() { stepsAppendedByCurrentRecording_.clear(); }
+
+    // ---- Step list (AppStateStepList.cpp) ------------------------------------
+    // Move the selection to the neighbouring step; nothing at the ends.
+    void selectPreviousStep();
+    void selectNextStep();
+    // Moves a step by `offset` places (one undo step; an offset of 0 still
+    // records one and saves). Nothing when the target is outside the list.
+    void moveStep(const QUuid& stepID, std::int64_t offset);
+    // Moves a step to `target`, a position counted after its removal; an undo
+    // step only with `recordUndo` (the first move of a drag).
+    void reorderStep(const QUuid& stepID, std::int64_t target, bool recordUndo);
+    // A copy of the step with a new id right after it, selected, with its own
+    // screenshot file (held in memory, with an error shown, when it cannot be
+    // stored).
+    void duplicateStep(const QUuid& stepID);
+    // A text-only step after the selected one (at the end with none), selected.
+    void insertTextOnlyStep();
+    // Removes a step; the selection moves to the step that took its place.
+    // A screenshot held only in memory stays in the cache for undo.
+    void deleteStep(const QUuid& stepID);
+    // Takes back the newest step the running recording appended, without an
+    // undo step; nothing when the recording has not appended one.
+    void removeLastStep();
+    // Copies a screenshot file inside the open project's images folder. False
+    // for a name that is not bare, an existing target, or any failure.
+    bool copyStepImageFile(const QString& oldName, const QString& newName);
 
     // ---- Tour and feedback (AppStateTour.cpp) -------------------------------
     // Ends text editing, closes the four sheets, lets the tour anchors report
@@ -770,6 +831,32 @@ private:
     // ---- Interface language and relaunch (private) ----------------------------
     void continueLanguageRelaunch();
     std::shared_ptr<ProcessLauncher> processLauncher_;
+
+    // ---- Rewriting step texts (private) --------------------------------------
+    struct CopyRewriteRun;
+    void startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
+    void requestNextRewrite(const std::shared_ptr<CopyRewriteRun>& run);
+    void endCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
+    // The step is still there with the title and detail of `copy`.
+    bool stillHoldsCopiedTexts(const TutorialStep& copy) const;
+    // isPolishingCopy stays up while any rewrite is running or waiting.
+    void beginPolishing();
+    void endPolishing();
+    std::shared_ptr<CopyRewriteRun> runningCopyRewrite_;
+    std::shared_ptr<CopyRewriteRun> waitingCopyRewrite_;
+    int polishingCount_ = 0;
+    // Tells whether the open document is still the one a background run
+    // started on: a replaced document (another project opened, a new or demo
+    // tutorial) also resets the render cache, whose generation then moves.
+    struct OpenDocumentMark {
+        QUuid documentID;
+        std::int64_t generation = 0;
+    };
+    OpenDocumentMark openDocumentMark() const;
+    bool isStillOpen(const OpenDocumentMark& mark) const;
+
+    // ---- Recording (private) -------------------------------------------------
+    std::vector<QUuid> stepsAppendedByCurrentRecording_;
 };
 
 // Settings keys of the state.

@@ -4,11 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -56,6 +59,22 @@ public:
     QString chatReply_ = QStringLiteral("TITLE: Model title\nDETAIL: Model detail");
     std::vector<ReceivedRequest> requests_;
     std::atomic<int> connections_{0};
+    // Held answers and open chat requests, guarded by mutex_.
+    bool holding_ = false;
+    std::deque<std::pair<QPointer<QTcpSocket>, ServerAnswer>> held_;
+    int openChat_ = 0;
+    int mostOpenChat_ = 0;
+    QObject* context_ = nullptr;  // lives on this thread while it runs
+
+    static void send(QTcpSocket* socket, const ServerAnswer& answer) {
+        QByteArray out =
+            "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
+        for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
+        out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n" + answer.body;
+        socket->write(out);
+        socket->disconnectFromHost();
+    }
 
     ServerAnswer answerFor(const ReceivedRequest& request) {
         std::lock_guard lock(mutex_);
@@ -123,19 +142,38 @@ public:
                     const std::optional<ReceivedRequest> request = takeRequest(*buffer);
                     if (!request) return;
                     const ServerAnswer answer = answerFor(*request);
-                    if (answer.hang) return;
-                    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
-                                     reasonPhrase(answer.status) + "\r\n";
-                    for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
-                    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-                    out += "Connection: close\r\n\r\n" + answer.body;
-                    socket->write(out);
-                    socket->disconnectFromHost();
+                    const bool chat = request->path == "/v1/chat/completions";
+                    {
+                        std::lock_guard lock(mutex_);
+                        if (chat) {
+                            ++openChat_;
+                            mostOpenChat_ = std::max(mostOpenChat_, openChat_);
+                            // Closed without an answer: no longer open.
+                            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                                std::lock_guard lock(mutex_);
+                                if (socket->property("answered").toBool()) return;
+                                socket->setProperty("answered", true);
+                                --openChat_;
+                            });
+                        }
+                        if (answer.hang) return;
+                        if (chat && holding_) {
+                            held_.emplace_back(QPointer<QTcpSocket>(socket), answer);
+                            return;
+                        }
+                        if (chat) {
+                            socket->setProperty("answered", true);
+                            --openChat_;
+                        }
+                    }
+                    send(socket, answer);
                 });
             }
         });
+        context_ = &server;
         listening_.set_value(server.serverPort());
         exec();
+        context_ = nullptr;
     }
 };
 
@@ -182,6 +220,51 @@ std::vector<ReceivedRequest> ChatTestServer::requestsTo(const QByteArray& path) 
 
 int ChatTestServer::connections() const {
     return thread_->connections_.load();
+}
+
+void ChatTestServer::holdChatAnswers(bool hold) {
+    std::lock_guard lock(thread_->mutex_);
+    thread_->holding_ = hold;
+}
+
+bool ChatTestServer::releaseChatAnswer() {
+    {
+        std::lock_guard lock(thread_->mutex_);
+        if (thread_->held_.empty() || !thread_->context_) return false;
+    }
+    Thread* thread = thread_.get();
+    QMetaObject::invokeMethod(
+        thread->context_,
+        [thread] {
+            std::pair<QPointer<QTcpSocket>, ServerAnswer> next;
+            {
+                std::lock_guard lock(thread->mutex_);
+                if (thread->held_.empty()) return;
+                next = std::move(thread->held_.front());
+                thread->held_.pop_front();
+                if (!next.first || next.first->property("answered").toBool()) return;
+                next.first->setProperty("answered", true);
+                --thread->openChat_;
+            }
+            Thread::send(next.first, next.second);
+        },
+        Qt::BlockingQueuedConnection);
+    return true;
+}
+
+int ChatTestServer::heldChatAnswers() const {
+    std::lock_guard lock(thread_->mutex_);
+    return static_cast<int>(thread_->held_.size());
+}
+
+int ChatTestServer::openChatRequests() const {
+    std::lock_guard lock(thread_->mutex_);
+    return thread_->openChat_;
+}
+
+int ChatTestServer::mostOpenChatRequests() const {
+    std::lock_guard lock(thread_->mutex_);
+    return thread_->mostOpenChat_;
 }
 
 void ChatTestServer::stop() {

@@ -62,6 +62,16 @@ public:
     // Connections accepted so far, whether or not a request followed.
     int connections() const;
 
+    // While holding, each chat answer is kept back (worked out when its
+    // request arrives) until released, oldest first.
+    void holdChatAnswers(bool hold);
+    // Sends the oldest answer kept back; false when none is held.
+    bool releaseChatAnswer();
+    int heldChatAnswers() const;
+    // Chat requests received and not yet answered, now and at most at once.
+    int openChatRequests() const;
+    int mostOpenChatRequests() const;
+
     // Closes the listening socket and every connection; later connections are refused.
     void stop();
 
