@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
 #include "App/StepTransforms.h"
 #include "Models/Localization.h"
@@ -183,7 +184,7 @@ void AppState::addManualRedaction(double x, double y, double width, double heigh
     const std::optional<QImage> image = renderCache_->rawImage(step);
     if (!image) return;
     const QUuid documentID = document_.id;
-    textScanner_->recognizeText(*image, rect)
+    guarded(textScanner_->recognizeText(*image, rect))
         .then(this, [this, documentID, stepID = step.id, regionID = region.id](std::optional<QString> text) {
             if (!text || document_.id != documentID) return;
             const auto at = stepIndex(stepID);
@@ -362,7 +363,7 @@ void AppState::setHighlightPoint(bool recordUndo, bool allowAsyncDetection, bool
     const auto image = renderCache_->rawImage(snapshotStep);
     if (!image) return;
     const QUuid documentID = document_.id;
-    contourDetector_->detectWithTextFallback(*image, point)
+    guarded(contourDetector_->detectWithTextFallback(*image, point))
         .then(this, [this, documentID, stepID = snapshotStep.id, point](std::optional<NormalizedRect> rect) {
             if (!rect || document_.id != documentID) return;
             const auto at = stepIndex(stepID);
@@ -426,7 +427,7 @@ void AppState::detectContourForSelectedStep() {
     const QUuid stepID = step.id;
     const NormalizedPoint point = *step.clickPoint;
     setIsProcessingStep(true);
-    contourDetector_->detectWithTextFallback(*image, point)
+    guarded(contourDetector_->detectWithTextFallback(*image, point))
         .then(this, [this, documentID, stepID, point](std::optional<NormalizedRect> rect) {
             const auto at = stepIndex(stepID);
             // A result for a step that is gone, a document that was replaced or

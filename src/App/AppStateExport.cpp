@@ -1,4 +1,5 @@
 #include "App/AppState.h"
+#include "App/ContextContinuation.h"
 #include "App/ExportAssets.h"
 #include "App/StepRenderCache.h"
 #include "ExportEngine/ExportError.h"
@@ -92,7 +93,7 @@ QFuture<void> AppState::exportDocument(ExportFormat format, const QString& folde
                 return {std::nullopt, QString::fromUtf8(error.what())};
             }
         });
-    return task.then(this, [this, format](const ExportOutcome& outcome) {
+    return guarded(task).then(this, [this, format](const ExportOutcome& outcome) {
         if (!outcome.result) {
             setLastErrorMessage(outcome.error);
             setIsExporting(false);

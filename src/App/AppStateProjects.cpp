@@ -4,6 +4,7 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
 #include "Models/DocumentStoreError.h"
 #include "Models/FileSystemError.h"
@@ -117,9 +118,9 @@ void AppState::refreshProjectLibrary() {
     if (activeLibraryRefreshTask_) activeLibraryRefreshTask_->cancel();
     auto task = std::make_shared<AppTask>();
     const QPointer<AppState> self(this);
-    task->completion = QtConcurrent::run(utilityPool(), [library = projectLibrary_] {
+    task->completion = guarded(QtConcurrent::run(utilityPool(), [library = projectLibrary_] {
                            return library.loadSummaries();
-                       }).then(this, [self, task](std::vector<ProjectSummary> list) {
+                       })).then(this, [self, task](std::vector<ProjectSummary> list) {
         if (task->isCancelled() || !self) return;
         self->setRecentProjects(std::move(list));
     });
@@ -136,8 +137,8 @@ void AppState::startLaunchTask() {
 QFuture<void> AppState::loadLibraryAtLaunch() {
     const TutorialDocument startDocument = document_;
     const QPointer<AppState> self(this);
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [library = projectLibrary_] { return library.loadSummaries(); })
+    return guarded(QtConcurrent::run(QThreadPool::globalInstance(),
+                                     [library = projectLibrary_] { return library.loadSummaries(); }))
         .then(this, [self, startDocument](std::vector<ProjectSummary> list) {
             if (!self) return;
             AppState& state = *self;
@@ -232,14 +233,14 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
     load->task->completion = load->done->future();
     load->replacesDeletedProject = replacesDeletedProject;
     const QPointer<AppState> self(this);
-    QtConcurrent::run(QThreadPool::globalInstance(),
-                      [store = load->store]() -> ManifestRead {
-                          try {
-                              return {store.loadManifest(), QString()};
-                          } catch (...) {
-                              return {std::nullopt, describeFailure(std::current_exception())};
-                          }
-                      })
+    guarded(QtConcurrent::run(QThreadPool::globalInstance(),
+                              [store = load->store]() -> ManifestRead {
+                                  try {
+                                      return {store.loadManifest(), QString()};
+                                  } catch (...) {
+                                      return {std::nullopt, describeFailure(std::current_exception())};
+                                  }
+                              }))
         .then(this,
               [self, load](ManifestRead read) {
                   // A superseded or cancelled open ends silently, whatever its read gave.
@@ -267,7 +268,7 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
                   }
                   state.installLoadedProject(load, std::move(document));
               })
-        .onCanceled(this, [load] { load->end(); });
+        .onCanceled([load] { load->end(); });
     setActiveProjectLoadTask(load->task);
 }
 
@@ -297,9 +298,9 @@ void AppState::installLoadedProject(const std::shared_ptr<ProjectLoad>& load, Tu
         if (!self || load->task->isCancelled()) return load->end();
         self->makeNeighbourThumbnail(load, 1);
     };
-    renderCache_->ensureSettled(load->imageSteps.front())
+    guarded(renderCache_->ensureSettled(load->imageSteps.front()))
         .then(this, afterSettle)
-        .onCanceled(this, afterSettle);
+        .onCanceled(afterSettle);
 }
 
 void AppState::makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k) {
@@ -312,9 +313,9 @@ void AppState::makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, 
                         {QString::number(k + 1), QString::number(load->imageSteps.size())}));
     const TutorialStep step = load->imageSteps[k];
     const QPointer<AppState> self(this);
-    QtConcurrent::run(
-        QThreadPool::globalInstance(),
-        [step, store = load->store] { return StepRenderCache::makeThumbnailImage(step, store); })
+    guarded(QtConcurrent::run(
+                QThreadPool::globalInstance(),
+                [step, store = load->store] { return StepRenderCache::makeThumbnailImage(step, store); }))
         .then(this,
               [self, load, step, k](std::optional<QImage> thumbnail) {
                   if (!self || load->task->isCancelled()) return load->end();
@@ -329,7 +330,7 @@ void AppState::makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, 
                   }
                   state.makeNeighbourThumbnail(load, k + 1);
               })
-        .onCanceled(this, [load] { load->end(); });
+        .onCanceled([load] { load->end(); });
 }
 
 void AppState::finishProjectLoad(const std::shared_ptr<ProjectLoad>& load) {

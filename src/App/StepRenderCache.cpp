@@ -1,5 +1,6 @@
 #include "App/StepRenderCache.h"
 
+#include "App/ContextContinuation.h"
 #include "App/DownscaledImage.h"
 
 #include <QMetaObject>
@@ -134,15 +135,16 @@ QFuture<std::optional<QImage>> StepRenderCache::rawImageAsync(const TutorialStep
 
     const std::int64_t startGeneration = generation_;
     const QUuid id = step.id;
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [store = *store, fileName = step.imageFileName]() -> std::optional<QImage> {
-                                 try {
-                                     QImage image = store.loadImage(fileName);
-                                     if (!image.isNull()) return image;
-                                 } catch (...) {
-                                 }
-                                 return std::nullopt;
-                             })
+    return guarded(
+               QtConcurrent::run(QThreadPool::globalInstance(),
+                                 [store = *store, fileName = step.imageFileName]() -> std::optional<QImage> {
+                                     try {
+                                         QImage image = store.loadImage(fileName);
+                                         if (!image.isNull()) return image;
+                                     } catch (...) {
+                                     }
+                                     return std::nullopt;
+                                 }))
         .then(this, [this, startGeneration, id](std::optional<QImage> image) {
             if (image && generation_ == startGeneration && liveStep(id)) {
                 rawImageCache_[id] = *image;
@@ -349,9 +351,9 @@ void StepRenderCache::runThumbnailWorker(const std::shared_ptr<WorkerHandle>& wo
         if (sameSignature(findValue(thumbnailSignatures_, id), signature)) continue;
 
         // One job at a time: the loop goes on when the job's result is back.
-        QtConcurrent::run(utilityPool(), [step = *step, store = *store, renderer = imageRenderer_] {
+        guarded(QtConcurrent::run(utilityPool(), [step = *step, store = *store, renderer = imageRenderer_] {
             return makeThumbnailImage(step, store, renderer);
-        }).then(this, [this, worker, id, signature = std::move(signature)](std::optional<QImage> image) {
+        })).then(this, [this, worker, id, signature = std::move(signature)](std::optional<QImage> image) {
             if (generation_ == worker->generation && image) {
                 const auto live = liveStep(id);
                 if (live && StepRenderSignature(*live, true) == signature) storeThumbnail(*image, *live);
@@ -748,8 +750,9 @@ void StepRenderCache::performSettle(const QUuid& id, std::int64_t generation, st
     inputs.needsFull = needsFull;
     inputs.needsPreviewRaw = !interactiveRawCache_.contains(id);
 
-    QtConcurrent::run(QThreadPool::globalInstance(),
-                      [inputs, renderer = imageRenderer_] { return renderSettleOutput(inputs, renderer); })
+    guarded(QtConcurrent::run(
+                QThreadPool::globalInstance(),
+                [inputs, renderer = imageRenderer_] { return renderSettleOutput(inputs, renderer); }))
         .then(this, [this, id, generation, canvasSignature = std::move(canvasSignature),
                      fullSignature = std::move(fullSignature), keys = std::move(keys),
                      done = std::move(done)](std::optional<SettleOutput> output) {
