@@ -185,8 +185,17 @@ void AppState::installLifecycleObservers() {
     shell_->setQuitCheck([self]() -> bool {
         if (!self) return true;
         // Screenshots held only in memory get one more write before they go.
-        self->rescueUnpersistedScreenshots();
-        if (self->flushPendingPersist()) return true;
+        // Those still unwritten are named last, beside a failed save's error:
+        // they cannot be recovered once the quit goes through.
+        const std::int64_t lostScreenshots = self->persistUnpersistedScreenshots();
+        const bool saved = self->flushPendingPersist();
+        if (lostScreenshots > 0) {
+            const std::optional<QString> saveError = saved ? std::nullopt : self->lastErrorMessage_;
+            self->reportLostScreenshots(lostScreenshots);
+            if (saveError && self->lastErrorMessage_)
+                self->setLastErrorMessage(*saveError + u'\n' + *self->lastErrorMessage_);
+        }
+        if (saved) return true;
         if (self->quitHeldBackForFailedSave_) return true;
         self->quitHeldBackForFailedSave_ = true;
         return false;

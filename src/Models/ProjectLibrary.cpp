@@ -190,6 +190,38 @@ std::optional<ProjectSummary> ProjectLibrary::mostRecentProject() const {
     return std::move(summaries.front());
 }
 
+namespace {
+
+// Whether `path` is an item of a freedesktop Trash: ".../Trash/files/<name>",
+// ".../.Trash-<uid>/files/<name>" or ".../.Trash/<uid>/files/<name>".
+bool isInTrash(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isAbsolute()) return false;
+    const QDir files = info.dir();
+    if (files.dirName() != QLatin1String("files")) return false;
+    QDir trash = files;
+    if (!trash.cdUp()) return false;
+    const QString name = trash.dirName();
+    if (name == QLatin1String("Trash") || name.startsWith(QLatin1String(".Trash-"))) return true;
+    QDir parent = trash;
+    return parent.cdUp() && parent.dirName() == QLatin1String(".Trash");
+}
+
+// Moves an item back from where a Trash without folder put it, and removes
+// the record written beside it and the two folders when they are empty.
+void restoreFromFalseTrash(const QString& moved, const QString& original) {
+    const QFileInfo item(moved);
+    const QDir files = QDir(item.absolutePath());
+    QDir top = files;
+    top.cdUp();
+    QDir().rename(item.absoluteFilePath(), original);
+    QFile::remove(top.filePath(QStringLiteral("info/") + item.fileName() + QStringLiteral(".trashinfo")));
+    top.rmdir(QStringLiteral("files"));
+    top.rmdir(QStringLiteral("info"));
+}
+
+}  // namespace
+
 void ProjectLibrary::deleteProject(const QString& projectURL, bool moveToTrash) const {
     if (!isProjectOfRoot(projectURL, rootURL_))
         throw DocumentStoreError(DocumentStoreError::Code::failedToDeleteProject, projectURL);
@@ -206,6 +238,14 @@ void ProjectLibrary::deleteProject(const QString& projectURL, bool moveToTrash) 
     if (moveToTrash) {
         QFile item(projectURL);
         if (!item.moveToTrash()) throw FileSystemError(projectURL, item.errorString());
+        // Qt 6.4 reports success when it finds no Trash folder at all (say a
+        // plain file named "Trash"): it then moves the item into "files" of the
+        // working folder. Anything but a freedesktop Trash is undone.
+        const QString moved = item.fileName();
+        if (!isInTrash(moved)) {
+            restoreFromFalseTrash(moved, projectURL);
+            throw DocumentStoreError(DocumentStoreError::Code::failedToDeleteProject, projectURL);
+        }
         return;
     }
     fs::remove_all(path, error);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
 
 TEST_F(DeleteProject, TheOpenProjectMovesOnToTheNewestOtherOneAndGoesToTheTrash) {
     AppStateHarness h(trashing());
+    const test::TrashInDataFolder trash(h);
     const QString a = saveProject(h, QStringLiteral("A"), 1, 100);
     saveProject(h, QStringLiteral("B"), 0, 200);
     saveProject(h, QStringLiteral("C"), 0, 300);
@@ -51,6 +53,46 @@ TEST_F(DeleteProject, TheOpenProjectMovesOnToTheNewestOtherOneAndGoesToTheTrash)
     EXPECT_EQ(h.state().document().title, QStringLiteral("B"));
     EXPECT_FALSE(h.state().lastErrorMessage());
     EXPECT_FALSE(QFileInfo::exists(a));
+
+    // The whole folder is in the Trash, with the record of where it came from.
+    const QString name = QFileInfo(a).fileName();
+    const QString trashed = trash.trash() + QStringLiteral("/files/") + name;
+    EXPECT_EQ(DocumentStore(trashed).loadManifest().title, QStringLiteral("A"));
+    QFile info(trash.trash() + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString record = QString::fromUtf8(info.readAll());
+    EXPECT_TRUE(record.startsWith(QStringLiteral("[Trash Info]\n"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("\nPath=") + QString::fromUtf8(QUrl::toPercentEncoding(a, "/")) +
+                                QStringLiteral("\n")))
+        << record.toStdString();
+}
+
+TEST_F(DeleteProject, ABlockedTrashKeepsTheProjectAndTheListAndShowsTheError) {
+    AppStateHarness h(trashing());
+    const test::TrashInDataFolder trash(h);
+    QFile block(trash.trash());
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write("not a folder");
+    block.close();
+    const QString a = saveProject(h, QStringLiteral("A"), 1, 100);
+    saveProject(h, QStringLiteral("B"), 0, 200);
+    openAndList(h, a);
+    const TutorialDocument document = h.state().document();
+
+    h.state().deleteProject(a);
+    EXPECT_EQ(titles(h), (QStringList{"A", "B"}));
+    ASSERT_TRUE(h.state().lastErrorMessage());
+    EXPECT_TRUE(h.state().lastErrorMessage()->contains(a)) << h.state().lastErrorMessage()->toStdString();
+    EXPECT_EQ(DocumentStore(a).loadManifest().title, QStringLiteral("A"));
+    EXPECT_EQ(h.state().document(), document);
+    ASSERT_TRUE(h.state().documentStore());
+    EXPECT_EQ(h.state().documentStore()->projectURL(), a);
+    EXPECT_FALSE(h.state().isLoadingProject());
+
+    // The project is still saved as it is edited.
+    h.state().setDocumentTitle(QStringLiteral("A2"));
+    h.advance(2);
+    EXPECT_EQ(DocumentStore(a).loadManifest().title, QStringLiteral("A2"));
 }
 
 TEST_F(DeleteProject, TheOpenProjectReachedThroughAnySpellingLeavesANewBlankTutorial) {

@@ -130,5 +130,41 @@ TEST_F(DemoTutorial, ScreenshotsThatCannotBeWrittenAreKeptAndNamed) {
     }
 }
 
+TEST_F(DemoTutorial, ScreenshotsHeldInMemoryAreWrittenOnceMoreAtQuit) {
+    for (const bool liftTheBlock : {true, false}) {
+        SCOPED_TRACE(liftTheBlock);
+        AppStateHarness::Options options;
+        options.observeLifecycle = true;
+        AppStateHarness h(options);
+        blockLibraryRoot(h);
+        h.state().loadDemoTutorial();
+        ASSERT_EQ(h.state().renderCache().unpersistedImageStepIDs().size(), 3u);
+        const TutorialDocument demo = h.state().document();
+        if (liftTheBlock) unblockLibraryRoot(h);
+
+        const bool quit = h.requestQuit();
+        if (liftTheBlock) {
+            EXPECT_TRUE(quit);
+            EXPECT_TRUE(h.state().renderCache().unpersistedImageStepIDs().empty());
+            const DocumentStore demoStore(
+                DocumentStore::projectFolderName(demo.id).prepend(h.projectsRoot() + "/"));
+            EXPECT_EQ(demoStore.loadManifest().steps.size(), 3u);
+            for (const TutorialStep& step : demo.steps)
+                EXPECT_EQ(demoStore.loadImage(step.imageFileName).size(), QSize(1280, 800));
+        } else {
+            // The failed save holds the first quit back; its error and the
+            // screenshots that would be lost are both shown, those last.
+            EXPECT_FALSE(quit);
+            EXPECT_EQ(h.state().renderCache().unpersistedImageStepIDs().size(), 3u);
+            ASSERT_TRUE(h.state().lastErrorMessage());
+            const QStringList lines = h.state().lastErrorMessage()->split(u'\n');
+            ASSERT_EQ(lines.size(), 2) << h.state().lastErrorMessage()->toStdString();
+            EXPECT_TRUE(lines[0].startsWith(QStringLiteral("无法创建工程目录"))) << lines[0].toStdString();
+            EXPECT_EQ(lines[1], QStringLiteral("有 3 张截图未能保存到磁盘，已无法恢复。"));
+            EXPECT_TRUE(h.requestQuit()) << "the second quit goes through";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltrana
