@@ -1,5 +1,6 @@
 // The interface language and the relaunch that makes a new choice take effect.
 #include "App/AppState.h"
+#include "App/ContextContinuation.h"
 
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "Models/DocumentStoreError.h"
@@ -71,7 +72,7 @@ QFuture<void> AppState::requestLanguageRelaunch() {
     // start meanwhile.
     setIsRestartingForLanguage(true);
     const QPointer<AppState> self(this);
-    return captureCoordinator_->waitUntilIdle().then(this, [self] {
+    return guarded(captureCoordinator_->waitUntilIdle()).then(this, [self] {
         if (self) self->continueLanguageRelaunch();
     });
 }
