@@ -6,10 +6,12 @@
 
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "Platform/Accessibility/AccessibilityRoleTable.h"
+#include "Platform/Windows/X11ErrorFilter.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +25,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+// Xlib last: its macros (Bool, Status, None, CursorShape) clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace veltrana {
 namespace {
@@ -77,6 +83,13 @@ struct GObjectRef {
     }
     gpointer release() { return std::exchange(object, nullptr); }
     gpointer object = nullptr;
+};
+
+// How an element's extents become screen coordinates: asked in these
+// coordinates, then moved by this origin.
+struct Frame {
+    AtspiCoordType coordinates = ATSPI_COORD_TYPE_SCREEN;
+    QPoint origin;
 };
 
 AtspiAccessible* asAccessible(const GObjectRef& ref) {
@@ -224,14 +237,15 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return contains;
     }
 
-    // The object's screen extents; absent when it has none or does not answer.
+    // The object's extents in the search's coordinates (see Frame); absent
+    // when it has none or does not answer.
     std::optional<QRect> extentsOf(AtspiAccessible* object, bool& timedOut) {
         GObjectRef component(atspi_accessible_get_component_iface(object));
         if (component.object == nullptr) return std::nullopt;
         GError* error = nullptr;
         Request request(timeoutMs);
         AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
-                                                      ATSPI_COORD_TYPE_SCREEN, &error);
+                                                      searchCoordinates, &error);
         if (request.failed(error, timedOut) || rect == nullptr) {
             g_free(rect);
             return std::nullopt;
@@ -261,7 +275,9 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             Request request(timeoutMs);
             GObjectRef child(atspi_accessible_get_child_at_index(container, i, &error));
             if (request.failed(error, timedOut) || child.object == nullptr) continue;
-            if (!hasState(asAccessible(child), ATSPI_STATE_SHOWING)) continue;
+            if (!hasState(asAccessible(child), ATSPI_STATE_SHOWING) &&
+                !(visibleIsShowing && hasState(asAccessible(child), ATSPI_STATE_VISIBLE)))
+                continue;
             result.push_back(std::move(child));
         }
         return result;
@@ -350,9 +366,8 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             if (component.object == nullptr) break;
             GError* error = nullptr;
             Request request(timeoutMs);
-            AtspiAccessible* child =
-                atspi_component_get_accessible_at_point(static_cast<AtspiComponent*>(component.object),
-                                                        at.x(), at.y(), ATSPI_COORD_TYPE_SCREEN, &error);
+            AtspiAccessible* child = atspi_component_get_accessible_at_point(
+                static_cast<AtspiComponent*>(component.object), at.x(), at.y(), searchCoordinates, &error);
             if (request.failed(error, timedOut)) {
                 if (child != nullptr) g_object_unref(child);
                 if (timedOut) return std::nullopt;
@@ -393,12 +408,100 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         }
     }
 
+    // Whether the application's toolkit gives extents relative to the
+    // window even when asked for screen coordinates: GTK 4 does, as its
+    // windows do not know where they are on the screen.
+    static bool reportsWindowCoordinates(AtspiAccessible* application) {
+        GError* error = nullptr;
+        gchar* name = atspi_accessible_get_toolkit_name(application, &error);
+        const auto toolkit = string(name, error);
+        if (!toolkit || toolkit->compare(QStringLiteral("GTK"), Qt::CaseInsensitive) != 0) return false;
+        gchar* version = atspi_accessible_get_toolkit_version(application, &error);
+        const auto number = string(version, error);
+        return number && number->section(u'.', 0, 0).toInt() >= 4;
+    }
+
+    // The X connection for window positions, opened on first use.
+    Display* xDisplay() {
+        if (!triedDisplay) {
+            triedDisplay = true;
+            display = XOpenDisplay(nullptr);
+            if (display != nullptr) ignoreX11ErrorsOn(display);
+        }
+        return display;
+    }
+
+    Atom xAtom(const char* name) { return XInternAtom(xDisplay(), name, False); }
+
+    // One property of an X window as raw data; empty when absent.
+    QByteArray xProperty(::Window window, Atom property, Atom type, int& format) {
+        Atom actualType = 0;
+        int actualFormat = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QByteArray result;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actualType, &actualFormat,
+                               &count, &after, &data) == Success &&
+            data != nullptr && actualFormat != 0) {
+            format = actualFormat;
+            const int unit = actualFormat == 8    ? 1
+                             : actualFormat == 16 ? int(sizeof(short))
+                                                  : int(sizeof(long));
+            result = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count) * unit);
+        }
+        if (data != nullptr) XFree(data);
+        return result;
+    }
+
+    // Where the top-left corner of the process's window with this title
+    // and size lies on the screen: the window manager's client list, the
+    // windows of the process, the size (and then the title) deciding
+    // between several. Absent without a display or such a window.
+    std::optional<QPoint> windowOrigin(qint32 pid, const QString& title, QSize size) {
+        Display* dpy = xDisplay();
+        if (dpy == nullptr) return std::nullopt;
+        const ::Window root = DefaultRootWindow(dpy);
+        int format = 0;
+        const QByteArray list = xProperty(root, xAtom("_NET_CLIENT_LIST"), XA_WINDOW, format);
+        if (format != 32) return std::nullopt;
+        const auto* windows = reinterpret_cast<const long*>(list.constData());
+        const qsizetype count = list.size() / qsizetype(sizeof(long));
+        std::optional<QPoint> best;
+        int bestScore = -1, candidates = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const ::Window window = static_cast<::Window>(windows[i]);
+            const QByteArray owner = xProperty(window, xAtom("_NET_WM_PID"), XA_CARDINAL, format);
+            if (format != 32 || owner.size() < qsizetype(sizeof(long)) ||
+                *reinterpret_cast<const long*>(owner.constData()) != pid)
+                continue;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(dpy, window, &attributes) == 0 || attributes.map_state != IsViewable)
+                continue;
+            int x = 0, y = 0;
+            ::Window child = 0;
+            if (XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &child) == 0) continue;
+            const QByteArray name = xProperty(window, xAtom("_NET_WM_NAME"), xAtom("UTF8_STRING"), format);
+            const bool sameSize = std::abs(attributes.width - size.width()) <= 1 &&
+                                  std::abs(attributes.height - size.height()) <= 1;
+            const int score = (sameSize ? 2 : 0) + (QString::fromUtf8(name) == title ? 1 : 0);
+            ++candidates;
+            if (score > bestScore) {
+                bestScore = score;
+                best = QPoint(x, y);
+            }
+        }
+        // A window of another size is taken only when it is the only one.
+        if (bestScore < 2 && candidates != 1) return std::nullopt;
+        return best;
+    }
+
     std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
         handleIncomingTraffic();
         for (GObjectRef& app : applications(pid)) {
             bool timedOut = false;
             std::vector<GObjectRef> windows = showingChildren(asAccessible(app), timedOut);
             if (timedOut) return std::nullopt;  // the application does not answer
+            const bool relative = reportsWindowCoordinates(asAccessible(app));
             // Popups first, then the active window, then the most recently opened ones.
             std::reverse(windows.begin(), windows.end());
             std::stable_partition(windows.begin(), windows.end(), [](const GObjectRef& w) {
@@ -407,7 +510,25 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             std::stable_partition(windows.begin(), windows.end(),
                                   [](const GObjectRef& w) { return isPopup(asAccessible(w)); });
             for (GObjectRef& window : windows) {
-                auto hit = hitInWindow(asAccessible(window), point, timedOut);
+                searchOrigin = QPoint();
+                searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+                visibleIsShowing = relative;
+                if (relative) {
+                    // Searched in the window's own coordinates, from where
+                    // the window lies on the screen.
+                    searchCoordinates = ATSPI_COORD_TYPE_WINDOW;
+                    const auto extents = extentsOf(asAccessible(window), timedOut);
+                    if (timedOut) return std::nullopt;
+                    GError* error = nullptr;
+                    gchar* name = atspi_accessible_get_name(asAccessible(window), &error);
+                    const auto origin =
+                        extents ? windowOrigin(pid, string(name, error).value_or(QString()), extents->size())
+                                : std::nullopt;
+                    if (!origin) continue;
+                    searchOrigin = *origin;
+                }
+                auto hit = hitInWindow(asAccessible(window), point - QPointF(searchOrigin), timedOut);
+                visibleIsShowing = false;
                 if (timedOut) return std::nullopt;
                 if (hit) return hit;
             }
@@ -478,8 +599,17 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return string(contents, error);
     }
 
-    std::optional<AccessibilityValue> attribute(AtspiAccessible* object, const QString& name,
-                                                const std::shared_ptr<Worker>& self);
+    std::optional<AccessibilityValue> attribute(AtspiAccessible* object, const Frame& frame,
+                                                const QString& name, const std::shared_ptr<Worker>& self);
+
+    // The coordinates of the search under way: a window's own for toolkits
+    // that give no others, with the window's screen position as origin.
+    AtspiCoordType searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+    QPoint searchOrigin;
+    // GTK 4 marks only its windows as showing; below them a visible child counts.
+    bool visibleIsShowing = false;
+    bool triedDisplay = false;
+    Display* display = nullptr;
 };
 
 namespace {
@@ -487,8 +617,9 @@ namespace {
 // An element handed out to callers. Its reference is dropped on the worker.
 class AtspiElement final : public AccessibilityElement {
 public:
-    AtspiElement(AtspiAccessible* object, std::shared_ptr<AtspiAccessibilityService::Worker> worker)
-        : object_(object), worker_(std::move(worker)) {}
+    AtspiElement(AtspiAccessible* object, Frame frame,
+                 std::shared_ptr<AtspiAccessibilityService::Worker> worker)
+        : object_(object), frame_(frame), worker_(std::move(worker)) {}
     ~AtspiElement() override {
         gpointer object = object_;
         worker_->post([object] { g_object_unref(object); });
@@ -497,22 +628,24 @@ public:
     AtspiElement& operator=(const AtspiElement&) = delete;
 
     AtspiAccessible* object() const { return object_; }
+    const Frame& frame() const { return frame_; }
     const AtspiAccessibilityService::Worker* worker() const { return worker_.get(); }
 
 private:
     AtspiAccessible* object_;
+    Frame frame_;
     std::shared_ptr<AtspiAccessibilityService::Worker> worker_;
 };
 
-AccessibilityElementRef wrap(GObjectRef ref,
+AccessibilityElementRef wrap(GObjectRef ref, const Frame& frame,
                              const std::shared_ptr<AtspiAccessibilityService::Worker>& worker) {
-    return std::make_shared<AtspiElement>(static_cast<AtspiAccessible*>(ref.release()), worker);
+    return std::make_shared<AtspiElement>(static_cast<AtspiAccessible*>(ref.release()), frame, worker);
 }
 
 }  // namespace
 
 std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
-    AtspiAccessible* object, const QString& name, const std::shared_ptr<Worker>& self) {
+    AtspiAccessible* object, const Frame& frame, const QString& name, const std::shared_ptr<Worker>& self) {
     namespace A = AccessibilityAttribute;
     if (name == A::role || name == A::subrole) {
         const auto names = axRole(object);
@@ -572,7 +705,7 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
         if (!role || *role == ATSPI_ROLE_APPLICATION) return std::nullopt;
         GObjectRef parent = parentOf(object);
         if (parent.object == nullptr) return std::nullopt;
-        return AccessibilityValue(wrap(std::move(parent), self));
+        return AccessibilityValue(wrap(std::move(parent), frame, self));
     }
     if (name == A::window) {
         // The ancestor (or the element itself) whose parent is the application.
@@ -585,7 +718,7 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
             const auto parentRole = roleOf(asAccessible(parent));
             if (!parentRole) return std::nullopt;
             if (*parentRole == ATSPI_ROLE_APPLICATION)
-                return AccessibilityValue(wrap(std::move(current), self));
+                return AccessibilityValue(wrap(std::move(current), frame, self));
             current = std::move(parent);
         }
         return std::nullopt;
@@ -595,14 +728,15 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
         if (component.object == nullptr) return std::nullopt;
         GError* error = nullptr;
         AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
-                                                      ATSPI_COORD_TYPE_SCREEN, &error);
+                                                      frame.coordinates, &error);
         if (error != nullptr) {
             g_error_free(error);
             g_free(rect);
             return std::nullopt;
         }
         if (rect == nullptr) return std::nullopt;
-        const QRectF extents(rect->x, rect->y, rect->width, rect->height);
+        const QRectF extents(rect->x + frame.origin.x(), rect->y + frame.origin.y(), rect->width,
+                             rect->height);
         g_free(rect);
         if (name == A::position) return std::optional<AccessibilityValue>(std::in_place, extents.topLeft());
         return std::optional<AccessibilityValue>(std::in_place, extents.size());
@@ -653,7 +787,7 @@ std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosit
         [worker, pid, point]() -> std::optional<AccessibilityElementRef> {
             auto hit = worker->elementAt(pid, point);
             if (!hit) return std::nullopt;
-            return wrap(std::move(*hit), worker);
+            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin}, worker);
         });
 }
 
@@ -678,10 +812,11 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::attributeValue(
     const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
     if (atspi == nullptr || !worker()->available) return std::nullopt;
     AtspiAccessible* object = atspi->object();
+    const Frame frame = atspi->frame();
     auto worker = this->worker();
     // `element` keeps the object referenced until the call returns.
     return worker->call<std::optional<AccessibilityValue>>(
-        [worker, object, attribute] { return worker->attribute(object, attribute, worker); });
+        [worker, object, frame, attribute] { return worker->attribute(object, frame, attribute, worker); });
 }
 
 }  // namespace veltrana

@@ -15,6 +15,10 @@ namespace veltrana {
 // application's showing windows that contain the point, the active window
 // first, descending to the deepest child. A request that times out makes
 // the application count as not answering: the search gives it up at once.
+// Toolkits that give extents only relative to their window (GTK 4) are
+// searched in window coordinates, from the window's position on the screen
+// (its X window, found by process, size and title); their elements' frames
+// come back in screen coordinates like all others.
 class AtspiAccessibilityService final : public AccessibilityService {
 public:
     AtspiAccessibilityService();

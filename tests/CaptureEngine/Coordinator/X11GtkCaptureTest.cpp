@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -315,6 +317,64 @@ TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) 
     ASSERT_TRUE(page);
     EXPECT_EQ(page->context.elementRole, QStringLiteral("AXTextArea"));
     EXPECT_EQ(page->context.windowTitle, QStringLiteral("Veltrana GTK Probe"));
+    EXPECT_EQ(recording.errors, 0);
+}
+
+// Where the top-left corner of an X window lies on the screen.
+std::optional<QPoint> screenOrigin(unsigned long xid) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    const bool ok =
+        XTranslateCoordinates(display, xid, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
+    XCloseDisplay(display);
+    if (!ok) return std::nullopt;
+    return QPoint(x, y);
+}
+
+TEST_F(X11GtkCapture, Gtk4ControlsAreFoundThoughTheToolkitGivesWindowCoordinates) {
+    Program probe(kPython, {QStringLiteral(VELTRANA_GTK4_PROBE)});
+    const auto xid = probe.waitForLine(QStringLiteral("xid "));
+    ASSERT_TRUE(xid) << "scripts/setup installs gir1.2-gtk-4.0";
+    const auto controls = probe.waitForGeometry(QStringLiteral("ready"));
+    ASSERT_TRUE(controls);
+    const auto origin = screenOrigin(xid->section(u' ', 1).toULong());
+    ASSERT_TRUE(origin);
+    // The window manager places the window; away from the screen's corner,
+    // window and screen coordinates differ.
+    ASSERT_GT(origin->x() + origin->y(), 0);
+    const QRectF button = controls->at(QStringLiteral("button")).translated(*origin);
+    const QRectF entry = controls->at(QStringLiteral("entry")).translated(*origin);
+    ASSERT_TRUE(waitUntilTopmostAt(probe.pid(), button.center()));
+    // GTK 4 marks only its windows as showing.
+    ASSERT_TRUE(waitForControl(probe.pid(), QStringLiteral("frame"), QStringLiteral("Veltrana GTK4 Probe")));
+
+    Recording recording;
+    const CapturedStepPayload* pressed = recording.press(injector, button.center());
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->context.elementRole, QStringLiteral("AXButton"));
+    EXPECT_EQ(pressed->context.elementTitle, QStringLiteral("Press Me"));
+    EXPECT_EQ(pressed->context.windowTitle, QStringLiteral("Veltrana GTK4 Probe"));
+    // The element's frame is where the button is on the screen. (GTK 4.8
+    // gives a control's content box, inside its padding.) The image's
+    // position on the screen follows from the click.
+    ASSERT_TRUE(pressed->context.elementRect);
+    ASSERT_TRUE(pressed->clickPoint);
+    const QSizeF image = pressed->image.size();
+    const NormalizedRect& rect = *pressed->context.elementRect;
+    const QPointF imageOrigin = button.center() - QPointF(pressed->clickPoint->x * image.width(),
+                                                          pressed->clickPoint->y * image.height());
+    const QRectF onScreen(imageOrigin + QPointF(rect.x * image.width(), rect.y * image.height()),
+                          QSizeF(rect.width * image.width(), rect.height * image.height()));
+    EXPECT_TRUE(button.adjusted(-1, -1, 1, 1).contains(onScreen))
+        << onScreen.x() << "," << onScreen.y() << " " << onScreen.width() << "x" << onScreen.height();
+    EXPECT_GE(onScreen.width(), 0.5 * button.width());
+    EXPECT_GE(onScreen.height(), 0.5 * button.height());
+
+    const CapturedStepPayload* typed = recording.press(injector, entry.center());
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->context.elementRole, QStringLiteral("AXTextField"));
     EXPECT_EQ(recording.errors, 0);
 }
 
