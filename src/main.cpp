@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                              /*registerHotkeys=*/true, /*observeLifecycle=*/true, /*bootstrap=*/true,
                              settings, /*promptTour=*/true);
 
-    veltrana::MainWindow window;
+    veltrana::MainWindow window(state);
     window.setObjectName(QString::fromLatin1(veltrana::kMainEditorWindowName));
     window.show();
     return QApplication::exec();

@@ -18,6 +18,7 @@
 //                            the screenshots (shared with other batch edits)
 //   AppStateTour.cpp         the interactive tour and the feedback sheet
 //   AppStateLanguage.cpp     the interface language and the relaunch
+//   AppStateLocalModel.cpp   whether the local model server answers
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -157,6 +158,8 @@ class AppState : public QObject {
                    undoHistoryChanged)
     Q_PROPERTY(std::optional<veltrana::DocumentStore> documentStore READ documentStore WRITE setDocumentStore
                    NOTIFY documentStoreChanged)
+    // Local model: whether the local model server answered the latest ask.
+    Q_PROPERTY(bool isLocalModelAvailable READ isLocalModelAvailable NOTIFY isLocalModelAvailableChanged)
 
 public:
     using DocumentUndoHistory = UndoHistory<TutorialDocument>;
@@ -678,6 +681,15 @@ public:
     bool canRelaunchApplication() const;
     ProcessLauncher& processLauncher() const { return *processLauncher_; }
 
+    // ---- Local model (AppStateLocalModel.cpp) --------------------------------
+    // Whether the local model server answered the latest availability ask
+    // (false until one has). The views ask again when the tone menu opens,
+    // the welcome page appears and the application becomes active.
+    bool isLocalModelAvailable() const { return isLocalModelAvailable_; }
+    // Asks the model server off the main thread; the answer is applied here
+    // when it comes, unless a newer ask was made meanwhile.
+    void refreshLocalModelAvailability();
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();
@@ -719,6 +731,7 @@ signals:
     void copyRefinementTailChanged();
     void undoHistoryChanged();
     void documentStoreChanged();
+    void isLocalModelAvailableChanged();
 
 private:
     // The write rule: stores `value`; emits `signal` unless it equals the old value.
@@ -857,6 +870,10 @@ private:
 
     // ---- Recording (private) -------------------------------------------------
     std::vector<QUuid> stepsAppendedByCurrentRecording_;
+
+    // ---- Local model (private) ------------------------------------------------
+    bool isLocalModelAvailable_ = false;
+    std::uint64_t localModelAskGeneration_ = 0;
 };
 
 // Settings keys of the state.

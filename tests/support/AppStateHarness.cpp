@@ -102,7 +102,7 @@ AppStateHarness::AppStateHarness(Options options)
     hud_ = hud.get();
     services.hud = std::move(hud);
     services.hotkeys = std::make_unique<FakeHotkeyService>(hotkeys_);
-    services.languageModel = std::shared_ptr<LanguageModel>();  // templates only
+    services.languageModel = options.languageModel;  // null: templates only
     services.textRecognizer = options.textRecognizer;
     processLauncher_ = std::make_shared<FakeProcessLauncher>();
     processLauncher_->setExecutablePath(QCoreApplication::applicationFilePath());

@@ -128,6 +128,8 @@ public:
         // ScriptedTextRecognizer.h for a double that answers from a table,
         // holds its answers until released, or fails.
         std::shared_ptr<TextRecognizer> textRecognizer;
+        // The local language model; null: none (templates only).
+        std::shared_ptr<LanguageModel> languageModel;
     };
 
     AppStateHarness();

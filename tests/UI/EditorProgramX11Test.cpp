@@ -1,0 +1,115 @@
+// The real program as a new user meets it, driven through the accessibility
+// bus with real clicks: the welcome page's demo button, then a tone chosen in
+// the toolbar's tone menu; what it wrote is read back from disk.
+#include "AtspiDriver.h"
+#include "TestSupport.h"
+
+#include "Models/DocumentStore.h"
+#include "Models/TutorialDocument.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace veltrana {
+namespace {
+
+using test::AtspiDriver;
+
+// The one project manifest under `projectsRoot` that loads, or nothing.
+std::optional<TutorialDocument> readOnlyManifest(const QString& projectsRoot) {
+    std::optional<TutorialDocument> found;
+    QDirIterator it(projectsRoot, {QStringLiteral("manifest.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString manifest = it.next();
+        try {
+            TutorialDocument document = DocumentStore(QFileInfo(manifest).absolutePath()).loadManifest();
+            if (!document.steps.empty()) found = std::move(document);
+        } catch (...) {
+        }
+    }
+    return found;
+}
+
+class RunningProgram {
+public:
+    explicit RunningProgram(const QTemporaryDir& home) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        environment.insert("HOME", home.filePath("home"));
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("LANGUAGE", "zh_CN");
+        environment.insert("LANG", "zh_CN.UTF-8");
+        environment.remove("LC_ALL");
+        environment.remove("VELTRANA_LOCAL_MODEL_URL");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(VELTRANA_EXECUTABLE, {});
+    }
+    ~RunningProgram() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(15000)) process.kill();
+        process.waitForFinished(5000);
+    }
+    QProcess process;
+};
+
+TEST(EditorProgram, DemoFromTheWelcomePageThenABugReportToneFromTheToolbar) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString projects = home.filePath("data/Veltrana/Projects");
+
+    RunningProgram program(home);
+    ASSERT_TRUE(program.process.waitForStarted(10000));
+    AtspiDriver driver(program.process.processId());
+
+    const auto demo = driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+    ASSERT_TRUE(demo) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+    std::optional<TutorialDocument> saved;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            saved = readOnlyManifest(projects);
+            return saved && saved->steps.size() == 3;
+        },
+        20000))
+        << "no three-step manifest under " << projects.toStdString();
+
+    // The tone menu's button reads the current tone's short name.
+    const auto tone = driver.waitFor(QString(), QStringLiteral("SOP 风格"), 15000);
+    ASSERT_TRUE(tone) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*tone));
+    // Qt lists popup menus outside the application's accessibility tree, so
+    // the item is chosen with the keys: the section header is skipped, the
+    // third tone is "Bug 复现报告".
+    QThread::msleep(700);
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            saved = readOnlyManifest(projects);
+            return saved && saved->tone == CopyTone::bugReport;
+        },
+        20000))
+        << "the manifest's tone never became bugReport";
+    EXPECT_EQ(saved->steps.size(), 3u);
+}
+
+}  // namespace
+}  // namespace veltrana

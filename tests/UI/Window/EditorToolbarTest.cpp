@@ -1,0 +1,354 @@
+// The editor toolbar over a real application state: each item's look,
+// presence and enabling, what its actions change, and its menus.
+#include "AppStateHarness.h"
+#include "TestSupport.h"
+#include "UiLook.h"
+
+#include "App/PermissionManager.h"
+#include "Models/Labels.h"
+#include "Platform/Settings/SettingsStore.h"
+#include "UI/Window/EditorToolbar.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace veltrana {
+namespace {
+
+using test::AppStateHarness;
+
+// The toolbar in a shown window, as the editor has it.
+struct ToolbarFixture {
+    explicit ToolbarFixture(AppStateHarness& harness) : toolbar(new EditorToolbar(harness.state(), &window)) {
+        window.addToolBar(toolbar);
+        window.resize(1200, 80);
+        window.show();
+    }
+    QAction* item(const char* name) const {
+        auto* action = toolbar->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    void click(const char* name) const {
+        QToolButton* button = toolbar->buttonFor(item(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Opens the menu holding `name` and clicks the item.
+    void clickMenuItem(QMenu* menu, const char* name) const {
+        QAction* action = item(name);
+        menu->popup(QPoint(10, 10));
+        QApplication::processEvents();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
+        menu->hide();
+    }
+    QMainWindow window;
+    EditorToolbar* toolbar;
+};
+
+enum class Permissions { none, one, both };
+
+const char* nameOf(RecordingState s) {
+    switch (s) {
+        case RecordingState::idle:
+            return "idle";
+        case RecordingState::recording:
+            return "recording";
+        case RecordingState::paused:
+            return "paused";
+    }
+    return "?";
+}
+
+// Sets the permission manager's flags through its probe (none, then
+// accessibility only, then both: the cheap check never turns one off).
+void grant(AppStateHarness& h, Permissions level) {
+    h.permissionPlatform().accessibility = level != Permissions::none;
+    h.permissionPlatform().preflight = level == Permissions::both;
+    h.state().permissions().refreshPermissionStatus();
+}
+
+struct Look {
+    QString title;
+    QString symbol;
+    QString tint;
+    bool visible;
+    bool enabled;
+};
+
+Look lookOf(QAction* action) {
+    return {action->text(), action->property("symbol").toString(), action->property("tint").toString(),
+            action->isVisible(), action->isEnabled()};
+}
+
+void expectLook(QAction* action, const Look& expected) {
+    SCOPED_TRACE(action->objectName().toStdString());
+    const Look actual = lookOf(action);
+    EXPECT_EQ(actual.title, expected.title);
+    EXPECT_EQ(actual.symbol, expected.symbol);
+    EXPECT_EQ(actual.tint, expected.tint);
+    EXPECT_EQ(actual.visible, expected.visible);
+    // A hidden action also reads as disabled; enabling counts only when shown.
+    if (expected.visible) {
+        EXPECT_EQ(actual.enabled, expected.enabled);
+    }
+}
+
+TEST(EditorToolbar, ItemsFollowRecordingStepsPermissionsAndHistory) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    for (Permissions permissions : {Permissions::none, Permissions::one, Permissions::both}) {
+        AppStateHarness h;
+        grant(h, permissions);
+        ToolbarFixture f(h);
+        const bool both = permissions == Permissions::both;
+        for (RecordingState recording :
+             {RecordingState::idle, RecordingState::recording, RecordingState::paused})
+            for (int steps : {0, 2})
+                for (int history : {0, 1, 2}) {  // none, an undo step, a redo step
+                    SCOPED_TRACE(::testing::Message()
+                                 << "permissions " << static_cast<int>(permissions) << " recording "
+                                 << nameOf(recording) << " steps " << steps << " history " << history);
+                    h.loadDocument(AppStateHarness::documentWithSteps(steps));
+                    if (history > 0) {
+                        h.state().pushUndoSnapshot();
+                        h.state().setDocumentTitle(QStringLiteral("changed"));
+                    }
+                    if (history == 2) h.state().undo();
+                    h.state().setRecordingState(recording);
+                    const bool idle = recording == RecordingState::idle;
+
+                    expectLook(f.item("record"),
+                               {idle ? "开始记录" : "完成记录", idle ? "record.circle" : "stop.circle.fill",
+                                idle ? "accent" : "red", true, false /* until the recording verbs */});
+                    expectLook(
+                        f.item("pause"),
+                        {recording == RecordingState::paused ? "继续" : "暂停",
+                         recording == RecordingState::paused ? "play.fill" : "pause.fill", "", !idle, false});
+                    expectLook(f.item("library"), {"项目库", "folder", "", true, true});
+                    expectLook(f.item("permissionWarning"),
+                               {"配置权限", "exclamationmark.shield.fill", "orange", !both, true});
+                    expectLook(f.item("undo"),
+                               {"撤销（Ctrl+Z）", "arrow.uturn.backward", "", true, history == 1});
+                    expectLook(f.item("redo"),
+                               {"重做（Ctrl+Shift+Z）", "arrow.uturn.forward", "", true, history == 2});
+                    expectLook(f.item("toneMenu"), {"SOP 风格", "text.quote", "", true, true});
+                    expectLook(f.item("batchMenu"), {"全篇批量", "square.stack.3d.up", "", true, steps > 0});
+                    expectLook(f.item("preferencesMenu"),
+                               {"偏好开关、权限、引导与反馈", "ellipsis.circle", "", true, true});
+                    expectLook(f.item("inspector"), {"显示或隐藏右侧属性栏（Ctrl+Alt+I）", "sidebar.right",
+                                                     "", steps > 0, steps > 0});
+                    expectLook(f.item("export"), {"导出", "square.and.arrow.up", "white", true, steps > 0});
+                    // Menu items that follow the same values.
+                    expectLook(f.item("rewrite"),
+                               {"按当前风格重排全篇文案", "sparkles", "", true, steps > 0});
+                    expectLook(f.item("copyMarkdown"), {"复制 Markdown 到剪贴板（Ctrl+Shift+C）",
+                                                        "doc.on.clipboard", "", true, steps > 0});
+                    expectLook(f.item("permissions"),
+                               {"本机权限设置", both ? "checkmark.shield" : "exclamationmark.shield", "",
+                                true, true});
+                    EXPECT_EQ(f.item("interfaceLanguageMenu")->isEnabled(), idle);
+                }
+    }
+}
+
+TEST(EditorToolbar, ItemsOfTheGroupsComeInOrderAroundTheTitleSlot) {
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    std::vector<QString> names;
+    for (QAction* a : f.toolbar->recordingToolbarGroup()) names.push_back(a->objectName());
+    names.push_back(QStringLiteral("|"));
+    for (QAction* a : f.toolbar->documentToolbarGroup()) names.push_back(a->objectName());
+    EXPECT_EQ(names,
+              (std::vector<QString>{"record", "pause", "library", "|", "permissionWarning", "undo", "redo",
+                                    "toneMenu", "batchMenu", "preferencesMenu", "inspector", "export"}));
+    // Leading group, then the expanding slot, then the trailing group, left to right.
+    const int slotX = f.toolbar->titleSlot()->geometry().x();
+    EXPECT_LT(f.toolbar->buttonFor(f.item("library"))->geometry().right(), slotX);
+    EXPECT_GT(f.toolbar->buttonFor(f.item("permissionWarning"))->geometry().x(), slotX);
+    EXPECT_GT(f.toolbar->titleSlot()->width(), 100);
+    // Menu buttons open at once; symbol-only items are named by their tooltip.
+    for (const char* name : {"toneMenu", "batchMenu", "preferencesMenu"})
+        EXPECT_EQ(f.toolbar->buttonFor(f.item(name))->popupMode(), QToolButton::InstantPopup) << name;
+    for (const char* name : {"undo", "redo", "preferencesMenu", "inspector"}) {
+        QToolButton* button = f.toolbar->buttonFor(f.item(name));
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+        EXPECT_EQ(f.item(name)->text(), f.item(name)->toolTip()) << name;
+    }
+}
+
+TEST(EditorToolbar, SheetButtonsRaiseTheirFlagOnceAndTheInspectorFlips) {
+    AppStateHarness h;
+    h.loadDocument(AppStateHarness::documentWithSteps(2));
+    ToolbarFixture f(h);
+    AppState& s = h.state();
+    QSignalSpy library(&s, &AppState::showProjectLibrarySheetChanged);
+    QSignalSpy permission(&s, &AppState::showPermissionSheetChanged);
+    QSignalSpy exportSheet(&s, &AppState::showExportSheetChanged);
+    for (int i = 0; i < 2; ++i) {
+        f.click("library");
+        f.click("permissionWarning");
+        f.click("export");
+        f.clickMenuItem(f.toolbar->preferencesMenu(), "permissions");
+    }
+    EXPECT_TRUE(s.showProjectLibrarySheet());
+    EXPECT_TRUE(s.showPermissionSheet());
+    EXPECT_TRUE(s.showExportSheet());
+    EXPECT_EQ(library.count(), 1);
+    EXPECT_EQ(permission.count(), 1);
+    EXPECT_EQ(exportSheet.count(), 1);
+
+    QSignalSpy inspector(&s, &AppState::showInspectorChanged);
+    const bool before = s.showInspector();
+    f.click("inspector");
+    EXPECT_EQ(s.showInspector(), !before);
+    f.click("inspector");
+    EXPECT_EQ(s.showInspector(), before);
+    EXPECT_EQ(inspector.count(), 2);
+}
+
+TEST(EditorToolbar, UndoAndRedoButtonsCallTheState) {
+    AppStateHarness h;
+    h.loadDocument(AppStateHarness::documentWithSteps(3));
+    ToolbarFixture f(h);
+    h.state().pushUndoSnapshot();
+    h.state().modifyDocument([](TutorialDocument& d) { d.steps.pop_back(); });
+    f.click("undo");
+    EXPECT_EQ(h.state().document().steps.size(), 3u);
+    EXPECT_FALSE(f.item("undo")->isEnabled());
+    f.click("redo");
+    EXPECT_EQ(h.state().document().steps.size(), 2u);
+    EXPECT_TRUE(f.item("undo")->isEnabled());
+    EXPECT_FALSE(f.item("redo")->isEnabled());
+}
+
+TEST(EditorToolbar, TogglesWriteTheSettingsAndFollowChangesMadeInCode) {
+    // Settings in files: a toggle writes the file.
+    {
+        AppStateHarness::Options options;
+        options.inMemorySettings = false;
+        AppStateHarness h(options);
+        ToolbarFixture f(h);
+        ASSERT_TRUE(f.item("autoPrivacyRedaction")->isChecked());
+        f.clickMenuItem(f.toolbar->preferencesMenu(), "autoPrivacyRedaction");
+        f.clickMenuItem(f.toolbar->preferencesMenu(), "hideMainWindowWhileRecording");
+        EXPECT_FALSE(h.state().autoPrivacyRedactionEnabled());
+        EXPECT_FALSE(h.state().hideMainWindowWhileRecording());
+        QString written;
+        for (const QFileInfo& file : QDir(h.configFolder()).entryInfoList({"*.json"}, QDir::Files)) {
+            QFile json(file.filePath());
+            if (json.open(QIODevice::ReadOnly)) written += QString::fromUtf8(json.readAll());
+        }
+        EXPECT_TRUE(written.contains(kAutoPrivacyRedactionEnabledKey)) << written.toStdString();
+        EXPECT_TRUE(written.contains(kHideMainWindowWhileRecordingKey)) << written.toStdString();
+    }
+    // A change made in code moves the toggle and writes once, not back again.
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    h.inMemorySettings()->clearWrites();
+    QSignalSpy changed(&h.state(), &AppState::autoPrivacyRedactionEnabledChanged);
+    h.state().setAutoPrivacyRedactionEnabled(false);
+    EXPECT_FALSE(f.item("autoPrivacyRedaction")->isChecked());
+    h.state().setHideMainWindowWhileRecording(false);
+    EXPECT_FALSE(f.item("hideMainWindowWhileRecording")->isChecked());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(h.inMemorySettings()->writes().size(), 2u);
+}
+
+TEST(EditorToolbar, LanguageGroupFollowsTheStateAndIsClosedWhileRecording) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    QMenu* languages = f.toolbar->interfaceLanguageMenu();
+    ASSERT_EQ(languages->actions().size(), 11);
+    EXPECT_EQ(languages->actions()[0]->text(), QStringLiteral("跟随系统"));
+    EXPECT_EQ(languages->actions()[3]->text(), QStringLiteral("English"));
+    EXPECT_TRUE(f.item("language.system")->isChecked());
+    h.state().setInterfaceLanguageField(AppLanguage::japanese);
+    EXPECT_TRUE(f.item("language.ja")->isChecked());
+    EXPECT_FALSE(f.item("language.system")->isChecked());
+    for (RecordingState s : {RecordingState::recording, RecordingState::paused}) {
+        h.state().setRecordingState(s);
+        EXPECT_FALSE(f.item("interfaceLanguageMenu")->isEnabled());
+    }
+    h.state().setRecordingState(RecordingState::idle);
+    EXPECT_TRUE(f.item("interfaceLanguageMenu")->isEnabled());
+}
+
+TEST(EditorToolbar, ToneOnAnEmptyTutorialOnlySetsTheTone) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    QSignalSpy polishing(&h.state(), &AppState::isPolishingCopyChanged);
+    f.clickMenuItem(f.toolbar->toneMenu(), "tone.bugReport");
+    EXPECT_EQ(h.state().document().tone, CopyTone::bugReport);
+    EXPECT_EQ(f.item("toneMenu")->text(), QStringLiteral("Bug 报告"));
+    EXPECT_TRUE(f.item("tone.bugReport")->isChecked());
+    EXPECT_EQ(f.item("tone.bugReport")->property("symbol").toString(), QStringLiteral("checkmark"));
+    EXPECT_TRUE(f.item("tone.sop")->property("symbol").toString().isEmpty());
+    EXPECT_EQ(polishing.count(), 0);
+}
+
+TEST(EditorToolbar, MenusHoldTheirSectionsInOrder) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    auto titles = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("[%1]").arg(a->text()) : a->text());
+        return out;
+    };
+    EXPECT_EQ(titles(f.toolbar->toneMenu()),
+              (QStringList{"[切换整篇文案风格]", "标准 SOP 教程", "小红书种草风格", "Bug 复现报告", "[]",
+                           "按当前风格重排全篇文案"}));
+    EXPECT_EQ(titles(f.toolbar->batchMenu()),
+              (QStringList{"[全篇智能处理]", "全篇识别敏感词（邮箱 / 手机 / 密钥）", "全篇智能贴合按钮轮廓",
+                           "[全篇打码样式统一]", "全部改为「马赛克」", "全部改为「高斯模糊」",
+                           "全部改为「纯色遮挡」", "[]", "清空全篇自动识别打码"}));
+    EXPECT_EQ(titles(f.toolbar->preferencesMenu()),
+              (QStringList{"录制时自动识别敏感词打码", "开始录制时自动隐藏主窗口", "界面语言", "[]",
+                           "复制 Markdown 到剪贴板（Ctrl+Shift+C）", "本机权限设置", "[]", "交互界面演示…",
+                           "发送反馈与建议…"}));
+    EXPECT_TRUE(f.item("clearAutomaticRedactions")->property("destructive").toBool());
+    EXPECT_EQ(f.item("clearAutomaticRedactions")->property("tint").toString(), QStringLiteral("red"));
+}
+
+// The toolbar in each recording state and every menu open, light and dark,
+// Chinese and English, for a reviewer to look at.
+TEST(EditorToolbar, Artifacts) {
+    for (const bool dark : {false, true})
+        for (const CopyLanguage language : {CopyLanguage::zhHans, CopyLanguage::en}) {
+            const test::UiLookScope look(dark, language);
+            const QString suffix = QStringLiteral("%1-%2").arg(dark ? "dark" : "light", rawValue(language));
+            AppStateHarness h;
+            h.loadDocument(AppStateHarness::documentWithSteps(2));
+            h.state().pushUndoSnapshot();
+            ToolbarFixture f(h);
+            f.window.resize(1180, 60);
+            for (RecordingState s :
+                 {RecordingState::idle, RecordingState::recording, RecordingState::paused}) {
+                h.state().setRecordingState(s);
+                QApplication::processEvents();
+                test::saveArtifact(f.toolbar->grab().toImage(), "ui-toolbar",
+                                   QStringLiteral("toolbar-%1-%2").arg(QLatin1String(nameOf(s)), suffix));
+            }
+            h.state().setRecordingState(RecordingState::idle);
+            for (QMenu* menu : {f.toolbar->toneMenu(), f.toolbar->batchMenu(), f.toolbar->preferencesMenu(),
+                                f.toolbar->interfaceLanguageMenu()})
+                test::saveArtifact(test::renderOpenMenu(*menu), "ui-toolbar",
+                                   QStringLiteral("menu-%1-%2").arg(menu->objectName(), suffix));
+        }
+}
+
+}  // namespace
+}  // namespace veltrana
