@@ -248,7 +248,7 @@ void EditorToolbar::buildBatchMenu() {
     scanAll_ = batchMenu_->addAction(uiText("全篇识别敏感词（邮箱 / 手机 / 密钥）"));
     scanAll_->setObjectName(QStringLiteral("scanAllSteps"));
     IconProvider::setActionSymbol(scanAll_, QStringLiteral("eye.slash"));
-    // TODO: waits for AppState::scanAllStepsForSensitiveText (privacy edits).
+    connect(scanAll_, &QAction::triggered, this, [this] { state_.scanAllStepsForSensitiveText(); });
     detectAll_ = batchMenu_->addAction(uiText("全篇智能贴合按钮轮廓"));
     detectAll_->setObjectName(QStringLiteral("detectContoursInAllSteps"));
     IconProvider::setActionSymbol(detectAll_, QStringLiteral("viewfinder"));
@@ -259,7 +259,7 @@ void EditorToolbar::buildBatchMenu() {
         QAction* item = batchMenu_->addAction(uiText("全部改为「%1」", {displayName(style)}));
         item->setObjectName(QStringLiteral("redactionStyle.") + rawValue(style));
         item->setProperty("symbol", QString());
-        // TODO: waits for AppState::setAllRedactionStyles (privacy edits).
+        connect(item, &QAction::triggered, this, [this, style] { state_.setAllRedactionStyles(style); });
         styleItems_.push_back(item);
     }
     batchMenu_->addSeparator();
@@ -267,7 +267,7 @@ void EditorToolbar::buildBatchMenu() {
     clearAutomatic_->setObjectName(QStringLiteral("clearAutomaticRedactions"));
     clearAutomatic_->setProperty("destructive", true);
     IconProvider::setActionSymbol(clearAutomatic_, QStringLiteral("trash"), SemanticColor::Red);
-    // TODO: waits for AppState::clearAutomaticRedactions (privacy edits).
+    connect(clearAutomatic_, &QAction::triggered, this, [this] { state_.clearAutomaticRedactions(); });
 }
 
 void EditorToolbar::buildPreferencesMenu() {
@@ -371,10 +371,10 @@ void EditorToolbar::refresh() {
     batch_->setText(uiText("全篇批量"));
     batch_->setToolTip(uiText("对整篇所有步骤执行批量敏感词打码、按钮轮廓识别或样式统一"));
     batch_->setEnabled(hasSteps);
-    scanAll_->setEnabled(false);    // TODO: hasSteps && !isBatchRedacting once the verb exists.
-    detectAll_->setEnabled(false);  // TODO: hasSteps && !isBatchRedacting once the verb exists.
-    for (QAction* item : styleItems_) item->setEnabled(false);  // TODO: enabled once the verb exists.
-    clearAutomatic_->setEnabled(false);                         // TODO: enabled once the verb exists.
+    scanAll_->setEnabled(hasSteps && !state_.isBatchRedacting());
+    detectAll_->setEnabled(false);  // TODO: waits for AppState::detectContoursInAllSteps (batch jobs).
+    for (QAction* item : styleItems_) item->setEnabled(true);
+    clearAutomatic_->setEnabled(true);
 
     preferences_->setText(uiText("偏好开关、权限、引导与反馈"));
     preferences_->setToolTip(preferences_->text());

@@ -161,6 +161,8 @@ TEST(AppStateFields, TheTableCoversEveryObservedField) {
     }
     std::set<std::string> tested;
     for (const WriteCase& c : writeCases()) tested.insert(c.property);
+    // Set only by the model server's answer: AppStateLocalModelTest.cpp.
+    tested.insert("isLocalModelAvailable");
     EXPECT_EQ(declared, tested);
 }
 

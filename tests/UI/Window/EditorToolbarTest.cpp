@@ -323,6 +323,44 @@ TEST(EditorToolbar, MenusHoldTheirSectionsInOrder) {
     EXPECT_EQ(f.item("clearAutomaticRedactions")->property("tint").toString(), QStringLiteral("red"));
 }
 
+TEST(EditorToolbar, BatchRunKeepsOnlyTheAnalysisItemsClosedAndStylesRestyleTheDocument) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    TutorialDocument document = AppStateHarness::documentWithSteps(2);
+    for (TutorialStep& step : document.steps)
+        for (RedactionCategory category : {RedactionCategory::email, RedactionCategory::manual}) {
+            RedactionRegion region;
+            region.id = QUuid::createUuid();
+            region.rect = NormalizedRect{0.1, 0.1, 0.2, 0.05};
+            region.category = category;
+            step.redactions.push_back(region);
+        }
+    h.loadDocument(document);
+    ToolbarFixture f(h);
+    EXPECT_TRUE(f.item("scanAllSteps")->isEnabled());
+    h.state().setIsBatchRedacting(true);
+    EXPECT_FALSE(f.item("scanAllSteps")->isEnabled());
+    EXPECT_FALSE(f.item("detectContoursInAllSteps")->isEnabled());
+    for (const char* name : {"redactionStyle.pixelate", "redactionStyle.blur", "redactionStyle.solidBlock",
+                             "clearAutomaticRedactions"})
+        EXPECT_TRUE(f.item(name)->isEnabled()) << name;
+    h.state().setIsBatchRedacting(false);
+
+    for (RedactionStyle style :
+         {RedactionStyle::blur, RedactionStyle::solidBlock, RedactionStyle::pixelate}) {
+        const QByteArray name = ("redactionStyle." + rawValue(style)).toUtf8();
+        f.clickMenuItem(f.toolbar->batchMenu(), name.constData());
+        for (const TutorialStep& step : h.state().document().steps)
+            for (const RedactionRegion& region : step.redactions)
+                EXPECT_EQ(region.style, style) << name.constData();
+    }
+    f.clickMenuItem(f.toolbar->batchMenu(), "clearAutomaticRedactions");
+    for (const TutorialStep& step : h.state().document().steps) {
+        ASSERT_EQ(step.redactions.size(), 1u);
+        EXPECT_EQ(step.redactions.front().category, RedactionCategory::manual);
+    }
+}
+
 // The toolbar in each recording state and every menu open, light and dark,
 // Chinese and English, for a reviewer to look at.
 TEST(EditorToolbar, Artifacts) {
