@@ -38,35 +38,6 @@ protected:
     }
 };
 
-// The language picker's own names, the same in every interface language.
-QString languageName(AppLanguage language) {
-    switch (language) {
-        case AppLanguage::system:
-            return rawValue(language);
-        case AppLanguage::simplifiedChinese:
-            return QStringLiteral("简体中文");
-        case AppLanguage::traditionalChinese:
-            return QStringLiteral("繁體中文");
-        case AppLanguage::english:
-            return QStringLiteral("English");
-        case AppLanguage::japanese:
-            return QStringLiteral("日本語");
-        case AppLanguage::korean:
-            return QStringLiteral("한국어");
-        case AppLanguage::german:
-            return QStringLiteral("Deutsch");
-        case AppLanguage::french:
-            return QStringLiteral("Français");
-        case AppLanguage::spanish:
-            return QStringLiteral("Español");
-        case AppLanguage::portuguese:
-            return QStringLiteral("Português");
-        case AppLanguage::italian:
-            return QStringLiteral("Italiano");
-    }
-    return rawValue(language);
-}
-
 void setTitleColour(QToolButton* button, std::optional<QColor> colour) {
     if (button == nullptr) return;
     QPalette palette = button->palette();
@@ -292,12 +263,15 @@ void EditorToolbar::buildPreferencesMenu() {
     languageGroup_ = new QActionGroup(languageMenu_);
     languageGroup_->setExclusive(true);
     for (AppLanguage language : allCases<AppLanguage>()) {
-        const QString title = language == AppLanguage::system ? uiText("跟随系统") : languageName(language);
+        const QString title = language == AppLanguage::system
+                                  ? uiText("跟随系统")
+                                  : nativeName(language).value_or(rawValue(language));
         QAction* item = languageMenu_->addAction(title);
         item->setObjectName(QStringLiteral("language.") + rawValue(language));
         item->setCheckable(true);
         languageGroup_->addAction(item);
-        // TODO: waits for AppState::setInterfaceLanguage (interface language).
+        // The application's own settings domain and store ("com.veltrana.Veltrana").
+        connect(item, &QAction::triggered, this, [this, language] { state_.setInterfaceLanguage(language); });
     }
 
     preferencesMenu_->addSeparator();
@@ -312,11 +286,11 @@ void EditorToolbar::buildPreferencesMenu() {
     tour_ = preferencesMenu_->addAction(uiText("交互界面演示…"));
     tour_->setObjectName(QStringLiteral("interactiveTour"));
     IconProvider::setActionSymbol(tour_, QStringLiteral("sparkles.rectangle.stack"));
-    // TODO: waits for AppState::openInteractiveTour (tour).
+    connect(tour_, &QAction::triggered, this, [this] { state_.openInteractiveTour(true); });
     feedback_ = preferencesMenu_->addAction(uiText("发送反馈与建议…"));
     feedback_->setObjectName(QStringLiteral("feedback"));
     IconProvider::setActionSymbol(feedback_, QStringLiteral("envelope.badge"));
-    // TODO: waits for AppState::openFeedbackSheet (tour).
+    connect(feedback_, &QAction::triggered, this, [this] { state_.openFeedbackSheet(); });
 }
 
 void EditorToolbar::refresh() {
@@ -390,13 +364,10 @@ void EditorToolbar::refresh() {
         const QSignalBlocker blocker(item);
         item->setChecked(item->objectName() ==
                          QStringLiteral("language.") + rawValue(state_.interfaceLanguage()));
-        item->setEnabled(false);  // TODO: waits for AppState::setInterfaceLanguage.
     }
     copyMarkdown_->setEnabled(hasSteps);
     IconProvider::setActionSymbol(permissions_, bothPermissions ? QStringLiteral("checkmark.shield")
                                                                 : QStringLiteral("exclamationmark.shield"));
-    tour_->setEnabled(false);      // TODO: waits for AppState::openInteractiveTour.
-    feedback_->setEnabled(false);  // TODO: waits for AppState::openFeedbackSheet.
 
     inspector_->setVisible(hasSteps);
     inspector_->setText(uiText("显示或隐藏右侧属性栏（Ctrl+Alt+I）"));

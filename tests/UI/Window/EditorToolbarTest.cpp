@@ -282,6 +282,20 @@ TEST(EditorToolbar, LanguageGroupFollowsTheStateAndIsClosedWhileRecording) {
     }
     h.state().setRecordingState(RecordingState::idle);
     EXPECT_TRUE(f.item("interfaceLanguageMenu")->isEnabled());
+    // A choice goes to the state's language operation, which stores it.
+    f.item("language.de")->trigger();
+    EXPECT_EQ(h.state().interfaceLanguage(), AppLanguage::german);
+    EXPECT_TRUE(f.item("language.de")->isChecked());
+}
+
+TEST(EditorToolbar, TourAndFeedbackItemsOpenTheirLayers) {
+    AppStateHarness h;
+    ToolbarFixture f(h);
+    f.clickMenuItem(f.toolbar->preferencesMenu(), "interactiveTour");
+    EXPECT_TRUE(h.state().tourStage().isPrompt());
+    f.clickMenuItem(f.toolbar->preferencesMenu(), "feedback");
+    EXPECT_TRUE(h.state().showFeedbackSheet());
+    EXPECT_TRUE(h.state().tourStage().isInactive());
 }
 
 TEST(EditorToolbar, ToneOnAnEmptyTutorialOnlySetsTheTone) {
