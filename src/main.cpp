@@ -8,6 +8,7 @@
 #include "Platform/Settings/JsonFileSettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "UI/MainWindow.h"
+#include "UI/Sheets/PermissionSheetPresenter.h"
 
 #include <QApplication>
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
 
     veltrana::MainWindow window(state);
     window.setObjectName(QString::fromLatin1(veltrana::kMainEditorWindowName));
+    // The permission sheet over the editor while the state asks for it; its
+    // relaunch saves, starts the new instance and quits.
+    new veltrana::PermissionSheetPresenter(state, &window, [&state] { state.relaunchForPermissions(); });
     window.show();
     return QApplication::exec();
 }

@@ -690,6 +690,15 @@ public:
     // when it comes, unless a newer ask was made meanwhile.
     void refreshLocalModelAvailability();
 
+    // ---- Permissions (AppStatePermissions.cpp) --------------------------------
+    // The permission sheet's "立即重启生效": during a recording only a banner
+    // and nothing else; otherwise, once capture has gone idle and no step,
+    // export or document-wide run is busy (else a banner), relaunchApplication
+    // (save, start the new instance, quit; on failure nothing quits and the
+    // error is shown). Nothing while a language relaunch is under way. The
+    // future ends when the request has been decided.
+    QFuture<void> relaunchForPermissions();
+
 signals:
     void documentChanged();
     void selectedStepIDChanged();

@@ -16,6 +16,10 @@ PermissionSheetPresenter::~PermissionSheetPresenter() {
     if (sheet_) delete sheet_.data();
 }
 
+PermissionOnboardingView* PermissionSheetPresenter::sheet() const {
+    return sheet_;
+}
+
 void PermissionSheetPresenter::sync() {
     if (state_.showPermissionSheet() && !sheet_) {
         auto* sheet = new PermissionOnboardingView(

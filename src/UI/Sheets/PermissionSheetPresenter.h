@@ -15,7 +15,7 @@ class PermissionOnboardingView;
 // Presents the permission sheet over `window` while the state's
 // showPermissionSheet is true: a new sheet for every presentation, whose
 // every close clears the flag; the flag cleared elsewhere closes it.
-// `relaunch` is the sheet's "立即重启生效".
+// `relaunch` is the sheet's "立即重启生效". A child of `window`, which owns it.
 class PermissionSheetPresenter final : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     ~PermissionSheetPresenter() override;
 
     // The sheet on screen now, or null.
-    PermissionOnboardingView* sheet() const { return sheet_; }
+    PermissionOnboardingView* sheet() const;
 
 private:
     void sync();
