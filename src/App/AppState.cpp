@@ -394,6 +394,14 @@ bool AppState::isModalUIBlockingCommands() const {
            showLanguageRestartAlert_ || !tourStage_.isInactive() || isLoadingProject_;
 }
 
+AppState::OpenDocumentMark AppState::openDocumentMark() const {
+    return {document_.id, renderCache_->generation()};
+}
+
+bool AppState::isStillOpen(const OpenDocumentMark& mark) const {
+    return document_.id == mark.documentID && renderCache_->generation() == mark.generation;
+}
+
 void AppState::pushUndoSnapshot() {
     TutorialDocument snapshot = document_;
     modifyUndoHistory([&](DocumentUndoHistory& history) { history.record(std::move(snapshot)); });

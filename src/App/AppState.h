@@ -386,40 +386,41 @@ public:
     void setDocumentTone(CopyTone tone);
 
     // ---- Step edits --------------------------------------------------------
+    // The verbs that change the document take ids by value: a view naturally
+    // passes `document().steps[i].id`, which the change itself frees.
     // Position of the first step with `stepID`, or nothing.
     std::optional<std::size_t> stepIndex(const QUuid& stepID) const;
     // Applies `transform` to the step with `stepID`: undo snapshot first when
     // asked, updatedAt stamped, the render cache told, a save scheduled.
     // Nothing at all when no step has that id.
-    void updateStep(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const StepTransform& transform);
+    void updateStep(QUuid stepID, bool recordUndo, bool isLiveEdit, const StepTransform& transform);
     // Removes a note from the selected step (one undo step), clearing the note
     // selection when it holds it.
-    void deleteTextNote(const QUuid& noteID);
+    void deleteTextNote(QUuid noteID);
     // The selection field that may hold a deleted object.
     enum class AnnotationSelection { textNote, redaction };
     // Removes the object from the selected step with `transform` (one undo
     // step), clearing the selection field when it holds exactly `objectID`.
-    void deleteAnnotation(const QUuid& objectID, AnnotationSelection selection,
-                          const StepTransform& transform);
+    void deleteAnnotation(QUuid objectID, AnnotationSelection selection, const StepTransform& transform);
     // Fixed edits: updateStep with a built-in change.
     // Annotation back to its defaults, arrows and notes removed (redactions,
     // click point and click context kept).
-    void resetStepAnnotation(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    void resetStepAnnotation(QUuid stepID, bool recordUndo, bool isLiveEdit);
     // No fitted rectangle and no recorded element rectangle.
-    void clearStepContour(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    void clearStepContour(QUuid stepID, bool recordUndo, bool isLiveEdit);
     // Highlight hidden; shape and rectangle kept.
-    void hideStepHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
-    void setStepTitle(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text);
-    void setStepDetail(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text);
-    void setShowStepBadge(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show);
-    void setShowZoomCallout(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show);
+    void hideStepHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit);
+    void setStepTitle(QUuid stepID, bool recordUndo, bool isLiveEdit, const QString& text);
+    void setStepDetail(QUuid stepID, bool recordUndo, bool isLiveEdit, const QString& text);
+    void setShowStepBadge(QUuid stepID, bool recordUndo, bool isLiveEdit, bool show);
+    void setShowZoomCallout(QUuid stepID, bool recordUndo, bool isLiveEdit, bool show);
     // Stored unclamped; a non-finite value is refused.
-    void setRingRadiusRatio(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double ratio);
-    void setZoomScale(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double scale);
+    void setRingRadiusRatio(QUuid stepID, bool recordUndo, bool isLiveEdit, double ratio);
+    void setZoomScale(QUuid stepID, bool recordUndo, bool isLiveEdit, double scale);
     // Shows the highlight with `shape`.
-    void setHighlightShape(const QUuid& stepID, bool recordUndo, bool isLiveEdit, HighlightShape shape);
-    void useCircleHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
-    void useSmartContourHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit);
+    void setHighlightShape(QUuid stepID, bool recordUndo, bool isLiveEdit, HighlightShape shape);
+    void useCircleHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit);
+    void useSmartContourHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit);
     // The inspector's reset: the selected step's annotation (one undo step);
     // the banner shows in every case.
     void resetSelectedStepAnnotation();
@@ -428,12 +429,12 @@ public:
     // A manual pixelated box on the selected step, selected; the text under it
     // is recognised afterwards into its matchedKeyword (no undo step, no stamp).
     void addManualRedaction(double x, double y, double width, double height);
-    void deleteRedaction(const QUuid& redactionID);
+    void deleteRedaction(QUuid redactionID);
     // An arrow of at least 0.025 on the selected step; clears the note and
     // redaction selection.
     void addArrow(double startX, double startY, double endX, double endY);
     // A copy of the note 0.04 right and 0.06 down (at most 0.92), selected.
-    void duplicateTextNote(const QUuid& noteID);
+    void duplicateTextNote(QUuid noteID);
 
     // ---- Canvas keys and zoom --------------------------------------------
     // Each answers whether the key was handled.
@@ -520,7 +521,7 @@ public:
     void redactTextInAllSteps(const QString& text, RedactionStyle style);
     // Fixed edit: replaceDetectedRedactions with `regions`. Returns the number
     // of regions added, nothing when no step has `stepID`.
-    std::optional<int> addDetectedRedactions(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
+    std::optional<int> addDetectedRedactions(QUuid stepID, bool recordUndo, bool isLiveEdit,
                                              const std::vector<RedactionRegion>& regions);
     // Copies `region` onto the other screenshot steps in `scope` (one undo step).
     void syncRedactionToOtherSteps(const RedactionRegion& region, BatchRedactionScope scope);
@@ -602,9 +603,7 @@ public:
     const std::vector<QUuid>& stepsAppendedByCurrentRecording() const {
         return stepsAppendedByCurrentRecording_;
     }
-    void noteStepAppendedByRecording(const QUuid& stepID) {
-        stepsAppendedByCurrentRecording_.push_back(stepID);
-    }
+    void noteStepAppendedByRecording(QUuid stepID) { stepsAppendedByCurrentRecording_.push_back(stepID); }
     void forgetStepsAppendedByRecording() { stepsAppendedByCurrentRecording_.clear(); }
 
     // ---- Step list (AppStateStepList.cpp) ------------------------------------
@@ -613,19 +612,19 @@ public:
     void selectNextStep();
     // Moves a step by `offset` places (one undo step; an offset of 0 still
     // records one and saves). Nothing when the target is outside the list.
-    void moveStep(const QUuid& stepID, std::int64_t offset);
+    void moveStep(QUuid stepID, std::int64_t offset);
     // Moves a step to `target`, a position counted after its removal; an undo
     // step only with `recordUndo` (the first move of a drag).
-    void reorderStep(const QUuid& stepID, std::int64_t target, bool recordUndo);
+    void reorderStep(QUuid stepID, std::int64_t target, bool recordUndo);
     // A copy of the step with a new id right after it, selected, with its own
     // screenshot file (held in memory, with an error shown, when it cannot be
     // stored).
-    void duplicateStep(const QUuid& stepID);
+    void duplicateStep(QUuid stepID);
     // A text-only step after the selected one (at the end with none), selected.
     void insertTextOnlyStep();
     // Removes a step; the selection moves to the step that took its place.
     // A screenshot held only in memory stays in the cache for undo.
-    void deleteStep(const QUuid& stepID);
+    void deleteStep(QUuid stepID);
     // Takes back the newest step the running recording appended, without an
     // undo step; nothing when the recording has not appended one.
     void removeLastStep();
@@ -823,6 +822,18 @@ private:
     // Whether a failed write has already held one quit back.
     bool quitHeldBackForFailedSave_ = false;
 
+    // ---- Background work (private) ----------------------------------------------
+    // Tells whether the open document is still the one a background job
+    // started on. A duplicated project keeps its steps' ids and a reopened one
+    // its document id, but every replacement (another project opened, a new or
+    // demo tutorial) resets the render cache, whose generation then moves.
+    struct OpenDocumentMark {
+        QUuid documentID;
+        std::int64_t generation = 0;
+    };
+    OpenDocumentMark openDocumentMark() const;
+    bool isStillOpen(const OpenDocumentMark& mark) const;
+
     // ---- Projects (private) -------------------------------------------------
     struct ProjectLoad;
     void startLaunchTask();
@@ -847,7 +858,6 @@ private:
     struct BatchRunState;
     void continueBatchRun(const std::shared_ptr<BatchRunState>& run);
     void applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result);
-    bool batchRunDocumentReplaced(const BatchRunState& run) const;
     void endBatchRun();
 
     // ---- Interface language and relaunch (private) ----------------------------
@@ -867,15 +877,6 @@ private:
     std::shared_ptr<CopyRewriteRun> runningCopyRewrite_;
     std::shared_ptr<CopyRewriteRun> waitingCopyRewrite_;
     int polishingCount_ = 0;
-    // Tells whether the open document is still the one a background run
-    // started on: a replaced document (another project opened, a new or demo
-    // tutorial) also resets the render cache, whose generation then moves.
-    struct OpenDocumentMark {
-        QUuid documentID;
-        std::int64_t generation = 0;
-    };
-    OpenDocumentMark openDocumentMark() const;
-    bool isStillOpen(const OpenDocumentMark& mark) const;
 
     // ---- Recording (private) -------------------------------------------------
     std::vector<QUuid> stepsAppendedByCurrentRecording_;

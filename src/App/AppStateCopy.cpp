@@ -2,6 +2,8 @@
 // screenshot step of the tutorial one request after another.
 #include "App/AppState.h"
 
+#include "App/ContextContinuation.h"
+
 #include "App/StepRenderCache.h"
 #include "IntelligenceEngine/CopyEngineKind.h"
 #include "IntelligenceEngine/SmartStepCopyProvider.h"
@@ -30,14 +32,6 @@ const StepCopyGenerator& AppState::copyGenerator() const {
     return *copyProvider_;
 }
 
-AppState::OpenDocumentMark AppState::openDocumentMark() const {
-    return {document_.id, renderCache_->generation()};
-}
-
-bool AppState::isStillOpen(const OpenDocumentMark& mark) const {
-    return document_.id == mark.documentID && renderCache_->generation() == mark.generation;
-}
-
 bool AppState::stillHoldsCopiedTexts(const TutorialStep& copy) const {
     const auto at = stepIndex(copy.id);
     return at && document_.steps[*at].title == copy.title && document_.steps[*at].detail == copy.detail;
@@ -59,8 +53,7 @@ void AppState::regenerateSelectedStepCopy() {
     const TutorialStep copy = document_.steps[*index];
     const OpenDocumentMark mark = openDocumentMark();
     beginPolishing();
-    copyGenerator()
-        .generate(copy.clickContext, copy.index, document_.tone, document_.language)
+    guarded(copyGenerator().generate(copy.clickContext, copy.index, document_.tone, document_.language))
         .then(this, [this, mark, stepID = copy.id](const GeneratedStepCopy& answer) {
             // An answer for a tutorial that is no longer open is dropped whole.
             if (!isStillOpen(mark)) {
@@ -128,8 +121,7 @@ void AppState::requestNextRewrite(const std::shared_ptr<CopyRewriteRun>& run) {
         requestNextRewrite(run);
         return;
     }
-    copyGenerator()
-        .generate(copy.clickContext, copy.index, document_.tone, document_.language)
+    guarded(copyGenerator().generate(copy.clickContext, copy.index, document_.tone, document_.language))
         .then(this, [this, run](const GeneratedStepCopy& answer) {
             // Another tutorial was opened, or a newer rewrite asked for: this
             // run ends here. What it applied so far is saved with the rest.

@@ -53,8 +53,7 @@ std::optional<std::size_t> AppState::stepIndex(const QUuid& stepID) const {
     return std::nullopt;
 }
 
-void AppState::updateStep(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
-                          const StepTransform& transform) {
+void AppState::updateStep(QUuid stepID, bool recordUndo, bool isLiveEdit, const StepTransform& transform) {
     const auto index = stepIndex(stepID);
     if (!index) return;
     // The change is made on a copy first: a result holding NaN or infinity
@@ -71,12 +70,12 @@ void AppState::updateStep(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
     schedulePersist();
 }
 
-void AppState::deleteTextNote(const QUuid& noteID) {
+void AppState::deleteTextNote(QUuid noteID) {
     deleteAnnotation(noteID, AnnotationSelection::textNote,
                      [noteID](TutorialStep& step) { removeTextNote(step, noteID); });
 }
 
-void AppState::deleteAnnotation(const QUuid& objectID, AnnotationSelection selection,
+void AppState::deleteAnnotation(QUuid objectID, AnnotationSelection selection,
                                 const StepTransform& transform) {
     switch (selection) {
         case AnnotationSelection::textNote:
@@ -92,7 +91,7 @@ void AppState::deleteAnnotation(const QUuid& objectID, AnnotationSelection selec
 
 // ---- Fixed edits ------------------------------------------------------------
 
-void AppState::resetStepAnnotation(const QUuid& stepID, bool recordUndo, bool isLiveEdit) {
+void AppState::resetStepAnnotation(QUuid stepID, bool recordUndo, bool isLiveEdit) {
     updateStep(stepID, recordUndo, isLiveEdit, [](TutorialStep& step) {
         step.annotation = StepAnnotationConfig{};
         step.arrows.clear();
@@ -100,59 +99,58 @@ void AppState::resetStepAnnotation(const QUuid& stepID, bool recordUndo, bool is
     });
 }
 
-void AppState::clearStepContour(const QUuid& stepID, bool recordUndo, bool isLiveEdit) {
+void AppState::clearStepContour(QUuid stepID, bool recordUndo, bool isLiveEdit) {
     updateStep(stepID, recordUndo, isLiveEdit, [](TutorialStep& step) {
         step.annotation.detectedElementRect.reset();
         step.clickContext.elementRect.reset();
     });
 }
 
-void AppState::hideStepHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit) {
+void AppState::hideStepHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit) {
     updateStep(stepID, recordUndo, isLiveEdit,
                [](TutorialStep& step) { step.annotation.showHighlightRing = false; });
 }
 
-void AppState::setStepTitle(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text) {
+void AppState::setStepTitle(QUuid stepID, bool recordUndo, bool isLiveEdit, const QString& text) {
     updateStep(stepID, recordUndo, isLiveEdit, [&](TutorialStep& step) { step.title = text; });
 }
 
-void AppState::setStepDetail(const QUuid& stepID, bool recordUndo, bool isLiveEdit, const QString& text) {
+void AppState::setStepDetail(QUuid stepID, bool recordUndo, bool isLiveEdit, const QString& text) {
     updateStep(stepID, recordUndo, isLiveEdit, [&](TutorialStep& step) { step.detail = text; });
 }
 
-void AppState::setShowStepBadge(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show) {
+void AppState::setShowStepBadge(QUuid stepID, bool recordUndo, bool isLiveEdit, bool show) {
     updateStep(stepID, recordUndo, isLiveEdit,
                [&](TutorialStep& step) { step.annotation.showStepBadge = show; });
 }
 
-void AppState::setShowZoomCallout(const QUuid& stepID, bool recordUndo, bool isLiveEdit, bool show) {
+void AppState::setShowZoomCallout(QUuid stepID, bool recordUndo, bool isLiveEdit, bool show) {
     updateStep(stepID, recordUndo, isLiveEdit,
                [&](TutorialStep& step) { step.annotation.showZoomCallout = show; });
 }
 
-void AppState::setRingRadiusRatio(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double ratio) {
+void AppState::setRingRadiusRatio(QUuid stepID, bool recordUndo, bool isLiveEdit, double ratio) {
     updateStep(stepID, recordUndo, isLiveEdit,
                [&](TutorialStep& step) { step.annotation.ringRadiusRatio = ratio; });
 }
 
-void AppState::setZoomScale(const QUuid& stepID, bool recordUndo, bool isLiveEdit, double scale) {
+void AppState::setZoomScale(QUuid stepID, bool recordUndo, bool isLiveEdit, double scale) {
     updateStep(stepID, recordUndo, isLiveEdit,
                [&](TutorialStep& step) { step.annotation.zoomScale = scale; });
 }
 
-void AppState::setHighlightShape(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
-                                 HighlightShape shape) {
+void AppState::setHighlightShape(QUuid stepID, bool recordUndo, bool isLiveEdit, HighlightShape shape) {
     updateStep(stepID, recordUndo, isLiveEdit, [&](TutorialStep& step) {
         step.annotation.showHighlightRing = true;
         step.annotation.highlightShape = shape;
     });
 }
 
-void AppState::useCircleHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit) {
+void AppState::useCircleHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit) {
     setHighlightShape(stepID, recordUndo, isLiveEdit, HighlightShape::circle);
 }
 
-void AppState::useSmartContourHighlight(const QUuid& stepID, bool recordUndo, bool isLiveEdit) {
+void AppState::useSmartContourHighlight(QUuid stepID, bool recordUndo, bool isLiveEdit) {
     setHighlightShape(stepID, recordUndo, isLiveEdit, HighlightShape::smartContour);
 }
 
@@ -199,7 +197,7 @@ void AppState::addManualRedaction(double x, double y, double width, double heigh
         });
 }
 
-void AppState::deleteRedaction(const QUuid& redactionID) {
+void AppState::deleteRedaction(QUuid redactionID) {
     deleteAnnotation(redactionID, AnnotationSelection::redaction,
                      [redactionID](TutorialStep& step) { removeRedaction(step, redactionID); });
 }
@@ -215,7 +213,7 @@ void AppState::addArrow(double startX, double startY, double endX, double endY) 
     updateStep(*selectedStepID_, true, false, [&](TutorialStep& step) { appendArrow(step, start, end); });
 }
 
-void AppState::duplicateTextNote(const QUuid& noteID) {
+void AppState::duplicateTextNote(QUuid noteID) {
     const auto index = selectedStepIndex();
     if (!index) return;
     const auto& notes = document_.steps[*index].notes;

@@ -5,13 +5,13 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
 #include "App/StepTransforms.h"
 #include "Models/Labels.h"
 #include "Models/Localization.h"
 #include "PrivacyEngine/TextScanner.h"
 
-#include <QFutureWatcher>
 #include <QTextBoundaryFinder>
 
 #include <exception>
@@ -20,20 +20,6 @@
 namespace veltrana {
 
 namespace {
-
-// Calls `handler` with the finished (or cancelled, or failed) future on the
-// thread of `context`. Nothing is called once `context` is gone: the watcher
-// goes with it.
-template <typename T, typename Handler>
-void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, handler = std::move(handler)]() mutable {
-                         watcher->deleteLater();
-                         handler(watcher->future());
-                     });
-    watcher->setFuture(std::move(future));
-}
 
 QString number(std::int64_t value) {
     return QString::number(value);
@@ -87,8 +73,7 @@ QString recognitionFailureMessage(const std::exception_ptr& failure) {
 
 struct AppState::BatchRunState {
     BatchRun run;
-    QUuid documentID;
-    std::int64_t cacheGeneration = 0;
+    OpenDocumentMark mark;
     std::size_t position = 0;
     BatchRunTotals totals;
 
@@ -111,16 +96,9 @@ bool AppState::startBatchRun(BatchRun run) {
     auto state = std::make_shared<BatchRunState>();
     state->totals.steps = static_cast<std::int64_t>(run.steps.size());
     state->run = std::move(run);
-    state->documentID = document_.id;
-    state->cacheGeneration = renderCache_->generation();
+    state->mark = openDocumentMark();
     continueBatchRun(state);
     return true;
-}
-
-bool AppState::batchRunDocumentReplaced(const BatchRunState& run) const {
-    // A duplicated project keeps its steps' ids, and reopening a project keeps
-    // its document id: the render cache's generation moves on every replacement.
-    return document_.id != run.documentID || renderCache_->generation() != run.cacheGeneration;
 }
 
 void AppState::endBatchRun() {
@@ -140,7 +118,7 @@ void AppState::continueBatchRun(const std::shared_ptr<BatchRunState>& run) {
         run->run.progressText(static_cast<std::int64_t>(run->position) + 1, run->totals.steps));
     whenFinished(this, renderCache_->rawImageAsync(run->step()),
                  [this, run](QFuture<std::optional<QImage>> loaded) {
-                     if (batchRunDocumentReplaced(*run)) return endBatchRun();
+                     if (!isStillOpen(run->mark)) return endBatchRun();
                      std::optional<QImage> image;
                      if (!loaded.isCanceled() && loaded.resultCount() > 0) image = loaded.result();
                      QFuture<BatchStepApply> result;
@@ -155,7 +133,7 @@ void AppState::continueBatchRun(const std::shared_ptr<BatchRunState>& run) {
                          return continueBatchRun(run);
                      }
                      whenFinished(this, std::move(result), [this, run](QFuture<BatchStepApply> finished) {
-                         if (batchRunDocumentReplaced(*run)) return endBatchRun();
+                         if (!isStillOpen(run->mark)) return endBatchRun();
                          applyBatchStep(run, std::move(finished));
                          ++run->position;
                          continueBatchRun(run);
@@ -241,7 +219,7 @@ void AppState::redactTextInAllSteps(const QString& text, RedactionStyle style) {
     startBatchRun(std::move(run));
 }
 
-std::optional<int> AppState::addDetectedRedactions(const QUuid& stepID, bool recordUndo, bool isLiveEdit,
+std::optional<int> AppState::addDetectedRedactions(QUuid stepID, bool recordUndo, bool isLiveEdit,
                                                    const std::vector<RedactionRegion>& regions) {
     if (!stepIndex(stepID)) return std::nullopt;
     int added = 0;
@@ -257,13 +235,12 @@ void AppState::scanSelectedStepForSensitiveText() {
     const std::optional<QImage> image = renderCache_->rawImage(step);
     if (!image) return;
     setIsProcessingStep(true);
-    const QUuid documentID = document_.id;
-    const std::int64_t generation = renderCache_->generation();
+    const OpenDocumentMark mark = openDocumentMark();
     whenFinished(
         this, textScanner_->detectSensitiveRegions(*image),
-        [this, documentID, generation, stepID = step.id](QFuture<std::vector<RedactionRegion>> found) {
+        [this, mark, stepID = step.id](QFuture<std::vector<RedactionRegion>> found) {
             setIsProcessingStep(false);
-            if (document_.id != documentID || renderCache_->generation() != generation) return;
+            if (!isStillOpen(mark)) return;
             std::vector<RedactionRegion> regions;
             try {
                 found.waitForFinished();  // rethrows the recogniser's error

@@ -98,7 +98,7 @@ void AppState::selectNextStep() {
     setSelectedStepID(document_.steps[*index + 1].id);
 }
 
-void AppState::moveStep(const QUuid& stepID, std::int64_t offset) {
+void AppState::moveStep(QUuid stepID, std::int64_t offset) {
     const auto index = stepIndex(stepID);
     if (!index) return;
     const auto from = static_cast<std::int64_t>(*index);
@@ -117,7 +117,7 @@ void AppState::moveStep(const QUuid& stepID, std::int64_t offset) {
     schedulePersist();
 }
 
-void AppState::reorderStep(const QUuid& stepID, std::int64_t target, bool recordUndo) {
+void AppState::reorderStep(QUuid stepID, std::int64_t target, bool recordUndo) {
     const auto index = stepIndex(stepID);
     if (!index) return;
     const auto count = static_cast<std::int64_t>(document_.steps.size());
@@ -133,7 +133,7 @@ void AppState::reorderStep(const QUuid& stepID, std::int64_t target, bool record
     schedulePersist();
 }
 
-void AppState::duplicateStep(const QUuid& stepID) {
+void AppState::duplicateStep(QUuid stepID) {
     const auto index = stepIndex(stepID);
     if (!index) return;
     pushUndoSnapshot();
@@ -214,7 +214,7 @@ void AppState::insertTextOnlyStep() {
     schedulePersist();
 }
 
-void AppState::deleteStep(const QUuid& stepID) {
+void AppState::deleteStep(QUuid stepID) {
     const auto index = stepIndex(stepID);
     if (!index) return;
     pushUndoSnapshot();

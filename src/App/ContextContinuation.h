@@ -81,6 +81,22 @@ auto continueOn(QFuture<T> future, QObject* context, F&& function) {
     return result;
 }
 
+// Calls `handler` with the finished future itself, whatever it ended with
+// (a value, a cancellation or an exception), on `context`'s thread and only
+// while `context` is alive: the watcher is owned by the context. Use it where
+// a cancelled future must still be answered (continueOn skips the function
+// then), e.g. a run that must go on to its next step.
+template <typename T, typename Handler>
+void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, handler = std::move(handler)]() mutable {
+                         watcher->deleteLater();
+                         handler(watcher->future());
+                     });
+    watcher->setFuture(std::move(future));
+}
+
 // The same as a chain: guarded(future).then(context, function).
 template <typename T>
 class GuardedFuture {

@@ -34,8 +34,7 @@ auto findValue(const Map& map, const QUuid& id) -> const typename Map::mapped_ty
     return found == map.end() ? nullptr : &found->second;
 }
 
-// By value: callers may pass an id that lives in the list itself.
-void removeAll(std::vector<QUuid>& list, const QUuid id) {
+void removeAll(std::vector<QUuid>& list, const QUuid& id) {
     std::erase(list, id);
 }
 
