@@ -1,0 +1,263 @@
+#pragma once
+
+// The card list of the step sidebar: a QListView (per-pixel scrolling) over a
+// StepListModel, its cards painted by StepCardDelegate.
+//
+// - A click on a card ends text editing (the shell's resignTextEditing hook)
+//   and selects its step; a row chosen with the keyboard selects the same way.
+//   The current row follows AppState::selectedStepID.
+// - A newly selected step (from anywhere) scrolls its card fully into view by
+//   the least distance (0.16 s ease-out); nothing scrolls when the selection
+//   is cleared or when the list is first shown.
+// - The hover buttons (up, down, duplicate, delete) are one small real widget,
+//   StepCardHoverGroup, laid over the card under the pointer; each button acts
+//   on the step of the card it sits on when it is clicked.
+// - Context menu per card: "在下方插入文字说明", "复制此步骤", "删除此步骤".
+// - Thumbnails come only from StepRenderCache::thumbnail. Each becomes a
+//   pixmap once, at the card's size and the screen's pixel ratio, cached by
+//   the image's cacheKey; on thumbnailsChanged only a visible card whose
+//   image changed repaints, and a thumbnail that arrives fades in (0.18 s).
+//   The placeholder's spinner runs only while a placeholder is on screen.
+// - Every change of the step order eases the cards from their old places to
+//   their new ones (a spring: response 0.26 s, damping fraction 0.85); clicks
+//   and drops hit the new places at once.
+// - Drags: see StepReorderDropDelegate.h. The dragged card is drawn at 0.45.
+
+#include "UI/Sidebar/StepCardRow.h"
+#include "UI/Sidebar/StepListModel.h"
+
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+class QDrag;
+class QMenu;
+class QTimer;
+class QVariantAnimation;
+class QGraphicsOpacityEffect;
+
+namespace veltrana {
+
+class AppState;
+class IconHitButtonBody;
+class StepListView;
+
+// The buttons over the hovered card, trailing-aligned in a capsule.
+// Children by object name: stepCardMoveUp, stepCardMoveDown,
+// stepCardDuplicate, stepCardDelete.
+class StepCardHoverGroup final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StepCardHoverGroup(QWidget* parent = nullptr);
+
+    // Shows the buttons for the card of `stepID` (no up on the first card, no
+    // down on the last one) and fades the group in when it was hidden.
+    void showFor(const QUuid& stepID, bool isFirst, bool isLast);
+    const QUuid& stepID() const { return stepID_; }
+    // Ends a running fade-in at full opacity.
+    void finishFade();
+
+    IconHitButtonBody* moveUpButton() const { return up_; }
+    IconHitButtonBody* moveDownButton() const { return down_; }
+    IconHitButtonBody* duplicateButton() const { return duplicate_; }
+    IconHitButtonBody* deleteButton() const { return delete_; }
+
+signals:
+    void moveUp(const QUuid& stepID);
+    void moveDown(const QUuid& stepID);
+    void duplicate(const QUuid& stepID);
+    void remove(const QUuid& stepID);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QUuid stepID_;
+    IconHitButtonBody* up_;
+    IconHitButtonBody* down_;
+    IconHitButtonBody* duplicate_;
+    IconHitButtonBody* delete_;
+    QGraphicsOpacityEffect* opacity_;
+    QVariantAnimation* fade_;
+};
+
+class StepCardDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit StepCardDelegate(StepListView& view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    StepListView& view_;
+};
+
+class StepListView final : public QListView {
+    Q_OBJECT
+public:
+    // Space around the cards: 10 to the list's edges, 8 between cards.
+    static constexpr int kListPadding = 10;
+    static constexpr int kCardSpacing = 8;
+
+    // The two drag fields belong to the sidebar; the list reads and writes them.
+    StepListView(AppState& state, std::optional<QUuid>& draggingStepID, bool& dragDidRecordUndo,
+                 QWidget* parent = nullptr);
+    ~StepListView() override;
+
+    StepListModel& stepModel() const { return *model_; }
+    AppState& appState() const { return state_; }
+
+    // The card rectangle of `row` at its final place (viewport coordinates).
+    QRect cardRect(int row) const;
+    // The row whose card is at `point` (viewport coordinates), or -1.
+    int cardAt(const QPoint& point) const;
+    // The card width the delegate lays out for.
+    int cardWidth() const;
+
+    // ---- Actions, as the cards call them.
+    void selectStep(const QUuid& stepID);
+    // The context menu of the card of `stepID` (owned by the caller).
+    QMenu* makeContextMenu(const QUuid& stepID);
+
+    // ---- Drags.
+    // Starts dragging the card of `stepID`: sets the dragging step, clears the
+    // undo flag, runs the drag and clears both fields again when it ends.
+    void startStepDrag(const QUuid& stepID);
+    // Runs the drag (default: QDrag::exec with the move action). Tests put
+    // their own driver here.
+    using DragExecutor = std::function<Qt::DropAction(QDrag&)>;
+    void setDragExecutor(DragExecutor executor) { dragExecutor_ = std::move(executor); }
+    bool isDragInProgress() const { return dragInProgress_; }
+    // The opacity a card is drawn at (0.45 while dragged).
+    double cardOpacity(const QUuid& stepID) const;
+
+    // ---- Hover.
+    StepCardHoverGroup* hoverGroup() const { return hoverGroup_; }
+    std::optional<QUuid> hoveredStepID() const { return hovered_; }
+
+    // ---- Thumbnails, as the delegate asks for them.
+    // The thumbnail of `step` at `size` (logical) and the viewport's pixel
+    // ratio, converted once per image; null while the cache has none.
+    const QPixmap* thumbnailPixmap(const TutorialStep& step, QSize size);
+    double thumbnailOpacity(const QUuid& stepID) const;
+    // How many images were turned into pixmaps so far (for tests and benchmarks).
+    int thumbnailConversions() const { return thumbnailConversions_; }
+    bool isSpinnerRunning() const;
+    double spinnerPhase() const;
+    void notePlaceholderPainted() { placeholderPainted_ = true; }
+
+    // ---- Animations.
+    // The card's drawn offset from its final place (the order spring).
+    double cardOffset(const QUuid& stepID) const;
+    bool isOrderAnimating() const { return !springs_.empty(); }
+    double hoverProgress(const QUuid& stepID) const;
+    // The scroll position the selection scroll is heading for, if one runs.
+    std::optional<int> scrollTarget() const;
+    // Ends every running animation at its end (tests, artifacts).
+    void finishAnimations();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    struct IdHash {
+        std::size_t operator()(const QUuid& id) const noexcept { return qHash(id); }
+    };
+    template <typename T>
+    using IdMap = std::unordered_map<QUuid, T, IdHash>;
+    struct Spring {
+        double from = 0;  // offset at start
+        double startedAt = 0;
+    };
+    struct CachedThumbnail {
+        qint64 imageKey = 0;
+        QSize size;
+        qreal ratio = 1;
+        QPixmap pixmap;
+    };
+
+    double now() const;
+    bool isOwnDrag(const QDropEvent* event) const;
+    void enterCardDuringDrag(const QPoint& point);
+    void updateAutoScroll(const QPoint& point);
+    void capturePlacesBeforeChange();
+    void startOrderAnimation();
+    void setHovered(std::optional<QUuid> stepID);
+    void placeHoverGroup();
+    void onSelectionChanged();
+    void scrollToSelection();
+    void followSelection();
+    void onThumbnailsChanged(const QUuid& stepID);
+    void tick();
+    void ensureTicking();
+
+    AppState& state_;
+    StepListModel* model_;
+    StepCardDelegate* delegate_;
+    std::optional<QUuid>& draggingStepID_;
+    bool& dragDidRecordUndo_;
+
+    // Mouse.
+    std::optional<QPoint> pressPoint_;
+    QUuid pressedStepID_;
+    std::optional<QPoint> dragFrom_;
+    bool dragInProgress_ = false;
+    DragExecutor dragExecutor_;
+    std::optional<QUuid> lastEnteredDuringDrag_;
+    QTimer* autoScrollTimer_;
+    int autoScrollStep_ = 0;
+
+    // Hover.
+    std::optional<QUuid> hovered_;
+    struct HoverFade {
+        double from = 0;
+        double to = 0;
+        double startedAt = 0;
+    };
+    IdMap<HoverFade> hoverFades_;
+    StepCardHoverGroup* hoverGroup_;
+
+    // Thumbnails.
+    IdMap<CachedThumbnail> thumbnails_;
+    IdMap<double> thumbnailFades_;
+    int thumbnailConversions_ = 0;
+    QTimer* spinnerTimer_;
+    bool placeholderPainted_ = false;
+
+    // Order animation.
+    IdMap<double> placesBefore_;  // id -> drawn top before a change
+    bool capturingChange_ = false;
+    IdMap<Spring> springs_;
+
+    // Selection scroll.
+    QVariantAnimation* scrollAnimation_;
+    bool followingSelection_ = false;
+
+    QElapsedTimer clock_;
+    QTimer* frameTimer_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,77 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ui</name>
+    <message>
+        <source>输入教程标题…</source>
+        <translation>チュートリアルのタイトルを入力…</translation>
+    </message>
+    <message>
+        <source>添加副标题（可选，显示在封面页）</source>
+        <translation>サブタイトルを追加（任意、表紙に表示）</translation>
+    </message>
+    <message>
+        <source>还没有步骤</source>
+        <translation>まだステップがありません</translation>
+    </message>
+    <message>
+        <source>按 Ctrl+Shift+R 开始录制
+或点右侧先看演示</source>
+        <translation>Ctrl+Shift+R で録画を開始
+または右側でデモを見る</translation>
+    </message>
+    <message>
+        <source>插文字步</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>插入一条纯文字说明步骤</source>
+        <translation>テキストだけのステップを挿入</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>新建空白教程（Ctrl+N）</source>
+        <translation>新しい空のチュートリアル（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>在下方插入文字说明</source>
+        <translation>下にテキスト説明を挿入</translation>
+    </message>
+    <message>
+        <source>复制此步骤</source>
+        <translation>このステップを複製</translation>
+    </message>
+    <message>
+        <source>删除此步骤</source>
+        <translation>このステップを削除</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>ステップを複製</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>ステップを削除</translation>
+    </message>
+    <message>
+        <source>纯文字说明卡片</source>
+        <translation>テキストだけのカード</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>ステップ</translation>
+    </message>
+</context>
+</TS>

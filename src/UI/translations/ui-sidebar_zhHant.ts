@@ -1,0 +1,77 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zhHant">
+<context>
+    <name>ui</name>
+    <message>
+        <source>输入教程标题…</source>
+        <translation>輸入教學標題…</translation>
+    </message>
+    <message>
+        <source>添加副标题（可选，显示在封面页）</source>
+        <translation>新增副標題（選填，顯示在封面頁）</translation>
+    </message>
+    <message>
+        <source>还没有步骤</source>
+        <translation>還沒有步驟</translation>
+    </message>
+    <message>
+        <source>按 Ctrl+Shift+R 开始录制
+或点右侧先看演示</source>
+        <translation>按 Ctrl+Shift+R 開始錄製
+或點右側先看示範</translation>
+    </message>
+    <message>
+        <source>插文字步</source>
+        <translation>插文字步</translation>
+    </message>
+    <message>
+        <source>插入一条纯文字说明步骤</source>
+        <translation>插入一條純文字說明步驟</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>新建空白教程（Ctrl+N）</source>
+        <translation>新建空白教學（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>在下方插入文字说明</source>
+        <translation>在下方插入文字說明</translation>
+    </message>
+    <message>
+        <source>复制此步骤</source>
+        <translation>複製此步驟</translation>
+    </message>
+    <message>
+        <source>删除此步骤</source>
+        <translation>刪除此步驟</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>複製步驟</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>刪除步驟</translation>
+    </message>
+    <message>
+        <source>纯文字说明卡片</source>
+        <translation>純文字說明卡片</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>步驟</translation>
+    </message>
+</context>
+</TS>
