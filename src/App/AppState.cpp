@@ -14,6 +14,8 @@
 #include "Platform/Application/ApplicationShell.h"
 #include "Platform/Application/QtApplicationShell.h"
 #include "Platform/Clipboard/QtClipboard.h"
+#include "Platform/Desktop/DBusFileManager.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/LanguageModel/LocalModelServer.h"
 #include "Platform/Process/QtProcessLauncher.h"
@@ -92,6 +94,10 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
     standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
     clipboard_ = services.clipboard ? std::move(services.clipboard) : std::make_shared<QtClipboard>();
+    fileManager_ = services.fileManager
+                       ? std::move(services.fileManager)
+                       : std::make_shared<DBusFileManager>(std::make_shared<DesktopUrlOpener>());
+    exporters_ = std::move(services.exporters);
     processLauncher_ = services.processLauncher ? std::move(services.processLauncher)
                                                 : std::make_shared<QtProcessLauncher>();
     // The stored interface-language choice (the running localization was

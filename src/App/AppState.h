@@ -59,6 +59,7 @@ namespace veltrana {
 class ApplicationShell;
 class CaptureCoordinator;
 class Clipboard;
+class FileManager;
 class FloatingHUDController;
 class GlobalHotkeyMonitor;
 class HotkeyService;
@@ -73,6 +74,7 @@ class StepCopyGenerator;
 class TextRecognizer;
 class TextScanner;
 class TourAnchorRegistry;
+class TutorialExporter;
 
 class AppState : public QObject {
     Q_OBJECT
@@ -164,6 +166,8 @@ class AppState : public QObject {
 public:
     using DocumentUndoHistory = UndoHistory<TutorialDocument>;
     using StepTransform = std::function<void(TutorialStep&)>;
+    // The exporter that writes a format.
+    using ExporterTable = std::function<std::shared_ptr<const TutorialExporter>(ExportFormat)>;
 
     // The services the state works with. Every member left empty is made as
     // the application makes it; tests hand in fakes (tests/support/AppStateHarness.h).
@@ -200,6 +204,11 @@ public:
         // Starts the new instance of a relaunch. Empty: QProcess and the
         // running executable.
         std::shared_ptr<ProcessLauncher> processLauncher;
+        // The desktop's file manager, for showing written files. Empty: the
+        // freedesktop FileManager1 service, the folder opened without it.
+        std::shared_ptr<FileManager> fileManager;
+        // The exporter of each format. Empty: the export engine's own.
+        ExporterTable exporters;
     };
 
     // ---- Start-up ------------------------------------------------------
@@ -474,6 +483,8 @@ public:
     QFuture<void> exportDocument(ExportFormat format, const QString& folder, const ExportOptions& options);
 
     Clipboard& clipboard() const { return *clipboard_; }
+    // Shows files in the desktop's file manager (the export sheet's outputs).
+    const std::shared_ptr<FileManager>& fileManager() const { return fileManager_; }
 
     // ---- Projects --------------------------------------------------------
     // Closes the open tutorial (its pending changes written into its own
@@ -804,6 +815,8 @@ private:
     std::shared_ptr<ApplicationShell> shell_;
     std::shared_ptr<SettingsStore> standardSettings_;
     std::shared_ptr<Clipboard> clipboard_;
+    std::shared_ptr<FileManager> fileManager_;
+    ExporterTable exporters_;
     std::unique_ptr<PermissionManager> permissions_;
     std::unique_ptr<TourAnchorRegistry> tourAnchors_;
     std::unique_ptr<StepRenderCache> renderCache_;

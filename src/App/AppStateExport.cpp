@@ -76,7 +76,8 @@ QFuture<void> AppState::exportDocument(ExportFormat format, const QString& folde
 
     // Everything the task needs, by value: later edits change nothing written.
     StepRenderCache::ExportImages images = renderCache_->exportImages(document_.steps);
-    const std::shared_ptr<const TutorialExporter> exporter = makeExporter(format);
+    std::shared_ptr<const TutorialExporter> exporter = exporters_ ? exporters_(format) : nullptr;
+    if (!exporter) exporter = makeExporter(format);
     QFuture<ExportOutcome> task = QtConcurrent::run(
         QThreadPool::globalInstance(),
         [exporter, document = document_, images = std::move(images), store = documentStore_, folder,

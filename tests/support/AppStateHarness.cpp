@@ -107,6 +107,9 @@ AppStateHarness::AppStateHarness(Options options)
     processLauncher_ = std::make_shared<FakeProcessLauncher>();
     processLauncher_->setExecutablePath(QCoreApplication::applicationFilePath());
     services.processLauncher = processLauncher_;
+    fileManager_ = std::make_shared<FakeFileManager>();
+    services.fileManager = fileManager_;
+    services.exporters = options.exporters;
 
     CaptureCoordinator::Services capture;
     capture.eventTap =

@@ -30,6 +30,7 @@
 #include "Models/TutorialStep.h"
 #include "Platform/Application/FakeApplicationShell.h"
 #include "Platform/Clipboard/FakeClipboard.h"
+#include "Platform/Desktop/FakeFileManager.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
 #include "Platform/Permissions/FakePermissionPlatform.h"
@@ -130,6 +131,8 @@ public:
         std::shared_ptr<TextRecognizer> textRecognizer;
         // The local language model; null: none (templates only).
         std::shared_ptr<LanguageModel> languageModel;
+        // The exporter of each format; empty: the export engine's own.
+        AppState::ExporterTable exporters;
     };
 
     AppStateHarness();
@@ -153,6 +156,8 @@ public:
     NullFloatingHUDController& hud() { return *hud_; }
     // Starts nothing; its executable is the test program until a test sets another.
     FakeProcessLauncher& processLauncher() { return *processLauncher_; }
+    // Records what the state's users show in the file manager.
+    FakeFileManager& fileManager() { return *fileManager_; }
 
     // Folders: the projects root of the library and the settings folder.
     QString projectsRoot() const;
@@ -197,6 +202,7 @@ private:
     std::shared_ptr<FakeMouseSource::State> mouse_;
     NullFloatingHUDController* hud_ = nullptr;
     std::shared_ptr<FakeProcessLauncher> processLauncher_;
+    std::shared_ptr<FakeFileManager> fileManager_;
     std::unique_ptr<AppState> state_;
 };
 

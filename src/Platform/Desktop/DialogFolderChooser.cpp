@@ -1,0 +1,37 @@
+#include "Platform/Desktop/DialogFolderChooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace veltrana {
+
+void DialogFolderChooser::chooseFolder(QWidget* parent, const QString& acceptLabel, Answer answer) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("folderChooser"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    dialog->setOption(QFileDialog::ReadOnly, false);  // new folders can be made
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setLabelText(QFileDialog::Accept, acceptLabel);
+    // Exactly one answer: the chosen folder, or nothing once it closes without one.
+    auto pending = std::make_shared<Answer>(std::move(answer));
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, pending](int result) {
+        if (!*pending) return;
+        const Answer deliver = std::move(*pending);
+        *pending = nullptr;
+        std::optional<QString> folder;
+        if (result == QDialog::Accepted) {
+            const QStringList chosen = dialog->selectedFiles();
+            if (!chosen.isEmpty() && !chosen.first().isEmpty())
+                folder = QFileInfo(chosen.first()).absoluteFilePath();
+        }
+        deliver(folder);
+    });
+    dialog->open();
+}
+
+}  // namespace veltrana
