@@ -6,6 +6,7 @@
 #include "UI/Common/UiText.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -37,7 +38,37 @@ QString oneLine(QString text) {
 }
 
 // The title broken into at most two lines, the second cut with an ellipsis.
+QStringList breakTitle(const QString& title, const QFont& font, double width);
+
+// Line breaks and icon renderings are asked for on every paint of every
+// card; both are kept (a bounded table, emptied when full).
+template <typename Value>
+struct BoundedCache {
+    static constexpr std::size_t kLimit = 1024;
+    QHash<QString, Value> entries;
+    template <typename Make>
+    Value get(const QString& key, Make&& make) {
+        auto found = entries.constFind(key);
+        if (found != entries.constEnd()) return *found;
+        if (static_cast<std::size_t>(entries.size()) >= kLimit) entries.clear();
+        return *entries.insert(key, make());  // copied out: a later insert may move it
+    }
+};
+
 QStringList titleLines(const QString& title, const QFont& font, double width) {
+    static BoundedCache<QStringList> cache;
+    const QString key = font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + title;
+    return cache.get(key, [&] { return breakTitle(title, font, width); });
+}
+
+QImage iconImage(const QString& symbol, int pixels, const QColor& colour) {
+    static BoundedCache<QImage> cache;
+    const QString key = symbol + QLatin1Char('|') + QString::number(pixels) + QLatin1Char('|') +
+                        QString::number(colour.rgba(), 16);
+    return cache.get(key, [&] { return IconProvider::image(symbol, pixels, colour); });
+}
+
+QStringList breakTitle(const QString& title, const QFont& font, double width) {
     const QString text = oneLine(title);
     if (text.isEmpty()) return {QString()};
     QTextLayout layout(text, font);
@@ -190,8 +221,8 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         const double total = kIcon + 6 + textWidth;
         const double x = l.picture.center().x() - total / 2;
         const QRectF iconRect(x, l.picture.center().y() - kIcon / 2, kIcon, kIcon);
-        const QImage icon = IconProvider::image(QStringLiteral("text.alignleft"),
-                                                int(kIcon * p.device()->devicePixelRatioF()), accent);
+        const QImage icon =
+            iconImage(QStringLiteral("text.alignleft"), int(kIcon * p.device()->devicePixelRatioF()), accent);
         p.drawImage(iconRect, icon);
         p.setFont(caption);
         p.setPen(accent);
@@ -257,7 +288,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         constexpr double kIcon = 11;
         const double width = kIcon + 3 + textWidth;
         const double x = right - width;
-        const QImage icon = IconProvider::image(symbol, int(kIcon * p.device()->devicePixelRatioF()), colour);
+        const QImage icon = iconImage(symbol, int(kIcon * p.device()->devicePixelRatioF()), colour);
         p.drawImage(QRectF(x, middle - kIcon / 2, kIcon, kIcon), icon);
         p.setFont(caption);
         p.setPen(colour);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -218,7 +219,7 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
     frameTimer_->setInterval(16);
     connect(frameTimer_, &QTimer::timeout, this, &StepListView::tick);
     spinnerTimer_->setInterval(80);
-    connect(spinnerTimer_, &QTimer::timeout, this, [this] { viewport()->update(); });
+    connect(spinnerTimer_, &QTimer::timeout, this, &StepListView::turnSpinners);
     autoScrollTimer_->setInterval(30);
     connect(autoScrollTimer_, &QTimer::timeout, this,
             [this] { verticalScrollBar()->setValue(verticalScrollBar()->value() + autoScrollStep_); });
@@ -677,6 +678,24 @@ void StepListView::onThumbnailsChanged(const QUuid& stepID) {
     viewport()->update(card.adjusted(-2, -2, 2, 2));
 }
 
+void StepListView::dropThumbnailPixmaps() {
+    thumbnails_.clear();
+}
+
+void StepListView::turnSpinners() {
+    // Only the pictures that show a placeholder are drawn again.
+    const QRect shown = viewport()->rect();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QRect card = cardRect(row);
+        if (card.bottom() < shown.top()) continue;
+        if (card.top() > shown.bottom()) break;
+        const TutorialStep& step = model_->stepAt(row);
+        if (step.isTextOnly() || state_.renderCache().thumbnail(step)) continue;
+        const StepCardRow::Layout l = StepCardRow::layout(step, QRectF(card), font());
+        viewport()->update(l.picture.toAlignedRect());
+    }
+}
+
 bool StepListView::isSpinnerRunning() const {
     return spinnerTimer_->isActive();
 }
@@ -691,6 +710,11 @@ double StepListView::cardOffset(const QUuid& stepID) const {
     const auto found = springs_.find(stepID);
     if (found == springs_.end()) return 0;
     return springOffset(found->second.from, now() - found->second.startedAt);
+}
+
+double StepListView::cardStartOffset(const QUuid& stepID) const {
+    const auto found = springs_.find(stepID);
+    return found == springs_.end() ? 0 : found->second.from;
 }
 
 void StepListView::capturePlacesBeforeChange() {
@@ -709,6 +733,9 @@ void StepListView::capturePlacesBeforeChange() {
 
 void StepListView::startOrderAnimation() {
     capturingChange_ = false;
+    // Pixmaps of steps that are gone.
+    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
+        it = model_->rowOf(it->first) < 0 ? thumbnails_.erase(it) : std::next(it);
     if (placesBefore_.empty()) return;
     executeDelayedItemsLayout();
     const double t = now();
@@ -726,9 +753,20 @@ void StepListView::startOrderAnimation() {
         springs_[id] = {offset, t};
     }
     placesBefore_.clear();
-    setHovered(hovered_);
+    rehover();
     ensureTicking();
     viewport()->update();
+}
+
+void StepListView::rehover() {
+    // The card under a resting pointer changed with the order: the buttons
+    // follow the pointer, not the card that moved away from it.
+    if (dragInProgress_ || !(viewport()->underMouse() || hoverGroup_->underMouse())) {
+        setHovered(hovered_ && model_->rowOf(*hovered_) >= 0 ? hovered_ : std::nullopt);
+        return;
+    }
+    const int row = cardAt(viewport()->mapFromGlobal(QCursor::pos()));
+    setHovered(row >= 0 ? std::optional<QUuid>(model_->idAt(row)) : std::nullopt);
 }
 
 void StepListView::finishAnimations() {

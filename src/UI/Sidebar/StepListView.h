@@ -151,6 +151,8 @@ public:
     double thumbnailOpacity(const QUuid& stepID) const;
     // How many images were turned into pixmaps so far (for tests and benchmarks).
     int thumbnailConversions() const { return thumbnailConversions_; }
+    // Forgets every converted pixmap (for benchmarks).
+    void dropThumbnailPixmaps();
     bool isSpinnerRunning() const;
     double spinnerPhase() const;
     void notePlaceholderPainted() { placeholderPainted_ = true; }
@@ -159,6 +161,8 @@ public:
     // The card's drawn offset from its final place (the order spring).
     double cardOffset(const QUuid& stepID) const;
     bool isOrderAnimating() const { return !springs_.empty(); }
+    // The offset the card's spring started from (0 when none runs).
+    double cardStartOffset(const QUuid& stepID) const;
     double hoverProgress(const QUuid& stepID) const;
     // The scroll position the selection scroll is heading for, if one runs.
     std::optional<int> scrollTarget() const;
@@ -206,6 +210,8 @@ private:
     void capturePlacesBeforeChange();
     void startOrderAnimation();
     void setHovered(std::optional<QUuid> stepID);
+    void rehover();
+    void turnSpinners();
     void placeHoverGroup();
     void onSelectionChanged();
     void scrollToSelection();

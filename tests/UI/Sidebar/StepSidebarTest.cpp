@@ -330,6 +330,28 @@ TEST(StepSidebar, SelectionElsewhereScrollsItsCardIntoViewByTheLeastDistance) {
     EXPECT_TRUE(test::waitUntil([&] { return bar->value() == 0; }, 2000));
 }
 
+TEST(StepSidebar, CardsEaseToTheirNewPlacesWhileClicksHitTheNewOnes) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    SidebarFixture f;
+    loadFourSteps(f);
+    f.show();
+    const QUuid a = f.state().document().steps[0].id;
+    const QUuid b = f.state().document().steps[1].id;
+    const QRect before0 = f.card(0);
+    const QRect before1 = f.card(1);
+    f.state().moveStep(a, +1);
+    // At once: the rows are in the new order and hit where they end up...
+    EXPECT_EQ(f.list().stepModel().idAt(f.list().cardAt(before0.center())), b);
+    EXPECT_EQ(f.list().stepModel().idAt(f.list().cardAt(f.card(1).center())), a);
+    // ...while each card is drawn from where it was.
+    EXPECT_TRUE(f.list().isOrderAnimating());
+    EXPECT_EQ(f.card(1).top() + f.list().cardStartOffset(a), before0.top());
+    EXPECT_EQ(f.card(0).top() + f.list().cardStartOffset(b), before1.top());
+    // The spring settles within a few tenths of a second.
+    EXPECT_TRUE(test::waitUntil([&] { return !f.list().isOrderAnimating(); }, 2000));
+    EXPECT_DOUBLE_EQ(f.list().cardOffset(a), 0.0);
+}
+
 // ---- Drags --------------------------------------------------------------------
 
 // Sends the events a drag over the list delivers, from inside the drag.
@@ -509,6 +531,13 @@ TEST(StepSidebar, ThumbnailsAreConvertedOnceAndTheSpinnerRunsOnlyForPlaceholders
     cache.storeThumbnail(screenshot(QColor(200, 60, 60)).scaled(480, 360), near);
     f.sidebar->repaint();
     EXPECT_EQ(f.list().thumbnailConversions(), converted + 1);
+    // A thumbnail arriving for a visible card that had none fades in.
+    const TutorialStep fresh = f.state().document().steps[1];
+    f.state().renderCache().forgetStep(fresh.id, false);
+    f.sidebar->repaint();
+    cache.storeThumbnail(screenshot(QColor(90, 60, 200)).scaled(480, 360), fresh);
+    EXPECT_LT(f.list().thumbnailOpacity(fresh.id), 1.0);
+    EXPECT_TRUE(test::waitUntil([&] { return f.list().thumbnailOpacity(fresh.id) == 1.0; }, 2000));
 }
 
 }  // namespace
