@@ -1,4 +1,4 @@
-// The desktop stand-ins on a real session bus (the test's own D-Bus daemon)
+// The desktop stand-ins on a real bus (a D-Bus daemon of the test's own)
 // and a real file dialog: the file manager's ShowItems as a file manager
 // receives it, the fallback to opening the folder, an answer that comes
 // late, and the folder chooser.
@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,20 +37,56 @@ using test::waitUntil;
 const QString kService = QStringLiteral("org.freedesktop.FileManager1");
 const QString kPath = QStringLiteral("/org/freedesktop/FileManager1");
 
-// A file manager of our own on its own connection to the session bus, so
-// calls to it travel through the bus daemon like calls to a real one.
+// A session bus of the test's own (a dbus-daemon it starts), so that tests
+// running at the same time never see each other's file manager.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                      QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted(10000)) return;
+        QElapsedTimer clock;
+        clock.start();
+        while (!daemon_.canReadLine() && clock.elapsed() < 10000) daemon_.waitForReadyRead(200);
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        static int instances = 0;
+        name_ = QStringLiteral("private-bus-%1").arg(++instances);
+        connection_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, name_));
+    }
+    ~PrivateBus() {
+        connection_.reset();
+        QDBusConnection::disconnectFromBus(name_);
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    bool isConnected() const { return connection_ && connection_->isConnected(); }
+    const QString& address() const { return address_; }
+    QDBusConnection connection() const { return *connection_; }
+    bool ownsFileManagerName() const {
+        return connection_->interface()->isServiceRegistered(kService).value();
+    }
+
+private:
+    QProcess daemon_;
+    QString address_;
+    QString name_;
+    std::unique_ptr<QDBusConnection> connection_;
+};
+
+// A file manager of our own on its own connection to the bus, so calls to it
+// travel through the bus daemon like calls to a real one.
 class FakeFileManagerService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 public:
-    explicit FakeFileManagerService(int replyDelayMs = 0)
-        : connection_(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                    QStringLiteral("fake-file-manager-%1").arg(++instances))),
+    explicit FakeFileManagerService(const PrivateBus& bus, int replyDelayMs = 0)
+        : name_(QStringLiteral("fake-file-manager-%1").arg(++instances)),
+          connection_(QDBusConnection::connectToBus(bus.address(), name_)),
           replyDelayMs_(replyDelayMs) {}
     ~FakeFileManagerService() override {
         connection_.unregisterObject(kPath);
         connection_.unregisterService(kService);
-        QDBusConnection::disconnectFromBus(connection_.name());
+        QDBusConnection::disconnectFromBus(name_);
     }
     bool start() {
         return connection_.isConnected() &&
@@ -80,21 +117,15 @@ public slots:
 
 private:
     static inline int instances = 0;
+    QString name_;
     QDBusConnection connection_;
     int replyDelayMs_;
 };
 
-bool hasSessionBus() {
-    return QDBusConnection::sessionBus().isConnected();
-}
-
-bool serviceIsOwned() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value();
-}
-
 TEST(DBusFileManager, AFileManagerOnTheBusReceivesEveryNameExactly) {
-    if (!hasSessionBus()) GTEST_SKIP() << "needs a D-Bus session";
-    FakeFileManagerService service;
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isConnected());
+    FakeFileManagerService service(bus);
     ASSERT_TRUE(service.start());
     QTemporaryDir dir;
     const QStringList names = {QStringLiteral("a b.md"), QStringLiteral("c#1.png"),
@@ -103,7 +134,7 @@ TEST(DBusFileManager, AFileManagerOnTheBusReceivesEveryNameExactly) {
     QList<QUrl> urls;
     for (const QString& name : names) urls.append(QUrl::fromLocalFile(dir.filePath(name)));
     auto opener = std::make_shared<FakeUrlOpener>();
-    DBusFileManager manager(opener);
+    DBusFileManager manager(opener, bus.connection());
     manager.revealItems(urls);
     ASSERT_TRUE(waitUntil([&] { return service.calls.size() == 1; }, 10000));
     ASSERT_EQ(service.calls[0].size(), names.size());
@@ -123,12 +154,13 @@ TEST(DBusFileManager, AFileManagerOnTheBusReceivesEveryNameExactly) {
 }
 
 TEST(DBusFileManager, WithoutAFileManagerEachFolderIsOpenedOnce) {
-    if (!hasSessionBus()) GTEST_SKIP() << "needs a D-Bus session";
-    ASSERT_FALSE(serviceIsOwned()) << "a file manager runs on the test's bus";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isConnected());
+    ASSERT_FALSE(bus.ownsFileManagerName());
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("assets"));
     auto opener = std::make_shared<FakeUrlOpener>();
-    DBusFileManager manager(opener);
+    DBusFileManager manager(opener, bus.connection());
     manager.revealItems({QUrl::fromLocalFile(dir.filePath(QStringLiteral("guide.md"))),
                          QUrl::fromLocalFile(dir.filePath(QStringLiteral("assets/step-01.png"))),
                          QUrl::fromLocalFile(dir.filePath(QStringLiteral("assets/step-02.png"))),
@@ -146,11 +178,12 @@ TEST(DBusFileManager, WithoutAFileManagerEachFolderIsOpenedOnce) {
 }
 
 TEST(DBusFileManager, ASlowFileManagerNeverStallsTheEventLoop) {
-    if (!hasSessionBus()) GTEST_SKIP() << "needs a D-Bus session";
-    FakeFileManagerService service(2000);
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isConnected());
+    FakeFileManagerService service(bus, 2000);
     ASSERT_TRUE(service.start());
     auto opener = std::make_shared<FakeUrlOpener>();
-    DBusFileManager manager(opener);
+    DBusFileManager manager(opener, bus.connection());
     QElapsedTimer clock;
     clock.start();
     manager.revealItems({QUrl::fromLocalFile(QStringLiteral("/tmp/x.md"))});
