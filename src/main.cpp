@@ -1,56 +1,74 @@
 #include "App/AppLanguage.h"
-#include "App/AppState.h"
-#include "Models/DocumentStore.h"
-#include "Models/ProjectLibrary.h"
+#include "App/StartupConfiguration.h"
 #include "Platform/Application/ApplicationShell.h"
+#include "Platform/Process/InstanceChannel.h"
 #include "Platform/Process/InstanceLock.h"
 #include "Platform/Process/ProcessLauncher.h"
-#include "Platform/Settings/JsonFileSettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
-#include "UI/MainWindow.h"
-#include "UI/Sheets/PermissionSheetPresenter.h"
+#include "UI/Common/UiText.h"
+#include "UI/VeltranaApp.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veltrana");
+    QApplication::setApplicationDisplayName("Veltrana");
     QApplication::setOrganizationName("Veltrana");
     QApplication::setApplicationVersion(VELTRANA_VERSION);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(veltrana::kApplicationSettingsDomain));
 
+    const veltrana::StartupConfiguration configuration =
+        veltrana::decideStartup(QProcessEnvironment::systemEnvironment());
+    const auto settings = veltrana::makeSettingsStore(configuration);
+
     // The instance lock, held until the process ends (after its last save).
     // An instance started by a relaunch waits for it, so that it reads the
     // projects and settings only once the old instance has written them and
-    // gone; a second start by hand does not wait. A lock that stays held past
-    // the limit (the old instance hangs) no longer keeps the user waiting.
-    const bool relaunched =
-        QCoreApplication::arguments().contains(QString::fromLatin1(veltrana::kRelaunchedMarkerArgument));
-    const auto instanceLock = veltrana::InstanceLock::acquire(
-        veltrana::InstanceLock::defaultPath(),
-        relaunched ? std::chrono::milliseconds(std::chrono::minutes(1)) : std::chrono::milliseconds(0));
+    // gone; a second start by hand asks the running instance to bring its
+    // window forward and ends. A lock that stays held past the limit (the old
+    // instance hangs) no longer keeps a relaunched user waiting. Hosted runs
+    // have their own library and settings and neither ask nor answer.
+    std::unique_ptr<veltrana::InstanceLock> instanceLock;
+    const QString lockPath = veltrana::InstanceLock::defaultPath();
+    if (!configuration.isHosted()) {
+        const bool relaunched =
+            QCoreApplication::arguments().contains(QString::fromLatin1(veltrana::kRelaunchedMarkerArgument));
+        instanceLock = veltrana::InstanceLock::acquire(
+            lockPath,
+            relaunched ? std::chrono::milliseconds(std::chrono::minutes(1)) : std::chrono::milliseconds(0));
+        if (!instanceLock && !relaunched) {
+            veltrana::installRunningLocalization(veltrana::startupLocalization(*settings));
+            const QString socket = veltrana::InstanceChannel::socketPathFor(lockPath);
+            if (veltrana::InstanceChannel::askToShowMainWindow(socket, std::chrono::seconds(5))) {
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(veltrana::uiText("Veltrana 已在运行，已切换到它的窗口。")));
+                return 0;
+            }
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(veltrana::uiText("Veltrana 已在运行，但没有回应。请关闭它后再试。")));
+            return 1;
+        }
+    }
 
     // The interface language of this run: picked once from the stored choice
     // and the system's order, and kept until the process ends.
-    const auto settings = std::make_shared<veltrana::JsonFileSettingsStore>();
     veltrana::installRunningLocalization(veltrana::startupLocalization(*settings));
 
-    // The one application state of the process, made before any window is
-    // shown: the project library at its default place, the standard settings,
-    // hot keys, lifecycle observers, launch task and tour prompt all on.
-    veltrana::AppState state(veltrana::ProjectLibrary(veltrana::DocumentStore::projectsRootURL()),
-                             /*customCopyGenerator=*/nullptr, /*moveDeletedProjectsToTrash=*/true,
-                             /*registerHotkeys=*/true, /*observeLifecycle=*/true, /*bootstrap=*/true,
-                             settings, /*promptTour=*/true);
+    // The application state and the updater, made before any window is shown.
+    veltrana::VeltranaApp application(configuration, settings);
+    veltrana::AppState& state = application.appState();
 
-    veltrana::MainWindow window(state);
-    window.setObjectName(QString::fromLatin1(veltrana::kMainEditorWindowName));
-    // The permission sheet over the editor while the state asks for it; its
-    // relaunch saves, starts the new instance and quits.
-    new veltrana::PermissionSheetPresenter(state, &window, [&state] { state.relaunchForPermissions(); });
-    window.show();
+    veltrana::InstanceChannel channel;
+    if (instanceLock)
+        channel.listen(veltrana::InstanceChannel::socketPathFor(lockPath),
+                       [&state] { state.showMainWindow(); });
+
+    application.openEditorWindow();
     return QApplication::exec();
 }

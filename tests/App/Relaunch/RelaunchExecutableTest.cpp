@@ -1,5 +1,6 @@
 // The real executable: an instance started by a relaunch waits until the
 // running one has ended before it touches the projects.
+#include "Platform/Process/InstanceLock.h"
 #include "Platform/Process/ProcessLauncher.h"
 #include "TestSupport.h"
 
@@ -90,12 +91,37 @@ TEST_F(RelaunchExecutable, TheRelaunchedInstanceStartsOnlyAfterTheOldOneEnded) {
     quit(b);
 }
 
-TEST_F(RelaunchExecutable, ASecondStartByHandDoesNotWait) {
+TEST_F(RelaunchExecutable, ASecondStartByHandAsksTheRunningOneAndEnds) {
     QProcess& a = start({});
     ASSERT_TRUE(test::waitUntil([&] { return projectCount() == 1; }, 30000));
     QProcess& b = start({});
-    EXPECT_TRUE(test::waitUntil([&] { return projectCount() == 2; }, 30000)) << "B runs beside A";
-    quit(b);
+    ASSERT_TRUE(b.waitForFinished(30000)) << "B ends";
+    EXPECT_EQ(b.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(b.exitCode(), 0);
+    EXPECT_EQ(projectCount(), 1) << "B made nothing";
+    EXPECT_EQ(a.state(), QProcess::Running);
+    quit(a);
+}
+
+TEST_F(RelaunchExecutable, ALockHolderThatDoesNotAnswerEndsTheSecondStartWithAnError) {
+    // This test holds the lock and answers nothing.
+    const auto lock = InstanceLock::acquire(home_.filePath("run/com.veltrana.Veltrana.lock"));
+    ASSERT_NE(lock, nullptr);
+    QProcess& b = start({});
+    ASSERT_TRUE(b.waitForFinished(30000));
+    EXPECT_EQ(b.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(b.exitCode(), 0);
+    EXPECT_EQ(projectCount(), 0);
+}
+
+TEST_F(RelaunchExecutable, HostedStartsNeitherAskNorAnswer) {
+    QProcess& a = start({});
+    ASSERT_TRUE(test::waitUntil([&] { return projectCount() == 1; }, 30000));
+    environment_.insert(QStringLiteral("VELTRANA_HOSTED"), QString());
+    QProcess& hosted = start({});
+    QTest::qWait(2500);
+    EXPECT_EQ(hosted.state(), QProcess::Running) << "a hosted run beside a normal one";
+    quit(hosted);
     quit(a);
 }
 

@@ -1,5 +1,5 @@
+#include "UI/Common/SheetPresenter.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
-#include "UI/Sheets/PermissionSheetPresenter.h"
 
 #include "App/PermissionManager.h"
 #include "AppStateHarness.h"
@@ -257,23 +257,30 @@ TEST_F(PermissionOnboardingViewTest, ThePresenterFollowsTheFlag) {
     QMainWindow window;
     window.show();
     int relaunches = 0;
-    PermissionSheetPresenter presenter(h.state(), &window, [&] { ++relaunches; });
-    EXPECT_EQ(presenter.sheet(), nullptr);
+    std::map<EditorSheet, EditorViewFactories::SheetFactory> factories;
+    factories[EditorSheet::permissions] = [&](AppState& state, QWidget* parent) -> QDialog* {
+        return new PermissionOnboardingView(
+            state.permissions(), [&state] { state.setShowPermissionSheet(false); }, [&] { ++relaunches; },
+            parent);
+    };
+    SheetPresenter presenter(h.state(), &window, factories);
+    const auto sheet = [&] { return qobject_cast<PermissionOnboardingView*>(presenter.currentSheet()); };
+    EXPECT_EQ(sheet(), nullptr);
 
     h.state().setShowPermissionSheet(true);
-    QPointer<PermissionOnboardingView> first = presenter.sheet();
+    QPointer<PermissionOnboardingView> first = sheet();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowModality(), Qt::WindowModal);
     QTest::keyClick(first, Qt::Key_Escape);
     EXPECT_FALSE(h.state().showPermissionSheet());
-    EXPECT_EQ(presenter.sheet(), nullptr);
+    EXPECT_EQ(sheet(), nullptr);
     EXPECT_TRUE(test::waitUntil([&] { return first.isNull(); }, 2000)) << "a closed sheet is not kept";
 
     // The toolbar's entry sets the flag only when it is false: it works again.
     h.state().setShowPermissionSheet(true);
-    ASSERT_NE(presenter.sheet(), nullptr);
-    QPointer<PermissionOnboardingView> second = presenter.sheet();
+    ASSERT_NE(sheet(), nullptr);
+    QPointer<PermissionOnboardingView> second = sheet();
     h.state().setShowPermissionSheet(false);  // cleared by someone else
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(h.state().permissions().pollingTask(), nullptr);

@@ -6,13 +6,12 @@
 
 #include "App/PermissionManager.h"
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "UI/MainWindow.h"
+#include "UI/Window/MainEditorView.h"
 #include "UI/Window/WelcomePage.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,20 +111,18 @@ TEST(WelcomePage, PermissionLabelOpensTheSheetOnlyWhenClosed) {
 
 TEST(WelcomePage, DemoButtonWritesThreeStepsAndThePageGivesWay) {
     AppStateHarness h;
-    MainWindow window(h.state());
+    MainEditorView window(h.state());
     window.show();
-    auto* pages = qobject_cast<QStackedWidget*>(window.centralWidget());
-    ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->currentWidget(), window.welcomePage());
+    ASSERT_NE(window.welcomePage(), nullptr);
     QTest::mouseClick(child<QPushButton>(*window.welcomePage(), "welcomeDemoButton"), Qt::LeftButton);
     EXPECT_EQ(h.state().document().steps.size(), 3u);
-    EXPECT_NE(pages->currentWidget(), window.welcomePage());
+    EXPECT_EQ(window.welcomePage(), nullptr);
     h.advance(2.0);  // the save debounce
     ASSERT_TRUE(h.manifestExists());
     EXPECT_EQ(h.reloadManifest().steps.size(), 3u);
     // An empty tutorial brings the page back.
     h.state().newBlankTutorial();
-    EXPECT_EQ(pages->currentWidget(), window.welcomePage());
+    EXPECT_NE(window.welcomePage(), nullptr);
 }
 
 TEST(WelcomePage, Artifacts) {
@@ -138,7 +135,7 @@ TEST(WelcomePage, Artifacts) {
                 h.permissionPlatform().preflight = true;
                 h.state().permissions().refreshPermissionStatus();
             }
-            MainWindow window(h.state());
+            MainEditorView window(h.state());
             window.resize(1120, 680);
             window.show();
             test::waitUntil([&] { return h.state().isLocalModelAvailable() == dark; }, 3000);

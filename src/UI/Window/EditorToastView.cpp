@@ -1,0 +1,302 @@
+#include "UI/Window/EditorToastView.h"
+
+#include "App/AppState.h"
+#include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/IconProvider.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/UiText.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrana {
+
+namespace {
+
+constexpr int kSideMargin = 24;     // free space left and right of the card
+constexpr int kMinimumHeight = 38;  // the card's least height
+constexpr int kCornerRadius = 19;
+
+QFont messageFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(13);  // the nearest whole pixel size to 12.5
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+}  // namespace
+
+// ---- ElidedTextView ------------------------------------------------------
+
+ElidedTextView::ElidedTextView(int maxLines, QWidget* parent) : QWidget(parent), maxLines_(maxLines) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void ElidedTextView::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QStringList ElidedTextView::linesForWidth(int width) const {
+    QStringList lines;
+    if (text_.isEmpty() || width <= 0) return lines;
+    const QFontMetricsF metrics(font());
+    QString text = text_;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines_ - 1) {
+            // The last line allowed: whatever is left, elided to the width.
+            QString rest = text.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            const QTextLine next = layout.createLine();
+            const bool more = next.isValid() || metrics.horizontalAdvance(rest) > width;
+            lines << (more ? metrics.elidedText(rest, Qt::ElideRight, width) : rest);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QSize ElidedTextView::sizeHint() const {
+    const QFontMetrics metrics(font());
+    int natural = 0;
+    for (const QString& part : text_.split(QLatin1Char('\n')))
+        natural = std::max(natural, metrics.horizontalAdvance(part));
+    const int width = natural + 2;
+    return {width, heightForWidth(width)};
+}
+
+QSize ElidedTextView::minimumSizeHint() const {
+    return {40, QFontMetrics(font()).height()};
+}
+
+int ElidedTextView::heightForWidth(int width) const {
+    const int count = std::max<int>(1, static_cast<int>(linesForWidth(width).size()));
+    return count * QFontMetrics(font()).lineSpacing();
+}
+
+void ElidedTextView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int y = metrics.ascent();
+    for (const QString& line : lines()) {
+        painter.drawText(QPoint(0, y), line);
+        y += metrics.lineSpacing();
+    }
+}
+
+// ---- BusyIndicator -------------------------------------------------------
+
+BusyIndicator::BusyIndicator(int diameter, QWidget* parent) : QWidget(parent), diameter_(diameter) {
+    setFixedSize(diameter, diameter);
+    setAccessibleName(uiText("正在处理"));
+}
+
+QSize BusyIndicator::sizeHint() const {
+    return {diameter_, diameter_};
+}
+
+void BusyIndicator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.5, diameter_ / 8.0);
+    const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
+    QColor track = palette().color(QPalette::WindowText);
+    track.setAlphaF(0.15);
+    painter.setPen(QPen(track, pen));
+    painter.drawEllipse(box);
+    painter.setPen(QPen(semanticColor(SemanticColor::Accent, palette()), pen, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(box, -angle_ * 16, 100 * 16);
+}
+
+void BusyIndicator::timerEvent(QTimerEvent*) {
+    angle_ = (angle_ + 30) % 360;
+    update();
+}
+
+void BusyIndicator::showEvent(QShowEvent*) {
+    if (!timer_) timer_ = startTimer(80);
+}
+
+void BusyIndicator::hideEvent(QHideEvent*) {
+    if (timer_) killTimer(timer_);
+    timer_ = 0;
+}
+
+// ---- EditorToastView -----------------------------------------------------
+
+EditorToastView::EditorToastView(AppState& state, int bottomInset, QWidget* region)
+    : QWidget(region), state_(state), bottomInset_(bottomInset) {
+    setObjectName(QStringLiteral("editorToast"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(14, 7, 8, 7);
+    layout_->setSpacing(9);
+
+    spinner_ = new BusyIndicator(14, this);
+    layout_->addWidget(spinner_, 0, Qt::AlignVCenter);
+    symbol_ = new QLabel(this);
+    symbol_->setObjectName(QStringLiteral("toastSymbol"));
+    symbol_->setFixedSize(16, 16);
+    layout_->addWidget(symbol_, 0, Qt::AlignVCenter);
+
+    message_ = new ElidedTextView(3, this);
+    message_->setObjectName(QStringLiteral("toastMessage"));
+    message_->setFont(messageFont(font()));
+    layout_->addWidget(message_, 1, Qt::AlignVCenter);
+
+    auto* close = new IconHitButtonBody({.size = 24, .isDestructive = false, .circular = true}, this);
+    close->setObjectName(QStringLiteral("toastClose"));
+    close->setSymbol(QStringLiteral("xmark"));
+    close->setIconSize(QSize(10, 10));
+    close->setToolTip(uiText("关闭"));
+    close->setAccessibleName(uiText("关闭"));
+    connect(close, &QAbstractButton::clicked, this, &EditorToastView::closeToast);
+    close_ = close;
+    layout_->addWidget(close_, 0, Qt::AlignVCenter);
+
+    region->installEventFilter(this);
+    connect(&state_, &AppState::batchRedactionProgressChanged, this, &EditorToastView::refresh);
+    connect(&state_, &AppState::lastErrorMessageChanged, this, &EditorToastView::refresh);
+    connect(&state_, &AppState::statusBannerChanged, this, &EditorToastView::refresh);
+    hide();
+    refresh();
+}
+
+EditorToastView::~EditorToastView() = default;
+
+std::optional<EditorToastView::Toast> EditorToastView::currentToast() const {
+    if (const auto& progress = state_.batchRedactionProgress()) return Toast{Kind::progress, *progress};
+    if (const auto& error = state_.lastErrorMessage()) return Toast{Kind::error, *error};
+    if (const auto& status = state_.statusBanner()) return Toast{Kind::status, *status};
+    return std::nullopt;
+}
+
+QAbstractButton* EditorToastView::closeButton() const {
+    return close_;
+}
+
+QStringList EditorToastView::messageLines() const {
+    return message_->lines();
+}
+
+void EditorToastView::refresh() {
+    const std::optional<Toast> toast = currentToast();
+    if (toast == shown_) return;
+    shown_ = toast;
+    // Keyed by the toast: any change ends the old dismissal.
+    dismissal_.reset();
+    if (!toast) {
+        hide();
+        return;
+    }
+    spinner_->setVisible(toast->kind == Kind::progress);
+    symbol_->setVisible(toast->kind != Kind::progress);
+    close_->setVisible(toast->kind != Kind::progress);
+    if (toast->kind != Kind::progress) {
+        const bool error = toast->kind == Kind::error;
+        const QString name =
+            error ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.circle.fill");
+        const QColor tint = semanticColor(error ? SemanticColor::Red : SemanticColor::Green, palette());
+        const qreal ratio = devicePixelRatioF();
+        QPixmap pixmap =
+            QPixmap::fromImage(IconProvider::image(name, static_cast<int>(std::ceil(16 * ratio)), tint));
+        pixmap.setDevicePixelRatio(ratio);
+        symbol_->setPixmap(pixmap);
+        symbol_->setProperty("symbol", name);
+    }
+    message_->setText(toast->text);
+    setAccessibleName(toast->text);
+    if (toast->kind == Kind::status) {
+        const QString text = toast->text;
+        dismissal_ = state_.clock().singleShot(kStatusDuration, [this, text] {
+            const auto& banner = state_.statusBanner();
+            if (banner && *banner == text) state_.setStatusBanner(std::nullopt);
+        });
+    }
+    place();
+    show();
+    raise();
+}
+
+void EditorToastView::retire() {
+    disconnect(&state_, nullptr, this, nullptr);
+    dismissal_.reset();
+    shown_.reset();
+    hide();
+}
+
+void EditorToastView::closeToast() {
+    if (!shown_) return;
+    if (shown_->kind == Kind::error)
+        state_.setLastErrorMessage(std::nullopt);
+    else if (shown_->kind == Kind::status)
+        state_.setStatusBanner(std::nullopt);
+}
+
+QSize EditorToastView::sizeHint() const {
+    const QMargins margins = layout_->contentsMargins();
+    const int available = std::min(
+        kMaximumCardWidth, parentWidget() ? parentWidget()->width() - 2 * kSideMargin : kMaximumCardWidth);
+    const int natural = layout_->sizeHint().width();
+    const int width = std::max(std::min(natural, available), margins.left() + margins.right() + 40);
+    const int height = std::max(kMinimumHeight, layout_->hasHeightForWidth() ? layout_->heightForWidth(width)
+                                                                             : layout_->sizeHint().height());
+    return {width, height};
+}
+
+void EditorToastView::place() {
+    QWidget* region = parentWidget();
+    if (!region) return;
+    layout_->invalidate();
+    const QSize size = sizeHint();
+    setGeometry((region->width() - size.width()) / 2, region->height() - bottomInset_ - size.height(),
+                size.width(), size.height());
+}
+
+bool EditorToastView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        place();
+    if (watched == parentWidget() && event->type() == QEvent::ChildAdded && isVisible()) raise();
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditorToastView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(card, kCornerRadius, kCornerRadius);
+    QColor material = semanticColor(SemanticColor::WindowBackground, palette());
+    material.setAlphaF(0.96);
+    painter.fillPath(shape, material);
+    painter.setPen(QPen(withOpacity(palette().color(QPalette::WindowText), 0.12), 1));
+    painter.drawPath(shape);
+}
+
+}  // namespace veltrana

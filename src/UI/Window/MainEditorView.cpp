@@ -1,0 +1,227 @@
+#include "UI/Window/MainEditorView.h"
+
+#include "App/AppState.h"
+#include "App/PermissionManager.h"
+#include "Platform/Application/ApplicationShell.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/SheetPresenter.h"
+#include "UI/Common/UiText.h"
+#include "UI/Window/EditorToastView.h"
+#include "UI/Window/EditorToolbar.h"
+#include "UI/Window/ProjectLoadingOverlay.h"
+#include "UI/Window/WelcomePage.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace veltrana {
+
+namespace {
+
+// A region that holds one view filling it (the toast lies over it).
+QWidget* regionWith(QWidget* parent, const char* name) {
+    auto* region = new QWidget(parent);
+    region->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(region);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return region;
+}
+
+void fill(QWidget* region, QWidget* view) {
+    if (view) static_cast<QVBoxLayout*>(region->layout())->addWidget(view);
+}
+
+}  // namespace
+
+QString literalWindowTitle(const QString& title) {
+    QString escaped = title;
+    // Qt shows "[*][*]" as "[*]" and drops a lone "[*]".
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return escaped;
+}
+
+MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, QWidget* parent)
+    : QMainWindow(parent), state_(state), factories_(std::move(factories.withPlaceholders())) {
+    setObjectName(QString::fromLatin1(kMainEditorWindowName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(1280, 800);
+
+    toolbar_ = new EditorToolbar(state_, this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    // The title block between the toolbar's two groups.
+    auto* block = new QVBoxLayout(toolbar_->titleSlot());
+    block->setContentsMargins(12, 0, 12, 0);
+    block->setSpacing(0);
+    title_ = new QLabel(toolbar_->titleSlot());
+    title_->setObjectName(QStringLiteral("windowTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont titleFont = title_->font();
+    titleFont.setPixelSize(13);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    subtitle_ = new QLabel(toolbar_->titleSlot());
+    subtitle_->setObjectName(QStringLiteral("windowSubtitle"));
+    subtitle_->setTextFormat(Qt::PlainText);
+    QFont subtitleFont = subtitle_->font();
+    subtitleFont.setPixelSize(11);
+    subtitle_->setFont(subtitleFont);
+    QPalette secondary = subtitle_->palette();
+    secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
+    subtitle_->setPalette(secondary);
+    for (QLabel* label : {title_, subtitle_}) {
+        label->setMinimumWidth(0);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        block->addWidget(label);
+    }
+    block->setAlignment(Qt::AlignVCenter);
+
+    columns_ = new QSplitter(Qt::Horizontal, this);
+    columns_->setObjectName(QStringLiteral("editorColumns"));
+    columns_->setChildrenCollapsible(false);
+
+    sidebarColumn_ = regionWith(columns_, "sidebarColumn");
+    sidebarColumn_->setMinimumWidth(kSidebarMinimum);
+    sidebarColumn_->setMaximumWidth(kSidebarMaximum);
+    fill(sidebarColumn_, factories_.sidebar(state_, sidebarColumn_));
+    factories_.probe(state_.tourAnchors(), InteractiveTourStep::sidebar, sidebarColumn_);
+
+    detailColumn_ = regionWith(columns_, "detailColumn");
+    columns_->addWidget(sidebarColumn_);
+    columns_->addWidget(detailColumn_);
+    columns_->setStretchFactor(0, 0);
+    columns_->setStretchFactor(1, 1);
+    columns_->setSizes({kSidebarIdeal, 1280 - kSidebarIdeal});
+    setCentralWidget(columns_);
+
+    loadingOverlay_ = new ProjectLoadingOverlay(state_, this);
+    tourOverlay_ = factories_.tourOverlay(state_, this, [this] { return toolbarBottomEdge(); });
+    sheets_ = new SheetPresenter(state_, this, factories_.sheets);
+
+    connect(&state_, &AppState::documentChanged, this, [this] {
+        refreshTitle();
+        followDocument();
+    });
+    connect(&state_, &AppState::showInspectorChanged, this, &MainEditorView::followInspector);
+    connect(&state_, &AppState::isLoadingProjectChanged, this, [this] {
+        // The tour overlay stays above the loading overlay.
+        if (tourOverlay_) tourOverlay_->raise();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) return;
+        // The permission sheet refreshes on activation itself while it is up.
+        if (sheets_->currentKind() != EditorSheet::permissions) state_.permissions().refreshOnActivation();
+        state_.refreshLocalModelAvailability();
+    });
+
+    refreshTitle();
+    followDocument();
+    placeOverlays();
+}
+
+MainEditorView::~MainEditorView() = default;
+
+int MainEditorView::toolbarBottomEdge() const {
+    return toolbar_->isVisible() ? toolbar_->geometry().bottom() + 1 : 0;
+}
+
+void MainEditorView::refreshTitle() {
+    const TutorialDocument& document = state_.document();
+    setWindowTitle(literalWindowTitle(document.title));
+    title_->setText(document.title);
+    title_->setToolTip(document.title);
+    const auto count = static_cast<qlonglong>(document.steps.size());
+    subtitle_->setText(count > 0 ? uiText("共 %1 步", {QString::number(count)})
+                                 : uiText("本地离线图文教程工具"));
+    toolbar_->titleSlot()->setAccessibleName(title_->text());
+    toolbar_->titleSlot()->setAccessibleDescription(subtitle_->text());
+}
+
+void MainEditorView::followDocument() {
+    const bool hasSteps = !state_.document().steps.empty();
+    if (branch_ && hasSteps == branchHasSteps_) return;
+    if (toast_) toast_->retire();
+    if (branch_) {
+        // The old branch goes (later: the call may come from one of its views).
+        branch_->hide();
+        detailColumn_->layout()->removeWidget(branch_);
+        branch_->deleteLater();
+    }
+    welcome_ = nullptr;
+    editorSplit_ = nullptr;
+    canvasPane_ = nullptr;
+    inspectorPane_ = nullptr;
+    toast_ = nullptr;
+    branchHasSteps_ = hasSteps;
+    if (hasSteps)
+        buildEditorBranch();
+    else
+        buildWelcomeBranch();
+}
+
+void MainEditorView::buildWelcomeBranch() {
+    QWidget* region = regionWith(detailColumn_, "welcomeRegion");
+    welcome_ = new WelcomePage(state_, region);
+    fill(region, welcome_);
+    toast_ = new EditorToastView(state_, kWelcomeToastInset, region);
+    fill(detailColumn_, region);
+    branch_ = region;
+}
+
+void MainEditorView::buildEditorBranch() {
+    auto* split = new QSplitter(Qt::Horizontal, detailColumn_);
+    split->setObjectName(QStringLiteral("editorSplit"));
+    split->setChildrenCollapsible(false);
+    QWidget* canvasPane = regionWith(split, "canvasPane");
+    canvasPane->setMinimumWidth(kCanvasMinimum);
+    fill(canvasPane, factories_.canvas(state_, canvasPane));
+    toast_ = new EditorToastView(state_, kEditorToastInset, canvasPane);
+    split->addWidget(canvasPane);
+    split->setStretchFactor(0, 1);
+    editorSplit_ = split;
+    canvasPane_ = canvasPane;
+    fill(detailColumn_, split);
+    branch_ = split;
+    followInspector();
+}
+
+void MainEditorView::followInspector() {
+    if (!editorSplit_) return;
+    if (state_.showInspector() && !inspectorPane_) {
+        QWidget* pane = regionWith(editorSplit_, "inspectorPane");
+        pane->setMinimumWidth(kInspectorMinimum);
+        pane->setMaximumWidth(kInspectorMaximum);
+        fill(pane, factories_.inspector(state_, pane));
+        factories_.probe(state_.tourAnchors(), InteractiveTourStep::inspector, pane);
+        editorSplit_->addWidget(pane);
+        editorSplit_->setStretchFactor(1, 0);
+        const int total = std::max(editorSplit_->width(), kCanvasMinimum + kInspectorIdeal);
+        editorSplit_->setSizes({total - kInspectorIdeal, kInspectorIdeal});
+        inspectorPane_ = pane;
+    } else if (!state_.showInspector() && inspectorPane_) {
+        QWidget* pane = inspectorPane_;
+        inspectorPane_ = nullptr;
+        pane->hide();
+        pane->setParent(nullptr);
+        pane->deleteLater();
+    }
+}
+
+void MainEditorView::placeOverlays() {
+    if (loadingOverlay_->isVisible()) loadingOverlay_->setGeometry(rect());
+    if (tourOverlay_) {
+        tourOverlay_->setGeometry(rect());
+        tourOverlay_->raise();
+    }
+}
+
+void MainEditorView::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeOverlays();
+}
+
+}  // namespace veltrana

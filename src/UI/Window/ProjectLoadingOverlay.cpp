@@ -1,0 +1,240 @@
+#include "UI/Window/ProjectLoadingOverlay.h"
+
+#include "App/AppState.h"
+#include "PrivacyEngine/ImageFilters.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/UiText.h"
+#include "UI/Window/EditorToastView.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrana {
+
+namespace {
+
+// Room around the card for its shadow (24 blur, 10 down).
+constexpr int kShadowSide = 24;
+constexpr int kShadowTop = 14;
+constexpr int kShadowBottom = 34;
+
+// The card: rounded, on the control background, outlined, with a soft shadow
+// drawn in the margins around it.
+class OverlayCard final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(kShadowSide + 0.5, kShadowTop + 0.5, -kShadowSide - 0.5,
+                                                    -kShadowBottom - 0.5);
+        // The shadow: black at 0.22 in total, spread over 24 px, 10 px down.
+        painter.setPen(Qt::NoPen);
+        constexpr int rings = 12;
+        for (int i = rings; i >= 1; --i) {
+            const double spread = 24.0 * i / rings;
+            QPainterPath ring;
+            ring.addRoundedRect(card.translated(0, 10).adjusted(-spread, -spread, spread, spread),
+                                16 + spread, 16 + spread);
+            painter.fillPath(
+                ring, QColor(0, 0, 0, static_cast<int>(0.22 * 255 / rings * 1.6 * (1.0 - 0.5 * i / rings))));
+        }
+        QPainterPath shape;
+        shape.addRoundedRect(card, 16, 16);
+        painter.fillPath(shape, semanticColor(SemanticColor::ControlBackground, palette()));
+        painter.setPen(QPen(withOpacity(palette().color(QPalette::WindowText), 0.1), 1));
+        painter.drawPath(shape);
+    }
+};
+
+// The spinner on its tinted disc.
+class SpinnerDisc final : public QWidget {
+public:
+    explicit SpinnerDisc(QWidget* parent) : QWidget(parent) {
+        setFixedSize(56, 56);
+        auto* spinner = new BusyIndicator(22, this);
+        spinner->move((56 - 22) / 2, (56 - 22) / 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(semanticColor(SemanticColor::Accent, palette()), 0.14));
+        painter.drawEllipse(rect());
+    }
+};
+
+}  // namespace
+
+ProjectLoadingOverlay::ProjectLoadingOverlay(AppState& state, QWidget* window)
+    : QWidget(window), state_(state), window_(window) {
+    setObjectName(QStringLiteral("projectLoadingOverlay"));
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+
+    card_ = new OverlayCard(this);
+    card_->setObjectName(QStringLiteral("projectLoadingCard"));
+    auto* layout = new QVBoxLayout(card_);
+    layout->setContentsMargins(kShadowSide + 30, kShadowTop + 24, kShadowSide + 30, kShadowBottom + 24);
+    layout->setSpacing(16);
+    layout->addWidget(new SpinnerDisc(card_), 0, Qt::AlignHCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(5);
+    headline_ = new QLabel(card_);
+    headline_->setObjectName(QStringLiteral("projectLoadingHeadline"));
+    headline_->setTextFormat(Qt::PlainText);
+    headline_->setAlignment(Qt::AlignCenter);
+    QFont headlineFont = headline_->font();
+    headlineFont.setPixelSize(15);
+    headlineFont.setBold(true);
+    headline_->setFont(headlineFont);
+    detail_ = new QLabel(card_);
+    detail_->setObjectName(QStringLiteral("projectLoadingDetail"));
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setAlignment(Qt::AlignCenter);
+    detail_->setWordWrap(true);
+    detail_->setMaximumWidth(420);
+    QFont detailFont = detail_->font();
+    detailFont.setPixelSize(11);
+    detail_->setFont(detailFont);
+    QPalette secondary = detail_->palette();
+    secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
+    detail_->setPalette(secondary);
+    texts->addWidget(headline_);
+    texts->addWidget(detail_);
+    layout->addLayout(texts);
+
+    bar_ = new QProgressBar(card_);
+    bar_->setObjectName(QStringLiteral("projectLoadingBar"));
+    bar_->setRange(0, 1000);
+    bar_->setTextVisible(false);
+    bar_->setFixedSize(240, 6);
+    bar_->setAccessibleName(uiText("载入进度"));
+    layout->addWidget(bar_, 0, Qt::AlignHCenter);
+
+    opacity_ = new QGraphicsOpacityEffect(this);
+    opacity_->setOpacity(0);
+    setGraphicsEffect(opacity_);
+    fade_ = new QPropertyAnimation(opacity_, "opacity", this);
+    fade_->setDuration(kFadeMilliseconds);
+    fade_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade_, &QPropertyAnimation::finished, this, [this] {
+        if (!state_.isLoadingProject()) {
+            hide();
+            backdrop_ = QImage();
+        }
+    });
+
+    window_->installEventFilter(this);
+    connect(&state_, &AppState::isLoadingProjectChanged, this, &ProjectLoadingOverlay::followFlag);
+    connect(&state_, &AppState::projectLoadingTitleChanged, this, &ProjectLoadingOverlay::refreshTexts);
+    connect(&state_, &AppState::projectLoadingDetailChanged, this, &ProjectLoadingOverlay::refreshTexts);
+    connect(&state_, &AppState::projectLoadingProgressChanged, this, &ProjectLoadingOverlay::refreshTexts);
+    hide();
+    refreshTexts();
+    followFlag();
+}
+
+double ProjectLoadingOverlay::barValue(double progress) {
+    if (!std::isfinite(progress)) return 0.05;
+    return std::min(std::max(progress, 0.05), 1.0);
+}
+
+QString ProjectLoadingOverlay::headline() const {
+    return headline_->text();
+}
+
+QString ProjectLoadingOverlay::detail() const {
+    return detail_->text();
+}
+
+int ProjectLoadingOverlay::barPosition() const {
+    return bar_->value();
+}
+
+void ProjectLoadingOverlay::refreshTexts() {
+    const QString title = state_.projectLoadingTitle();
+    const QString detail = state_.projectLoadingDetail();
+    headline_->setText(title.isEmpty() ? uiText("正在载入工程…") : title);
+    detail_->setText(detail.isEmpty() ? uiText("正在解码步骤与缩略图…") : detail);
+    bar_->setValue(static_cast<int>(std::lround(barValue(state_.projectLoadingProgress()) * 1000)));
+    setAccessibleName(headline_->text());
+    card_->adjustSize();
+    card_->move((width() - card_->width()) / 2,
+                (height() - card_->height() - kShadowTop + kShadowBottom) / 2);
+}
+
+void ProjectLoadingOverlay::followFlag() {
+    const bool loading = state_.isLoadingProject();
+    fade_->stop();
+    if (loading) {
+        if (!isVisible()) {
+            // The material: the window as it is now, blurred, grabbed before
+            // the overlay covers it.
+            const QImage grab = window_->isVisible() ? window_->grab().toImage() : QImage();
+            const QImage working = ImageFilters::toWorkingFormat(grab);
+            backdrop_ =
+                working.isNull() ? QImage() : ImageFilters::gaussianBlur(working, working.rect(), 12.0);
+            backdrop_.setDevicePixelRatio(grab.devicePixelRatio());
+            setGeometry(window_->rect());
+            refreshTexts();
+            show();
+            raise();
+            setFocus(Qt::OtherFocusReason);
+        }
+        fade_->setStartValue(opacity_->opacity());
+        fade_->setEndValue(1.0);
+    } else {
+        if (!isVisible()) return;
+        fade_->setStartValue(opacity_->opacity());
+        fade_->setEndValue(0.0);
+    }
+    fade_->start();
+}
+
+bool ProjectLoadingOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize && isVisible()) {
+        setGeometry(window_->rect());
+        refreshTexts();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectLoadingOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!backdrop_.isNull()) painter.drawImage(rect(), backdrop_);
+    painter.fillRect(rect(), withOpacity(semanticColor(SemanticColor::WindowBackground, palette()), 0.82));
+}
+
+void ProjectLoadingOverlay::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ProjectLoadingOverlay::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ProjectLoadingOverlay::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ProjectLoadingOverlay::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
+
+}  // namespace veltrana
