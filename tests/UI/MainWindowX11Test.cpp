@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,7 @@ void writeProject(const QString& root, const QString& title, const QDateTime& up
         }
         TutorialStep step;
         step.id = QUuid::createUuid();
+        step.timestamp = updatedAt.addSecs(-60 + i);
         step.index = i + 1;
         step.title = QStringLiteral("Step %1").arg(i + 1);
         step.imageFileName = QStringLiteral("step-%1.png").arg(i + 1, 3, 10, QChar('0'));
@@ -219,6 +221,20 @@ private:
     std::unique_ptr<Display, int (*)(Display*)> display_;
 };
 
+// Clicks the element once it shows and has a place on the screen.
+bool clickWhenShown(AtspiDriver& driver, const QString& role, const QString& name) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        const auto element = driver.waitFor(role, name, 30000 - static_cast<int>(clock.elapsed()));
+        if (!element) return false;
+        const auto extents = AtspiDriver::extentsOf(*element);
+        if (extents && !extents->isEmpty() && AtspiDriver::clickCentre(*element)) return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
 #define REQUIRE_DISPLAY()                                                             \
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display"; \
     ASSERT_TRUE(AtspiDriver::enableAccessibilityBus())
@@ -265,10 +281,9 @@ TEST(MainWindowProgram, TheDemoIsOnDiskWhenClosingTheWindowQuits) {
     Program program(home);
     QProcess& app = program.start();
     AtspiDriver driver(app.processId());
-    const auto demo = driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-    ASSERT_TRUE(demo) << driver.describeTree().toStdString();
-    EXPECT_TRUE(driver.waitFor(QStringLiteral("label"), QStringLiteral("本地离线图文教程工具"), 5000));
-    ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+    EXPECT_TRUE(driver.waitFor(QStringLiteral("label"), QStringLiteral("本地离线图文教程工具"), 30000));
+    ASSERT_TRUE(clickWhenShown(driver, QStringLiteral("push button"), QStringLiteral("先看 3 步演示")))
+        << driver.describeTree().toStdString();
     // The editor replaces the welcome page; the subtitle counts the steps.
     EXPECT_TRUE(driver.waitFor(QStringLiteral("label"), QStringLiteral("共 3 步"), 20000))
         << driver.describeTree().toStdString();
@@ -294,9 +309,8 @@ TEST(MainWindowProgram, AHostedStartLeavesTheConfigFolderEmpty) {
     Program program(home, /*hosted=*/true);
     QProcess& app = program.start();
     AtspiDriver driver(app.processId());
-    const auto demo = driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-    ASSERT_TRUE(demo) << driver.describeTree().toStdString();
-    ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+    ASSERT_TRUE(clickWhenShown(driver, QStringLiteral("push button"), QStringLiteral("先看 3 步演示")))
+        << driver.describeTree().toStdString();
     EXPECT_TRUE(driver.waitFor(QStringLiteral("label"), QStringLiteral("共 3 步"), 20000));
     ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
     ASSERT_TRUE(app.waitForFinished(20000));

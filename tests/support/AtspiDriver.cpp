@@ -160,8 +160,12 @@ QString AtspiDriver::describeTree() {
 }
 
 bool AtspiDriver::click(QPoint screenPoint) {
-    return runTool(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(screenPoint.x()),
-                                               QString::number(screenPoint.y()), "click", "1"});
+    // "mousemove --sync" waits for the pointer to move: it never returns when
+    // the pointer is already there, so it first goes one pixel aside.
+    return runTool(
+        QStringLiteral("xdotool"),
+        {"mousemove", QString::number(screenPoint.x() + 1), QString::number(screenPoint.y()), "mousemove",
+         "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y()), "click", "1"});
 }
 
 bool AtspiDriver::clickCentre(const Element& element) {
