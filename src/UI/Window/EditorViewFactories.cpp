@@ -1,7 +1,9 @@
 #include "UI/Window/EditorViewFactories.h"
 
 #include "App/AppState.h"
+#include "UI/Export/ExportSheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
+#include "UI/Sidebar/StepSidebarView.h"
 #include "UI/Window/LanguageRestartAlert.h"
 
 #include <QDialog>
@@ -132,6 +134,12 @@ EditorViewFactories defaultEditorViewFactories() {
     EditorViewFactories factories;
 
     // ---- Each view plugs in here (one entry per view). ----
+    factories.sidebar = [](AppState& state, QWidget* parent) -> QWidget* {
+        return new StepSidebarView(state, parent);
+    };
+    factories.sheets[EditorSheet::exportSheet] = [](AppState& state, QWidget* window) -> QDialog* {
+        return new ExportSheetView(state, window);
+    };
     factories.sheets[EditorSheet::permissions] = [](AppState& state, QWidget* window) -> QDialog* {
         // Its continue button dismisses; its relaunch saves, starts the new
         // instance and quits.

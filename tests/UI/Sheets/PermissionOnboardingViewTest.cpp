@@ -275,7 +275,8 @@ TEST_F(PermissionOnboardingViewTest, ThePresenterFollowsTheFlag) {
     QTest::keyClick(first, Qt::Key_Escape);
     EXPECT_FALSE(h.state().showPermissionSheet());
     EXPECT_EQ(sheet(), nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return first.isNull(); }, 2000)) << "a closed sheet is not kept";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "a closed sheet is not kept";
 
     // The toolbar's entry sets the flag only when it is false: it works again.
     h.state().setShowPermissionSheet(true);

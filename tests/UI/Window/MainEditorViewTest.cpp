@@ -332,10 +332,15 @@ TEST(SheetPresenter, TheWindowsDefaultSheetsArePlaceholdersOrTheRealOnes) {
     w->sheets()->currentSheet()->reject();
     QApplication::processEvents();
     SheetPresenter::setRequested(h.state(), EditorSheet::exportSheet, true);
+    EXPECT_EQ(QString(w->sheets()->currentSheet()->metaObject()->className()), "veltrana::ExportSheetView");
+    QTest::keyClick(w->sheets()->currentSheet(), Qt::Key_Escape);
+    EXPECT_FALSE(h.state().showExportSheet());
+    QApplication::processEvents();
+    SheetPresenter::setRequested(h.state(), EditorSheet::projectLibrary, true);
     ASSERT_NE(w->sheets()->currentSheet(), nullptr);
     EXPECT_TRUE(w->sheets()->currentSheet()->objectName().startsWith("placeholder-"));
     w->sheets()->currentSheet()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
-    EXPECT_FALSE(h.state().showExportSheet());
+    EXPECT_FALSE(h.state().showProjectLibrarySheet());
 }
 
 TEST(LanguageRestartAlert, ItsButtons) {
