@@ -128,6 +128,29 @@ QSizeF StepCardRow::pictureSize(double width) {
     return {std::max(0.0, width - 2 * kPadding), kPictureHeight};
 }
 
+QPixmap StepCardRow::makeThumbnailPixmap(const QImage& image, QSize size, qreal ratio) {
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    if (image.isNull() || pixels.isEmpty()) return {};
+    const QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage rounded(pixels, QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    {
+        QPainter p(&rounded);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        const double radius = kPictureCornerRadius * ratio;
+        shape.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), radius, radius);
+        p.setClipPath(shape);
+        p.drawImage(
+            QPointF(-(scaled.width() - pixels.width()) / 2.0, -(scaled.height() - pixels.height()) / 2.0),
+            scaled);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(rounded));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 StepCardRow::Layout StepCardRow::layout(const TutorialStep& step, const QRectF& card, const QFont& font) {
     Layout l;
     l.card = card;
@@ -237,10 +260,10 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
                     withOpacity(primary, 0.5 * (1 - (kind == Picture::thumbnail ? thumbnailOpacity : 0))));
         }
         if (kind == Picture::thumbnail) {
+            // The pixmap has its rounded corners already: no clip.
             p.save();
-            p.setClipPath(pictureShape, Qt::IntersectClip);
             p.setOpacity(p.opacity() * thumbnailOpacity);
-            p.drawPixmap(l.picture, *thumbnail, QRectF(QPointF(0, 0), thumbnail->deviceIndependentSize()));
+            p.drawPixmap(l.picture, *thumbnail, QRectF(QPointF(0, 0), QSizeF(thumbnail->size())));
             p.restore();
         }
     }

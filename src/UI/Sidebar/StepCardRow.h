@@ -40,8 +40,9 @@ struct StepCardRow {
     bool isSelected = false;
     bool isFirst = false;
     bool isLast = false;
-    // The thumbnail, already scaled to fill the picture at the device's pixel
-    // ratio; null while none is rendered (and for a text-only step).
+    // The thumbnail as makeThumbnailPixmap makes it (scaled to fill the
+    // picture at the device's pixel ratio, corners rounded); null while none
+    // is rendered (and for a text-only step).
     const QPixmap* thumbnail = nullptr;
     // Eased 0 ... 1: the pointer resting on the card (background and border).
     double hoverProgress = 0;
@@ -67,6 +68,11 @@ struct StepCardRow {
     static double height(const TutorialStep& step, double width, const QFont& font);
     // The size the thumbnail is drawn at, in logical pixels, for a card `width` wide.
     static QSizeF pictureSize(double width);
+
+    // `image` scaled to fill `size` (aspect ratio kept, the overflow cut off
+    // evenly) at `ratio`, its corners rounded like the picture's, so that a
+    // paint only copies it.
+    static QPixmap makeThumbnailPixmap(const QImage& image, QSize size, qreal ratio);
 
     // The fonts of the card, from the view's font.
     static QFont titleFont(const QFont& base, bool selected);

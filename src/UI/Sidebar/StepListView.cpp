@@ -635,15 +635,7 @@ const QPixmap* StepListView::thumbnailPixmap(const TutorialStep& step, QSize siz
     if (cached.imageKey == image->cacheKey() && cached.size == size && cached.ratio == ratio &&
         !cached.pixmap.isNull())
         return &cached.pixmap;
-    // Scaled to fill the picture, the overflow cut off evenly.
-    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
-                       static_cast<int>(std::ceil(size.height() * ratio)));
-    const QImage scaled = image->scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QImage cropped =
-        scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
-                    pixels.width(), pixels.height());
-    cached.pixmap = QPixmap::fromImage(cropped);
-    cached.pixmap.setDevicePixelRatio(ratio);
+    cached.pixmap = StepCardRow::makeThumbnailPixmap(*image, size, ratio);
     cached.imageKey = image->cacheKey();
     cached.size = size;
     cached.ratio = ratio;

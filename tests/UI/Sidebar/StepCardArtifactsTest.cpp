@@ -82,9 +82,7 @@ QImage cardGallery(bool dark) {
         p.setPen(QPen(QColor(255, 80, 60), 6));
         p.drawEllipse(QPointF(130, 100), 70, 40);
     }
-    const QPixmap thumbnail = QPixmap::fromImage(
-        thumbnailImage.scaled(248, 112, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-            .copy(0, 0, 248, 112));
+    const QPixmap thumbnail = StepCardRow::makeThumbnailPixmap(thumbnailImage, QSize(248, 112), 2);
 
     struct Entry {
         TutorialStep step;
