@@ -1,0 +1,133 @@
+#include "UI/Canvas/StepCanvasStage.h"
+
+#include "UI/Common/SemanticColors.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace veltrana {
+
+namespace {
+
+constexpr double kImageCornerRadius = 10;
+
+}  // namespace
+
+// ---- StageImageLayer
+
+void StageImageLayer::contentChanged(const StageContent& previous, const StageContent& current) {
+    if (previous.image.cacheKey() != current.image.cacheKey()) {
+        // The old image's conversions are of no further use.
+        sourceKey_ = 0;
+        converted_ = QPixmap();
+        scaled_ = QPixmap();
+        scaledDeviceSize_ = QSize();
+    }
+}
+
+const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio) {
+    if (converted_.isNull() || sourceKey_ != content.image.cacheKey()) {
+        converted_ = QPixmap::fromImage(content.image);
+        converted_.setDevicePixelRatio(1);
+        sourceKey_ = content.image.cacheKey();
+        scaled_ = QPixmap();
+        scaledDeviceSize_ = QSize();
+        ++conversions_;
+    }
+    const QSize device(qRound(content.stageSize.width() * devicePixelRatio),
+                       qRound(content.stageSize.height() * devicePixelRatio));
+    if (device.width() >= converted_.width() || device.height() >= converted_.height() || device.isEmpty())
+        return converted_;
+    if (scaledDeviceSize_ != device) {
+        scaled_ = converted_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(1);
+        scaledDeviceSize_ = device;
+        ++downscales_;
+    }
+    return scaled_;
+}
+
+void StageImageLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+                            const QPalette& palette) {
+    if (content.image.isNull() || content.stageSize.isEmpty()) return;
+    const QRectF full(QPointF(0, 0), content.stageSize);
+    const QRectF target = exposed & full;
+    if (target.isEmpty()) return;
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap& pixmap = pixmapFor(content, ratio);
+
+    painter.save();
+    QPainterPath rounded;
+    rounded.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipPath(rounded, Qt::IntersectClip);
+    const double sx = pixmap.width() / full.width();
+    const double sy = pixmap.height() / full.height();
+    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
+    const bool exact = qFuzzyCompare(sx, ratio) && qFuzzyCompare(sy, ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    painter.drawPixmap(target, pixmap, source);
+    painter.restore();
+
+    // A faint outline along the inside of the rounded edge.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette), 0.1), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(full.adjusted(0.5, 0.5, -0.5, -0.5), kImageCornerRadius - 0.5,
+                            kImageCornerRadius - 0.5);
+    painter.restore();
+}
+
+// ---- StepCanvasStage
+
+StepCanvasStage::StepCanvasStage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StepCanvasStage"));
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setMouseTracking(true);
+    auto image = std::make_unique<StageImageLayer>();
+    imageLayer_ = image.get();
+    layers_.push_back(std::move(image));
+}
+
+StepCanvasStage::~StepCanvasStage() = default;
+
+void StepCanvasStage::setContent(StageContent content) {
+    StageContent previous = std::move(content_);
+    content_ = std::move(content);
+    for (const auto& layer : layers_) layer->contentChanged(previous, content_);
+    update();
+}
+
+void StepCanvasStage::addLayer(std::unique_ptr<StageLayer> layer) {
+    layers_.push_back(std::move(layer));
+    update();
+}
+
+void StepCanvasStage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRectF exposed(event->rect());
+    for (const auto& layer : layers_) layer->paint(painter, content_, exposed, palette());
+    ++paintCount_;
+    emit painted();
+}
+
+// ---- StageHost
+
+StageHost::StageHost(QWidget* parent)
+    : QWidget(parent),
+      stage_(new StepCanvasStage(this)),
+      shadow_(kImageCornerRadius, 18, QPointF(0, 8), 0.15) {
+    setObjectName(QStringLiteral("StepCanvasStageHost"));
+    setMouseTracking(true);
+}
+
+void StageHost::paintEvent(QPaintEvent* event) {
+    const QRect around = stage_->geometry().adjusted(-40, -40, 40, 40);
+    if (!event->rect().intersects(around)) return;
+    QPainter painter(this);
+    shadow_.paint(painter, QRectF(stage_->geometry()));
+}
+
+}  // namespace veltrana

@@ -1,0 +1,125 @@
+#pragma once
+
+// The stage: the selected step's image at exactly the stage size, with the
+// canvas's layers drawn over it. It sits in a host widget (the scroll area's
+// content) that paints the image's drop shadow behind it.
+//
+// The stage paints in layers, bottom to top; each layer is one small object
+// with its own drawing (the image first; the rubber band, arrow preview,
+// contour, redaction boxes and note bubbles go above it):
+//
+//   stage->addLayer(std::make_unique<MyLayer>());   // drawn above the earlier ones
+//
+// Every layer receives the same StageContent, rebuilt by the canvas view for
+// each change of the step, its image, the viewport or the zoom. Only the
+// exposed rectangle is painted.
+
+#include "Models/TutorialStep.h"
+#include "UI/Canvas/CanvasLook.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QSizeF>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace veltrana {
+
+// What the stage shows and how large it is.
+struct StageContent {
+    TutorialStep step;  // the selected step as the document holds it now
+    QImage image;       // the canvas image, or the thumbnail standing in
+    bool isShowingThumbnail = false;
+    QSizeF stageSize;         // cw × ch, points
+    QSizeF pixelSize;         // pw × ph, image pixels
+    double displayScale = 1;  // points per image pixel
+    double overlayUnit = 1;   // the annotation unit in points
+};
+
+class StageLayer {
+public:
+    virtual ~StageLayer() = default;
+    // `exposed` is the stage rectangle to repaint, in stage points.
+    virtual void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+                       const QPalette& palette) = 0;
+    // The content changed (a new step, image or size): drop what depends on it.
+    virtual void contentChanged(const StageContent& previous, const StageContent& current) {
+        (void)previous;
+        (void)current;
+    }
+};
+
+// The screenshot: stretched to the stage, corners rounded (radius 10), a
+// faint inner outline. Each image is converted once (by its cacheKey) to the
+// screen's pixel format, and downscaled once when the stage shows it smaller
+// than its own pixels.
+class StageImageLayer final : public StageLayer {
+public:
+    void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+               const QPalette& palette) override;
+    void contentChanged(const StageContent& previous, const StageContent& current) override;
+
+    // How many times the layer converted or scaled an image (for tests).
+    int conversions() const { return conversions_; }
+    int downscales() const { return downscales_; }
+
+private:
+    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio);
+
+    qint64 sourceKey_ = 0;
+    QPixmap converted_;
+    QSize scaledDeviceSize_;
+    QPixmap scaled_;
+    int conversions_ = 0;
+    int downscales_ = 0;
+};
+
+class StepCanvasStage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StepCanvasStage(QWidget* parent = nullptr);
+    ~StepCanvasStage() override;
+
+    const StageContent& content() const { return content_; }
+    // Stores the content and repaints; layers hear of the change first.
+    void setContent(StageContent content);
+
+    void addLayer(std::unique_ptr<StageLayer> layer);
+    const std::vector<std::unique_ptr<StageLayer>>& layers() const { return layers_; }
+    StageImageLayer& imageLayer() const { return *imageLayer_; }
+
+    // Paints counted since creation (for tests and the benchmark).
+    int paintCount() const { return paintCount_; }
+
+signals:
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    StageContent content_;
+    std::vector<std::unique_ptr<StageLayer>> layers_;
+    StageImageLayer* imageLayer_ = nullptr;
+    int paintCount_ = 0;
+};
+
+// The scroll area's content: the stage's drop shadow (black 0.15, radius 18,
+// 8 down) painted behind it.
+class StageHost final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StageHost(QWidget* parent = nullptr);
+    StepCanvasStage* stage() const { return stage_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    StepCanvasStage* stage_;
+    canvas::CachedShadow shadow_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,237 @@
+#include "UI/Canvas/StepCaptionBar.h"
+
+#include "App/AppState.h"
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/UiText.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace veltrana {
+
+namespace {
+
+// The step number on an accent circle, 28 × 28.
+class NumberBadge final : public QWidget {
+public:
+    explicit NumberBadge(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("stepCaptionBadge"));
+        setFixedSize(28, 28);
+    }
+    void setNumber(const QString& number) {
+        if (number_ == number) return;
+        number_ = number;
+        setAccessibleName(number);
+        update();
+    }
+    const QString& number() const { return number_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(semanticColor(SemanticColor::Accent, palette()));
+        p.drawEllipse(QRectF(rect()));
+        p.setFont(canvas::sizedFont(font(), 13.5, QFont::Bold, true));
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, number_);
+    }
+
+private:
+    QString number_;
+};
+
+// The capsule around the navigation buttons: control background, a faint border.
+class NavigationCapsule final : public QWidget {
+public:
+    explicit NavigationCapsule(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("stepNavigationCapsule"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = shape.height() / 2;
+        p.setBrush(semanticColor(SemanticColor::ControlBackground, palette()));
+        p.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.1), 1));
+        p.drawRoundedRect(shape, radius, radius);
+    }
+};
+
+QLineEdit* captionField(const QString& objectName, const char* placeholder, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setFrame(false);
+    field->setPlaceholderText(uiText(placeholder));
+    field->setAccessibleName(field->placeholderText());
+    field->setTextMargins(0, 0, 0, 0);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    return field;
+}
+
+void colourField(QLineEdit* field, const QColor& text, const QPalette& base) {
+    QPalette palette = base;
+    palette.setColor(QPalette::Base, Qt::transparent);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, text);
+    QColor placeholder = semanticColor(SemanticColor::Secondary, base);
+    placeholder.setAlphaF(placeholder.alphaF() * 0.75);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    field->setPalette(palette);
+}
+
+}  // namespace
+
+StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("stepCaptionBar"));
+    setFixedHeight(kHeight);
+    setAccessibleName(QStringLiteral("stepHeader"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(18, 0, 18, 0);
+    row->setSpacing(12);
+
+    badge_ = new NumberBadge(this);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->setContentsMargins(0, 0, 0, 0);
+    title_ = captionField(QStringLiteral("stepTitleField"), "输入这一步的操作标题…", this);
+    title_->setFont(canvas::sizedFont(font(), 16, QFont::Bold));
+    detail_ = captionField(QStringLiteral("stepDetailField"), "补充操作说明或注意事项（可选）…", this);
+    detail_->setFont(canvas::sizedFont(font(), 12.5, QFont::Normal));
+    texts->addWidget(title_);
+    texts->addWidget(detail_);
+    row->addLayout(texts, 1);
+    row->addSpacing(10);
+
+    auto* capsule = new NavigationCapsule(this);
+    auto* nav = new QHBoxLayout(capsule);
+    nav->setContentsMargins(4, 2, 4, 2);
+    nav->setSpacing(2);
+    const IconHitButtonStyle navStyle{.size = 26, .isDestructive = false, .circular = true};
+    previous_ = new IconHitButtonBody(navStyle, capsule);
+    previous_->setObjectName(QStringLiteral("stepPreviousButton"));
+    previous_->setSymbol(QStringLiteral("chevron.left"));
+    previous_->setIconSize(QSize(11, 11));
+    previous_->setToolTip(uiText("上一步（Alt+↑）"));
+    counter_ = new QLabel(capsule);
+    counter_->setObjectName(QStringLiteral("stepCounterLabel"));
+    counter_->setMinimumWidth(44);
+    counter_->setAlignment(Qt::AlignCenter);
+    counter_->setFont(canvas::sizedFont(font(), 12, QFont::Medium, true));
+    next_ = new IconHitButtonBody(navStyle, capsule);
+    next_->setObjectName(QStringLiteral("stepNextButton"));
+    next_->setSymbol(QStringLiteral("chevron.right"));
+    next_->setIconSize(QSize(11, 11));
+    next_->setToolTip(uiText("下一步（Alt+↓）"));
+    nav->addWidget(previous_);
+    nav->addWidget(counter_);
+    nav->addWidget(next_);
+    row->addWidget(capsule, 0, Qt::AlignVCenter);
+
+    connect(previous_, &QAbstractButton::clicked, this, [this] { state_.selectPreviousStep(); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { state_.selectNextStep(); });
+    for (QLineEdit* field : {title_, detail_}) {
+        field->installEventFilter(this);
+        // textEdited: the user's edits only, never a text set by code.
+        connect(field, &QLineEdit::textEdited, this,
+                [this, field](const QString& text) { fieldEdited(field, text); });
+        connect(field, &QLineEdit::returnPressed, field, [field] { field->clearFocus(); });
+    }
+}
+
+void StepCaptionBar::showStep(const TutorialStep& step, std::size_t count,
+                              std::optional<std::size_t> position) {
+    const bool sameStep = stepID_ && *stepID_ == step.id;
+    if (!sameStep) {
+        endEditing();
+        stepID_ = step.id;
+    }
+    colourField(title_, semanticColor(SemanticColor::Primary, palette()), palette());
+    colourField(detail_, semanticColor(SemanticColor::Secondary, palette()), palette());
+    QPalette counterPalette = counter_->palette();
+    counterPalette.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
+    counter_->setPalette(counterPalette);
+
+    static_cast<NumberBadge*>(badge_)->setNumber(QString::number(step.index));
+    setFieldText(title_, step.title, sameStep);
+    setFieldText(detail_, step.detail, sameStep);
+    counter_->setText(QStringLiteral("%1 / %2").arg(step.index).arg(count));
+    counter_->setAccessibleName(counter_->text());
+    previous_->setEnabled(position && *position >= 1);
+    next_->setEnabled(position && *position + 1 < count);
+}
+
+void StepCaptionBar::setFieldText(QLineEdit* field, const QString& text, bool sameStep) {
+    // Typing writes every keystroke, so a field being typed in already holds
+    // the document's text: it keeps its cursor and pre-edit untouched.
+    if (field->text() == text) return;
+    const QSignalBlocker blocker(field);
+    field->setText(text);
+    if (sameStep && field->hasFocus()) {
+        // Changed from elsewhere (an undo, a rewrite) while typed in: the
+        // next keystroke starts a session of its own.
+        TypingSession& session = field == title_ ? titleSession_ : detailSession_;
+        session.begin();
+    } else {
+        field->setCursorPosition(0);
+    }
+}
+
+void StepCaptionBar::endEditing() {
+    for (QLineEdit* field : {title_, detail_}) {
+        if (field->hasFocus()) {
+            // An input method's pending composition goes to the step shown now.
+            QGuiApplication::inputMethod()->commit();
+            field->clearFocus();
+        }
+        // Whatever pre-edit is still there is dropped, not carried over.
+        QInputMethodEvent clear;
+        const QSignalBlocker blocker(field);
+        QCoreApplication::sendEvent(field, &clear);
+    }
+    titleSession_.end();
+    detailSession_.end();
+}
+
+void StepCaptionBar::fieldEdited(QLineEdit* field, const QString& text) {
+    if (!stepID_) return;
+    const QUuid id = *stepID_;
+    if (field == title_) {
+        state_.setStepTitle(id, titleSession_.takeRecordUndo(), false, text);
+    } else {
+        state_.setStepDetail(id, detailSession_.takeRecordUndo(), false, text);
+    }
+}
+
+bool StepCaptionBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == title_ || watched == detail_) {
+        TypingSession& session = watched == title_ ? titleSession_ : detailSession_;
+        if (event->type() == QEvent::FocusIn) session.begin();
+        if (event->type() == QEvent::FocusOut) session.end();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StepCaptionBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), semanticColor(SemanticColor::WindowBackground, palette()));
+}
+
+}  // namespace veltrana
