@@ -227,6 +227,8 @@ void StepCanvasView::refresh() {
     next.step = *step;
     next.image = *image;
     next.isShowingThumbnail = isThumbnail;
+    // A screen reader names the screenshot by its step.
+    stage()->setAccessibleName(step->title);
     setContent(Content::stage);
     layoutStage(std::move(next));
 }

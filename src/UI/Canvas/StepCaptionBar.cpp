@@ -187,7 +187,7 @@ void StepCaptionBar::setFieldText(QLineEdit* field, const QString& text, bool sa
     if (sameStep && field->hasFocus()) {
         // Changed from elsewhere (an undo, a rewrite) while typed in: the
         // next keystroke starts a session of its own.
-        TypingSession& session = field == title_ ? titleSession_ : detailSession_;
+        CaptionTypingSession& session = field == title_ ? titleSession_ : detailSession_;
         session.begin();
     } else {
         field->setCursorPosition(0);
@@ -222,7 +222,7 @@ void StepCaptionBar::fieldEdited(QLineEdit* field, const QString& text) {
 
 bool StepCaptionBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == title_ || watched == detail_) {
-        TypingSession& session = watched == title_ ? titleSession_ : detailSession_;
+        CaptionTypingSession& session = watched == title_ ? titleSession_ : detailSession_;
         if (event->type() == QEvent::FocusIn) session.begin();
         if (event->type() == QEvent::FocusOut) session.end();
     }

@@ -15,7 +15,7 @@
 // stepNavigationCapsule, stepPreviousButton, stepCounterLabel, stepNextButton.
 
 #include "Models/TutorialStep.h"
-#include "UI/Common/TypingSession.h"
+#include "UI/Canvas/CaptionTypingSession.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -65,8 +65,8 @@ private:
     IconHitButtonBody* previous_ = nullptr;
     IconHitButtonBody* next_ = nullptr;
     QLabel* counter_ = nullptr;
-    TypingSession titleSession_;
-    TypingSession detailSession_;
+    CaptionTypingSession titleSession_;
+    CaptionTypingSession detailSession_;
 };
 
 }  // namespace veltrana

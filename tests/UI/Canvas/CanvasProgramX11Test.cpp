@@ -1,0 +1,163 @@
+// The canvas in the real program, driven through the accessibility bus with
+// real input: the demo tutorial, the next step from the caption bar, a typed
+// title, a zoom step; what the screen shows over the stage and what is on
+// disk after a SIGTERM.
+#include "AtspiDriver.h"
+#include "TestSupport.h"
+#include "X11ScreenGrab.h"
+
+#include "Models/DocumentStore.h"
+#include "Models/TutorialDocument.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace veltrana {
+namespace {
+
+using test::AtspiDriver;
+
+struct SavedProject {
+    TutorialDocument document;
+    QString folder;
+};
+
+std::optional<SavedProject> readOnlyProject(const QString& projectsRoot) {
+    std::optional<SavedProject> found;
+    QDirIterator it(projectsRoot, {QStringLiteral("manifest.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString manifest = it.next();
+        try {
+            const QString folder = QFileInfo(manifest).absolutePath();
+            TutorialDocument document = DocumentStore(folder).loadManifest();
+            if (!document.steps.empty()) found = SavedProject{std::move(document), folder};
+        } catch (...) {
+        }
+    }
+    return found;
+}
+
+// Mean absolute difference per channel (0 ... 255) of two images of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+bool typeText(const QString& text) {
+    return QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "40", text}) == 0;
+}
+
+TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString projects = home.filePath("data/Veltrana/Projects");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    environment.insert("HOME", home.filePath("home"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("LANGUAGE", "zh_CN");
+    environment.insert("LANG", "zh_CN.UTF-8");
+    environment.remove("LC_ALL");
+    environment.remove("VELTRANA_LOCAL_MODEL_URL");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(VELTRANA_EXECUTABLE, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto stop = qScopeGuard([&] {
+        if (program.state() == QProcess::NotRunning) return;
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    AtspiDriver driver(program.processId());
+
+    const auto demo = driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+    ASSERT_TRUE(demo) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+
+    // The caption bar's next button: "2 / 3".
+    const auto next = driver.waitFor(QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"), 20000);
+    ASSERT_TRUE(next) << driver.describeTree().toStdString();
+    ASSERT_TRUE(driver.waitFor(QString(), QStringLiteral("1 / 3"), 10000));
+    ASSERT_TRUE(AtspiDriver::clickCentre(*next));
+    ASSERT_TRUE(driver.waitFor(QString(), QStringLiteral("2 / 3"), 10000))
+        << driver.describeTree().toStdString();
+
+    // A typed title.
+    const auto title = driver.waitFor(QStringLiteral("text"), QStringLiteral("输入这一步的操作标题…"), 10000);
+    ASSERT_TRUE(title) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*title));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(typeText(QStringLiteral("Open the export sheet")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Return")));
+
+    // Zoom in from the dock: "125%".
+    const auto zoomIn =
+        driver.waitFor(QStringLiteral("push button"), QStringLiteral("放大（Ctrl++ 或双指张开）"), 10000);
+    ASSERT_TRUE(zoomIn) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*zoomIn));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("125%"), 10000))
+        << driver.describeTree().toStdString();
+
+    // The screen over the stage shows step 2's screenshot, not its neighbours'.
+    std::optional<SavedProject> saved;
+    ASSERT_TRUE(test::waitUntil([&] { return (saved = readOnlyProject(projects)).has_value(); }, 20000));
+    // The stage is named for a screen reader by its step's title.
+    const auto stage = driver.waitFor(QString(), QStringLiteral("Open the export sheet"), 10000);
+    ASSERT_TRUE(stage) << driver.describeTree().toStdString();
+    QThread::msleep(600);  // the last paint reaches the screen
+    const QRect visible = stage->extents.intersected(QRect(0, 0, 1600, 1000));
+    // The middle of what is visible of the stage, in the stage's own fractions.
+    const QRect probe = visible.adjusted(visible.width() / 6, visible.height() / 6, -visible.width() / 6,
+                                         -visible.height() / 6);
+    const QImage screen = test::grabScreenRect(probe);
+    ASSERT_FALSE(screen.isNull());
+    test::saveArtifact(screen, "ui-canvas-x11", "stage-step2-125");
+    double differences[3] = {};
+    const DocumentStore store(saved->folder);
+    for (int i = 0; i < 3; ++i) {
+        const QImage raw = store.loadImage(saved->document.steps[static_cast<std::size_t>(i)].imageFileName);
+        ASSERT_FALSE(raw.isNull());
+        const QImage onStage =
+            raw.scaled(stage->extents.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage part = onStage.copy(probe.translated(-stage->extents.topLeft()));
+        differences[i] = meanDifference(part, screen);
+    }
+    EXPECT_LT(differences[1], differences[0]);
+    EXPECT_LT(differences[1], differences[2]);
+    EXPECT_LT(differences[1], 20.0);
+
+    // A SIGTERM: the typed title is on disk.
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
+    saved = readOnlyProject(projects);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->document.steps[1].title, QStringLiteral("Open the export sheet"));
+}
+
+}  // namespace
+}  // namespace veltrana
