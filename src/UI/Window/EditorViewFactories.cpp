@@ -1,6 +1,8 @@
 #include "UI/Window/EditorViewFactories.h"
 
 #include "App/AppState.h"
+#include "UI/Canvas/StepCanvasView.h"
+#include "UI/Common/TourRegionProbe.h"
 #include "UI/Export/ExportSheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
 #include "UI/Sidebar/StepSidebarView.h"
@@ -136,6 +138,12 @@ EditorViewFactories defaultEditorViewFactories() {
     // ---- Each view plugs in here (one entry per view). ----
     factories.sidebar = [](AppState& state, QWidget* parent) -> QWidget* {
         return new StepSidebarView(state, parent);
+    };
+    factories.canvas = [](AppState& state, QWidget* parent) -> QWidget* {
+        return new StepCanvasView(state, parent);
+    };
+    factories.probe = [](TourAnchorRegistry& anchors, InteractiveTourStep step, QWidget* region) -> QObject* {
+        return new TourRegionProbe(region, step, anchors);
     };
     factories.sheets[EditorSheet::exportSheet] = [](AppState& state, QWidget* window) -> QDialog* {
         return new ExportSheetView(state, window);
