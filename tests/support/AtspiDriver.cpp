@@ -178,4 +178,17 @@ bool AtspiDriver::pressKeys(const QString& keys) {
     return runTool(QStringLiteral("xdotool"), {"key", "--clearmodifiers", keys});
 }
 
+bool AtspiDriver::typeText(const QString& text) {
+    return runTool(QStringLiteral("xdotool"), {"type", "--clearmodifiers", "--delay", "30", text});
+}
+
+bool AtspiDriver::isChecked(const Element& element) {
+    AtspiStateSet* states =
+        atspi_accessible_get_state_set(static_cast<AtspiAccessible*>(element.handle.get()));
+    if (states == nullptr) return false;
+    const bool checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+    g_object_unref(states);
+    return checked;
+}
+
 }  // namespace veltrana::test

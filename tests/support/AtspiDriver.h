@@ -60,6 +60,10 @@ public:
     static bool clickCentre(const Element& element);
     // xdotool key syntax: "Escape", "ctrl+shift+z", "Return".
     static bool pressKeys(const QString& keys);
+    // Types `text` into the focused widget, key by key.
+    static bool typeText(const QString& text);
+    // Whether a check box or radio button is checked now.
+    static bool isChecked(const Element& element);
 
 private:
     // The process's application object on the bus, or null.

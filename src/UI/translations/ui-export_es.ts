@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>已成功生成 %1 个本地文件</source>
-        <translation>Se crearon %1 archivos locales</translation>
+        <translation>Archivos locales creados: %1</translation>
     </message>
     <message>
         <source>在文件管理器中查看</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>已成功生成 %1 个本地文件</source>
-        <translation>%1 fichiers locaux créés</translation>
+        <translation>Fichiers locaux créés : %1</translation>
     </message>
     <message>
         <source>在文件管理器中查看</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>已成功生成 %1 个本地文件</source>
-        <translation>%1 file locali creati</translation>
+        <translation>File locali creati: %1</translation>
     </message>
     <message>
         <source>在文件管理器中查看</source>

@@ -12,6 +12,10 @@
 #include "Models/Localization.h"
 #include "Platform/Desktop/FakeFolderChooser.h"
 #include "TestSupport.h"
+#include "UI/Common/SheetPresenter.h"
+#include "UI/Window/EditorToolbar.h"
+#include "UI/Window/EditorViewFactories.h"
+#include "UI/Window/MainEditorView.h"
 #include "UiLook.h"
 
 #include <QAbstractButton>
@@ -20,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -649,6 +655,46 @@ TEST_F(ExportSheetTest, CopyingAnEmptyTutorialConfirmsNothing) {
     EXPECT_FALSE(sheet.didCopyMarkdown());
     EXPECT_EQ(h.fakeClipboard()->writes(), 0);
     EXPECT_EQ(f.button("copyButton")->text(), u("仅复制 Markdown"));
+}
+
+// In the editor window: the toolbar's "导出" presents the sheet, the desktop's
+// folder dialog opens over it, and closing it clears the state's flag.
+TEST_F(ExportSheetTest, TheEditorPresentsItFromTheToolbarWithTheFolderDialog) {
+    AppStateHarness h;
+    test::loadDemoProject(h);
+    QPointer<MainEditorView> window(new MainEditorView(h.state(), defaultEditorViewFactories()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* exportItem = window->toolbar()->findChild<QToolButton*>(QStringLiteral("exportButton"));
+    ASSERT_NE(exportItem, nullptr);
+    QTest::mouseClick(exportItem, Qt::LeftButton);
+    ASSERT_TRUE(h.state().showExportSheet());
+    auto* sheet = qobject_cast<ExportSheetView*>(window->sheets()->currentSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->selectedFormat(), ExportFormat::xiaohongshuLongImage);
+
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("formatCard-markdown")),
+                      Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    auto* dialog = sheet->findChild<QFileDialog*>(QStringLiteral("folderChooser"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    QTemporaryDir out;
+    dialog->setDirectory(out.path());
+    dialog->selectFile(out.path());
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(
+        waitUntil([&] { return !h.state().isExporting() && !h.fileManager().reveals.empty(); }, 120000));
+    EXPECT_EQ(sheet->resultArea(), ExportSheetView::ResultArea::successPanel);
+    EXPECT_TRUE(h.fileManager().reveals[0][0].toLocalFile().endsWith(u".md"));
+    EXPECT_TRUE(h.fileManager().reveals[0][0].toLocalFile().startsWith(out.path()));
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(h.state().showExportSheet());
+    EXPECT_EQ(window->sheets()->currentSheet(), nullptr);
+    delete window.data();
 }
 
 // The sheet in each of its looks, light and dark, Chinese and English.
