@@ -135,15 +135,22 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
 
     if (promptTour) offerTourPrompt();
 
-    // The hot keys (toggle recording / pause) are started here by the
-    // recording control when `registerHotkeys` is set.
-    Q_UNUSED(registerHotkeys);
+    windowInspector_ = std::move(services.windowInspector);
+
+    // The recording hot key (and, while a recording runs, the pause key).
+    if (registerHotkeys) startGlobalHotkeys();
 
     if (observeLifecycle) installLifecycleObservers();
 
     // The launch task: list the library, open the newest project or give the
     // blank document a folder.
-    if (bootstrap) startLaunchTask();
+    if (bootstrap) {
+        startLaunchTask();
+        // The application's start: the text recogniser and the model's
+        // availability are got ready in the background for the first capture.
+        prewarmTextScanner();
+        askModelAvailability();
+    }
 }
 
 AppState::~AppState() = default;

@@ -13,6 +13,7 @@
 //   AppStateSelection.cpp    canvas selection, undo and redo, document header
 //   AppStateEditing.cpp      step edits and annotation transforms
 //   AppStateProjects.cpp     new tutorial, project list, opening, deleting
+//   AppStateRecording.cpp    recording control, captured steps, rewrites of their texts
 //   DemoTutorial.cpp         the built-in demo tutorial
 //   AppStatePrivacy.cpp      privacy edits and the document-wide run over
 //                            the screenshots (shared with other batch edits)
@@ -29,7 +30,9 @@
 #include "App/InteractiveTour.h"
 #include "App/RecordingState.h"
 #include "App/TimerSource.h"
+#include "CaptureEngine/CapturedStepPayload.h"
 #include "ExportEngine/ExportOptions.h"
+#include "IntelligenceEngine/GeneratedStepCopy.h"
 #include "Models/DocumentStore.h"
 #include "Models/NormalizedPoint.h"
 #include "Models/ProjectLibrary.h"
@@ -41,21 +44,27 @@
 #include "Models/UndoHistory.h"
 #include "PrivacyEngine/BatchRedaction.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace veltrana {
 
+class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
 class Clipboard;
@@ -162,6 +171,9 @@ class AppState : public QObject {
                    NOTIFY documentStoreChanged)
     // Local model: whether the local model server answered the latest ask.
     Q_PROPERTY(bool isLocalModelAvailable READ isLocalModelAvailable NOTIFY isLocalModelAvailableChanged)
+    // Recording: true while a start awaits its permission check (the start
+    // commands are disabled meanwhile).
+    Q_PROPERTY(bool isStartingRecording READ isStartingRecording NOTIFY isStartingRecordingChanged)
 
 public:
     using DocumentUndoHistory = UndoHistory<TutorialDocument>;
@@ -209,6 +221,9 @@ public:
         std::shared_ptr<FileManager> fileManager;
         // The exporter of each format. Empty: the export engine's own.
         ExporterTable exporters;
+        // Tells whose window is topmost under a click (recording's ignore
+        // test). Empty: this machine's window list and this process.
+        std::shared_ptr<const AccessibilityInspector> windowInspector;
     };
 
     // ---- Start-up ------------------------------------------------------
@@ -642,6 +657,47 @@ public:
     // Copies a screenshot file inside the open project's images folder. False
     // for a name that is not bare, an existing target, or any failure.
     bool copyStepImageFile(const QString& oldName, const QString& newName);
+    // ---- Recording (AppStateRecording.cpp) ---------------------------------
+    // Finishes a running or paused recording, or starts one (ignored while a
+    // start is under way or the interface language is being switched).
+    void toggleRecording();
+    // Checks both permissions off the main thread, then opens the project
+    // folder if needed, shows the HUD and starts the capture coordinator for
+    // the open document. The future ends when the start has ended, whichever
+    // way; a call while another start is under way ends at once.
+    QFuture<void> startRecording();
+    // Stops taking clicks (those already taken still arrive), removes the HUD,
+    // schedules a save, shows the main window and reports the step count.
+    void stopRecording();
+    // Pauses or resumes a running recording; nothing while idle.
+    void togglePause();
+    // Whether a click at `point` (global, top-left origin, points) lands on
+    // the recording HUD (grown by 6 points) or a window of this application.
+    bool shouldIgnoreCapturePoint(QPointF point) const;
+    // Shows a failed capture of the recording of `recordingDocumentID`; an
+    // error of another document is dropped.
+    void handleCaptureError(std::exception_ptr error, const QUuid& recordingDocumentID);
+    // Turns one captured click into a new step of the recording document (or
+    // merges a quick double click into the previous step). The future always
+    // finishes, whatever fails on the way, with isProcessingStep false.
+    QFuture<void> handleCapturedStep(const CapturedStepPayload& payload, const QUuid& recordingDocumentID);
+    bool isStartingRecording() const { return isStartingRecording_; }
+    // The steps the current (or last) recording appended, in order; cleared
+    // when the next recording starts. Taking back the last step removes only these.
+    QList<QUuid> stepsAppendedByCurrentRecording() const { return recordedStepIDs_; }
+    // Forgets a recorded step that was removed again.
+    void forgetRecordedStep(const QUuid& stepID);
+
+    // How long the parts of one captured step took (wall-clock seconds), for
+    // measurements; called after the step was appended.
+    struct CapturedStepTimings {
+        double scan = 0;
+        double contour = 0;
+        double templates = 0;
+        double write = 0;
+        double total = 0;  // from the call of handleCapturedStep to the append
+    };
+    std::function<void(const CapturedStepTimings&)> capturedStepTimingsObserver;
 
     // ---- Tour and feedback (AppStateTour.cpp) -------------------------------
     // Ends text editing, closes the four sheets, lets the tour anchors report
@@ -751,6 +807,7 @@ signals:
     void undoHistoryChanged();
     void documentStoreChanged();
     void isLocalModelAvailableChanged();
+    void isStartingRecordingChanged();
 
 private:
     // The write rule: stores `value`; emits `signal` unless it equals the old value.
@@ -897,6 +954,52 @@ private:
     // ---- Local model (private) ------------------------------------------------
     bool isLocalModelAvailable_ = false;
     std::uint64_t localModelAskGeneration_ = 0;
+    // ---- Recording (private) -------------------------------------------------
+    struct CapturedStepRun;
+    void setIsStartingRecording(bool value);
+    void startGlobalHotkeys();
+    void prewarmTextScanner();
+    void askModelAvailability();
+    void beginRecording(const QUuid& recordingDocumentID);
+    void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
+    void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
+    void writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& run);
+    void appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, bool written,
+                            std::optional<QImage> interactive);
+    void finishCapturedStep(const std::shared_ptr<CapturedStepRun>& run);
+    // The undo snapshot of a recording, taken before its first change.
+    void takeRecordingSnapshotOnce();
+    // Queues the model rewrite of a recorded step's texts behind the previous one.
+    void queueStepCopyRefinement(const QUuid& stepID, const QUuid& documentID, const ClickContext& context,
+                                 CopyTone tone, CopyLanguage language, const GeneratedStepCopy& templateCopy);
+    void queueStepCopyRefinementIfModel(const QUuid& stepID, const QUuid& documentID,
+                                        const ClickContext& context, CopyTone tone, CopyLanguage language,
+                                        const GeneratedStepCopy& templateCopy);
+    const AccessibilityInspector& windowInspector() const;
+
+    // A rewrite waiting for the answer whether the model is there.
+    struct PendingRefinement {
+        QUuid stepID;
+        QUuid documentID;
+        ClickContext context;
+        CopyTone tone;
+        CopyLanguage language;
+        GeneratedStepCopy templateCopy;
+    };
+    std::vector<PendingRefinement> pendingRefinements_;
+    bool isStartingRecording_ = false;
+    QList<QUuid> recordedStepIDs_;
+    // The exact capture times of recorded steps (the document keeps whole
+    // seconds), for the double-click merge.
+    std::map<QUuid, QDateTime> recordedStepTimes_;
+    // The document whose recording has had its undo snapshot.
+    std::optional<QUuid> recordingSnapshotDocumentID_;
+    // Steps of the current recording whose screenshot could not be read.
+    std::int64_t failedScanCount_ = 0;
+    // Whether the on-device model answers: asked off the main thread.
+    std::optional<bool> modelAvailable_;
+    bool modelAvailabilityAsked_ = false;
+    mutable std::shared_ptr<const AccessibilityInspector> windowInspector_;
 };
 
 // Settings keys of the state.

@@ -82,8 +82,8 @@ struct AppState::ProjectLoad {
 // ---- New tutorial and the project list ----------------------------------------------
 
 void AppState::newBlankTutorial() {
-    // RECORDING SEAM: the recording control finishes a running recording here
-    // (if recordingState_ is not idle: stopRecording()).
+    // A running recording ends before its tutorial is replaced.
+    if (recordingState_ != RecordingState::idle) stopRecording();
     flushPendingPersist();
     const std::int64_t lostScreenshots = persistUnpersistedScreenshots();
     if (activeProjectLoadTask_) activeProjectLoadTask_->cancel();
@@ -215,8 +215,8 @@ void AppState::openProject(const QString& projectURL) {
 }
 
 void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedProject) {
-    // RECORDING SEAM: the recording control finishes a running recording here
-    // (if recordingState_ is not idle: stopRecording()).
+    // A running recording ends before its tutorial is replaced.
+    if (recordingState_ != RecordingState::idle) stopRecording();
     flushPendingPersist();
     if (activeProjectLoadTask_) activeProjectLoadTask_->cancel();
     setShowProjectLibrarySheet(false);

@@ -48,13 +48,19 @@ public:
         ++hideCount_;
     }
     bool hasPanel() const override { return panel_; }
-    std::optional<QRect> visibleFrame() const override { return std::nullopt; }
+    // The frame set with setFrame while a HUD would exist; nothing otherwise.
+    std::optional<QRect> visibleFrame() const override {
+        return panel_ ? frame_ : std::optional<QRect>();
+    }
+    // The on-screen frame a shown HUD reports (tests).
+    void setFrame(std::optional<QRect> frame) { frame_ = frame; }
 
     int showCount() const { return showCount_; }
     int hideCount() const { return hideCount_; }
 
 private:
     bool panel_ = false;
+    std::optional<QRect> frame_;
     int showCount_ = 0;
     int hideCount_ = 0;
 };

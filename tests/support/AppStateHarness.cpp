@@ -1,6 +1,7 @@
 #include "AppStateHarness.h"
 
 #include "App/PermissionManager.h"
+#include "CaptureEngine/AccessibilityInspector.h"
 #include "CaptureEngine/EventTapMonitor.h"
 #include "CaptureEngine/ScreenGrabError.h"
 #include "Models/DocumentStore.h"
@@ -47,6 +48,7 @@ bool FakeHotkeyService::press(State& state, std::uint32_t id) {
 }
 
 bool FakeMouseSource::install(Handler handler) {
+    if (state_->refuseInstall) return false;
     state_->installed = true;
     state_->handler = std::move(handler);
     return true;
@@ -110,6 +112,9 @@ AppStateHarness::AppStateHarness(Options options)
     fileManager_ = std::make_shared<FakeFileManager>();
     services.fileManager = fileManager_;
     services.exporters = options.exporters;
+    if (!options.realCapture)
+        services.windowInspector = std::make_shared<AccessibilityInspector>(
+            windows_, nullptr, nullptr, static_cast<qint32>(QCoreApplication::applicationPid()));
 
     CaptureCoordinator::Services capture;
     capture.eventTap =
@@ -120,7 +125,7 @@ AppStateHarness::AppStateHarness(Options options)
     capture.grab = options.grab ? options.grab : [](QPointF, qint64, bool) -> GrabbedFrame {
         throw std::runtime_error("the test harness has no screen");
     };
-    services.captureCoordinator = std::make_unique<CaptureCoordinator>(std::move(capture));
+    if (!options.realCapture) services.captureCoordinator = std::make_unique<CaptureCoordinator>(std::move(capture));
 
     state_ = std::make_unique<AppState>(
         library_, options.customCopyGenerator, options.moveDeletedProjectsToTrash, options.registerHotkeys,

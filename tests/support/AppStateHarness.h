@@ -33,11 +33,13 @@
 #include "Platform/Desktop/FakeFileManager.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
+#include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Permissions/FakePermissionPlatform.h"
 #include "Platform/Process/FakeProcessLauncher.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "Platform/TextRecognition/TextRecognizer.h"
+#include "Platform/Windows/FakeWindowList.h"
 
 #include <QImage>
 #include <QString>
@@ -83,6 +85,8 @@ public:
         bool installed = false;
         bool enabled = false;
         Handler handler;
+        // The platform refuses the listener (the click monitor cannot start).
+        bool refuseInstall = false;
     };
 
     explicit FakeMouseSource(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -129,6 +133,9 @@ public:
         // ScriptedTextRecognizer.h for a double that answers from a table,
         // holds its answers until released, or fails.
         std::shared_ptr<TextRecognizer> textRecognizer;
+        // The real capture: the X11 click monitor, inspector and grabber and
+        // this machine's window list for the ignore test (tests on the display).
+        bool realCapture = false;
         // The local language model; null: none (templates only).
         std::shared_ptr<LanguageModel> languageModel;
         // The exporter of each format; empty: the export engine's own.
@@ -158,6 +165,9 @@ public:
     FakeProcessLauncher& processLauncher() { return *processLauncher_; }
     // Records what the state's users show in the file manager.
     FakeFileManager& fileManager() { return *fileManager_; }
+    // The windows on screen as the recording's ignore test sees them (none at
+    // first); windows of this process count as the application's own.
+    FakeWindowList& windows() { return *windows_; }
 
     // Folders: the projects root of the library and the settings folder.
     QString projectsRoot() const;
@@ -203,6 +213,7 @@ private:
     NullFloatingHUDController* hud_ = nullptr;
     std::shared_ptr<FakeProcessLauncher> processLauncher_;
     std::shared_ptr<FakeFileManager> fileManager_;
+    std::shared_ptr<FakeWindowList> windows_ = std::make_shared<FakeWindowList>();
     std::unique_ptr<AppState> state_;
 };
 

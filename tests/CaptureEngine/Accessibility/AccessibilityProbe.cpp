@@ -6,8 +6,11 @@
 //
 //   veltrana_accessibility_probe controls <x> <y>   a "Save" button, a password field, a label inside a
 //   button veltrana_accessibility_probe cover <x> <y> <w> <h>   one window with a label only
+//   veltrana_accessibility_probe record <x> <y>     a "Save" button, a password field and the line
+//   "Contact: jane.doe@example.com" at 16 px (for the recording tests)
 // A last argument "noframe" reports without waiting for a window manager's frame.
 #include <QApplication>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 4) return 2;
     const bool cover = args[1] == QLatin1String("cover");
+    const bool record = args[1] == QLatin1String("record");
     const bool waitForFrame = !args.contains(QStringLiteral("noframe"));
 
     QWidget window;
@@ -43,7 +47,25 @@ int main(int argc, char** argv) {
     QLineEdit* password = nullptr;
     QPushButton* labelled = nullptr;
     QLabel* coverLabel = nullptr;
-    if (cover) {
+    QLabel* contact = nullptr;
+    if (record) {
+        window.setWindowTitle(QStringLiteral("Veltrana Probe Window"));
+        auto* layout = new QVBoxLayout(&window);
+        save = new QPushButton(QStringLiteral("Save"));
+        save->setMinimumSize(140, 40);
+        password = new QLineEdit;
+        password->setEchoMode(QLineEdit::Password);
+        password->setText(QStringLiteral("hunter2"));
+        password->setMinimumSize(220, 30);
+        contact = new QLabel(QStringLiteral("Contact: jane.doe@example.com"));
+        QFont font = contact->font();
+        font.setPixelSize(16);
+        contact->setFont(font);
+        layout->addWidget(save);
+        layout->addWidget(password);
+        layout->addWidget(contact);
+        window.resize(420, 200);
+    } else if (cover) {
         window.setWindowTitle(QStringLiteral("Probe Cover"));
         window.resize(args.value(4).toInt(), args.value(5).toInt());
         coverLabel = new QLabel(QStringLiteral("Cover"), &window);
@@ -82,6 +104,7 @@ int main(int argc, char** argv) {
         if (password) print("password", globalRect(password));
         if (labelled) print("labelled", globalRect(labelled));
         if (coverLabel) print("label", globalRect(coverLabel));
+        if (contact) print("contact", globalRect(contact));
         std::printf("ready\n");
         std::fflush(stdout);
     });

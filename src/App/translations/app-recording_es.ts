@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>app</name>
+    <message>
+        <source>点击任意软件自动生成步骤</source>
+        <translation>Haz clic en cualquier app para crear pasos automáticamente</translation>
+    </message>
+    <message>
+        <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
+        <translation>Grabando clics · Pulsa Ctrl+Mayús+R para terminar, Ctrl+Mayús+P para pausar</translation>
+    </message>
+    <message>
+        <source>录制完成，共捕获 %1 个步骤</source>
+        <translation>Grabación terminada: %1 pasos capturados</translation>
+    </message>
+    <message>
+        <source>已暂停记录</source>
+        <translation>Grabación en pausa</translation>
+    </message>
+    <message>
+        <source>已继续记录点击</source>
+        <translation>Grabando clics de nuevo</translation>
+    </message>
+    <message>
+        <source>第 %1 步截图保存到磁盘失败，请检查磁盘空间。</source>
+        <translation>No se pudo guardar en el disco la captura del paso %1. Comprueba el espacio libre en disco.</translation>
+    </message>
+    <message>
+        <source>%1 操作图文教程</source>
+        <translation>Guía paso a paso de %1</translation>
+    </message>
+    <message>
+        <source> · 已打码 %1 处</source>
+        <translation> · %1 ocultos</translation>
+    </message>
+    <message>
+        <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
+        <translation>El reconocimiento de texto falló en las capturas de %1 pasos; esos pasos no se ocultaron automáticamente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>app</name>
+    <message>
+        <source>点击任意软件自动生成步骤</source>
+        <translation>Cliquez dans n'importe quelle app pour créer des étapes automatiquement</translation>
+    </message>
+    <message>
+        <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
+        <translation>Enregistrement des clics · Ctrl+Maj+R pour terminer, Ctrl+Maj+P pour mettre en pause</translation>
+    </message>
+    <message>
+        <source>录制完成，共捕获 %1 个步骤</source>
+        <translation>Enregistrement terminé : %1 étapes capturées</translation>
+    </message>
+    <message>
+        <source>已暂停记录</source>
+        <translation>Enregistrement en pause</translation>
+    </message>
+    <message>
+        <source>已继续记录点击</source>
+        <translation>Enregistrement des clics repris</translation>
+    </message>
+    <message>
+        <source>第 %1 步截图保存到磁盘失败，请检查磁盘空间。</source>
+        <translation>Impossible d'enregistrer la capture de l'étape %1 sur le disque. Vérifiez l'espace disque disponible.</translation>
+    </message>
+    <message>
+        <source>%1 操作图文教程</source>
+        <translation>Guide pas à pas de %1</translation>
+    </message>
+    <message>
+        <source> · 已打码 %1 处</source>
+        <translation> · %1 masquées</translation>
+    </message>
+    <message>
+        <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
+        <translation>La reconnaissance de texte a échoué sur les captures de %1 étapes ; ces étapes n'ont pas été masquées automatiquement</translation>
+    </message>
+</context>
+</TS>

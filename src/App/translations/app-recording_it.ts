@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>app</name>
+    <message>
+        <source>点击任意软件自动生成步骤</source>
+        <translation>Fai clic in qualsiasi app per creare i passaggi automaticamente</translation>
+    </message>
+    <message>
+        <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
+        <translation>Registrazione dei clic · Premi Ctrl+Maiusc+R per terminare, Ctrl+Maiusc+P per mettere in pausa</translation>
+    </message>
+    <message>
+        <source>录制完成，共捕获 %1 个步骤</source>
+        <translation>Registrazione terminata: %1 passaggi acquisiti</translation>
+    </message>
+    <message>
+        <source>已暂停记录</source>
+        <translation>Registrazione in pausa</translation>
+    </message>
+    <message>
+        <source>已继续记录点击</source>
+        <translation>Registrazione dei clic ripresa</translation>
+    </message>
+    <message>
+        <source>第 %1 步截图保存到磁盘失败，请检查磁盘空间。</source>
+        <translation>Impossibile salvare su disco lo screenshot del passaggio %1. Controlla lo spazio libero su disco.</translation>
+    </message>
+    <message>
+        <source>%1 操作图文教程</source>
+        <translation>Guida passo passo di %1</translation>
+    </message>
+    <message>
+        <source> · 已打码 %1 处</source>
+        <translation> · %1 oscurati</translation>
+    </message>
+    <message>
+        <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
+        <translation>Il riconoscimento del testo non è riuscito sugli screenshot di %1 passaggi; questi passaggi non sono stati oscurati automaticamente</translation>
+    </message>
+</context>
+</TS>

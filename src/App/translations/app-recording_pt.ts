@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>app</name>
+    <message>
+        <source>点击任意软件自动生成步骤</source>
+        <translation>Clique em qualquer app para criar passos automaticamente</translation>
+    </message>
+    <message>
+        <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
+        <translation>Gravando cliques · Pressione Ctrl+Shift+R para concluir, Ctrl+Shift+P para pausar</translation>
+    </message>
+    <message>
+        <source>录制完成，共捕获 %1 个步骤</source>
+        <translation>Gravação concluída: %1 passos capturados</translation>
+    </message>
+    <message>
+        <source>已暂停记录</source>
+        <translation>Gravação pausada</translation>
+    </message>
+    <message>
+        <source>已继续记录点击</source>
+        <translation>Gravando cliques novamente</translation>
+    </message>
+    <message>
+        <source>第 %1 步截图保存到磁盘失败，请检查磁盘空间。</source>
+        <translation>Não foi possível salvar no disco a captura do passo %1. Verifique o espaço livre em disco.</translation>
+    </message>
+    <message>
+        <source>%1 操作图文教程</source>
+        <translation>Guia passo a passo do %1</translation>
+    </message>
+    <message>
+        <source> · 已打码 %1 处</source>
+        <translation> · %1 ocultados</translation>
+    </message>
+    <message>
+        <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
+        <translation>O reconhecimento de texto falhou nas capturas de %1 passos; esses passos não foram ocultados automaticamente</translation>
+    </message>
+</context>
+</TS>
