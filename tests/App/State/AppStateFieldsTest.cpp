@@ -122,6 +122,8 @@ std::vector<WriteCase> writeCases() {
         {"documentStore", [](AppState& s) { s.setDocumentStore(s.documentStore()); },
          [](AppState& s) { s.setDocumentStore(DocumentStore(QStringLiteral("/nonexistent/x.veltproj"))); },
          true},
+        // Read-only: raised by a start that awaits its permission check.
+        {"isStartingRecording", [](AppState&) {}, [](AppState& s) { s.startRecording(); }},
     };
 }
 
