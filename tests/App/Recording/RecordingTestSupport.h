@@ -6,6 +6,7 @@
 // made by hand for the step pipeline.
 
 #include "AppStateHarness.h"
+#include "ScriptedTextRecognizer.h"
 #include "TestSupport.h"
 
 #include "App/AppState.h"
@@ -35,10 +36,11 @@ protected:
     static constexpr int kScreenHeight = 600;
 
     // Permissions granted; every click grabs a plain 800 × 600 screen and
-    // lands in the application "Probe".
+    // lands in the application "Probe"; recognition finds no text.
     static AppStateHarness::Options recordingOptions() {
         AppStateHarness::Options options;
         options.permissionsGranted = true;
+        options.textRecognizer = std::make_shared<ScriptedTextRecognizer>();
         options.grab = [](QPointF point, qint64, bool) {
             GrabbedFrame frame;
             frame.image = QImage(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
