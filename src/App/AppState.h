@@ -682,11 +682,6 @@ public:
     // finishes, whatever fails on the way, with isProcessingStep false.
     QFuture<void> handleCapturedStep(const CapturedStepPayload& payload, const QUuid& recordingDocumentID);
     bool isStartingRecording() const { return isStartingRecording_; }
-    // The steps the current (or last) recording appended, in order; cleared
-    // when the next recording starts. Taking back the last step removes only these.
-    QList<QUuid> stepsAppendedByCurrentRecording() const { return recordedStepIDs_; }
-    // Forgets a recorded step that was removed again.
-    void forgetRecordedStep(const QUuid& stepID);
 
     // How long the parts of one captured step took (wall-clock seconds), for
     // measurements; called after the step was appended.
@@ -988,7 +983,6 @@ private:
     };
     std::vector<PendingRefinement> pendingRefinements_;
     bool isStartingRecording_ = false;
-    QList<QUuid> recordedStepIDs_;
     // The exact capture times of recorded steps (the document keeps whole
     // seconds), for the double-click merge.
     std::map<QUuid, QDateTime> recordedStepTimes_;

@@ -279,7 +279,7 @@ QFuture<void> AppState::startRecording() {
 
 void AppState::beginRecording(const QUuid& recordingDocumentID) {
     Q_UNUSED(recordingDocumentID);
-    recordedStepIDs_.clear();
+    forgetStepsAppendedByRecording();
     recordedStepTimes_.clear();
     recordingSnapshotDocumentID_.reset();
     failedScanCount_ = 0;
@@ -337,11 +337,6 @@ bool AppState::shouldIgnoreCapturePoint(QPointF point) const {
 void AppState::handleCaptureError(std::exception_ptr error, const QUuid& recordingDocumentID) {
     if (document_.id != recordingDocumentID) return;
     setLastErrorMessage(describeCaptureFailure(error));
-}
-
-void AppState::forgetRecordedStep(const QUuid& stepID) {
-    recordedStepIDs_.removeAll(stepID);
-    recordedStepTimes_.erase(stepID);
 }
 
 void AppState::takeRecordingSnapshotOnce() {
@@ -594,7 +589,7 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
         document.reindexSteps();
         document.updatedAt = documentTimestampNow();
     });
-    recordedStepIDs_.append(step.id);
+    noteStepAppendedByRecording(step.id);
     recordedStepTimes_[step.id] = payload.timestamp;
 
     if (recordingState_ != RecordingState::idle || !selectedStepID_) setSelectedStepID(step.id);

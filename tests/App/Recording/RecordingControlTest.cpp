@@ -28,13 +28,13 @@ TEST_F(Recording, StartShowsTheHudOpensAFolderAndFinishReportsEveryStep) {
     EXPECT_EQ(h.state().lastCapturedFeedback(), zh("点击任意软件自动生成步骤"));
     EXPECT_EQ(h.state().statusBanner(), zh("正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停"));
     EXPECT_EQ(h.shell().hideCount(), 1);
-    EXPECT_TRUE(h.state().stepsAppendedByCurrentRecording().isEmpty());
+    EXPECT_TRUE(h.state().stepsAppendedByCurrentRecording().empty());
 
     for (int i = 0; i < 3; ++i) click(h, QPointF(100 + 150 * i, 300));
     ASSERT_TRUE(waitForSteps(h, 8));
     const auto& steps = h.state().document().steps;
     EXPECT_EQ(h.state().stepsAppendedByCurrentRecording(),
-              (QList<QUuid>{steps[5].id, steps[6].id, steps[7].id}));
+              (std::vector<QUuid>{steps[5].id, steps[6].id, steps[7].id}));
     // While recording, every new step is selected.
     EXPECT_EQ(h.state().selectedStepID(), steps[7].id);
 
