@@ -144,13 +144,7 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
 
     // The launch task: list the library, open the newest project or give the
     // blank document a folder.
-    if (bootstrap) {
-        startLaunchTask();
-        // The application's start: the text recogniser and the model's
-        // availability are got ready in the background for the first capture.
-        prewarmTextScanner();
-        askModelAvailability();
-    }
+    if (bootstrap) startLaunchTask();
 }
 
 AppState::~AppState() = default;
