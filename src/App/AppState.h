@@ -48,8 +48,8 @@
 #include <QFuture>
 #include <QImage>
 #include <QList>
-#include <QPointF>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -676,11 +676,11 @@ public:
     bool shouldIgnoreCapturePoint(QPointF point) const;
     // Shows a failed capture of the recording of `recordingDocumentID`; an
     // error of another document is dropped.
-    void handleCaptureError(std::exception_ptr error, const QUuid& recordingDocumentID);
+    void handleCaptureError(std::exception_ptr error, QUuid recordingDocumentID);
     // Turns one captured click into a new step of the recording document (or
     // merges a quick double click into the previous step). The future always
     // finishes, whatever fails on the way, with isProcessingStep false.
-    QFuture<void> handleCapturedStep(const CapturedStepPayload& payload, const QUuid& recordingDocumentID);
+    QFuture<void> handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID);
     bool isStartingRecording() const { return isStartingRecording_; }
 
     // How long the parts of one captured step took (wall-clock seconds), for
@@ -955,7 +955,7 @@ private:
     void startGlobalHotkeys();
     void prewarmTextScanner();
     void askModelAvailability();
-    void beginRecording(const QUuid& recordingDocumentID);
+    void beginRecording();
     void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
     void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
     void writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& run);
@@ -965,9 +965,9 @@ private:
     // The undo snapshot of a recording, taken before its first change.
     void takeRecordingSnapshotOnce();
     // Queues the model rewrite of a recorded step's texts behind the previous one.
-    void queueStepCopyRefinement(const QUuid& stepID, const QUuid& documentID, const ClickContext& context,
+    void queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mark, const ClickContext& context,
                                  CopyTone tone, CopyLanguage language, const GeneratedStepCopy& templateCopy);
-    void queueStepCopyRefinementIfModel(const QUuid& stepID, const QUuid& documentID,
+    void queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMark& mark,
                                         const ClickContext& context, CopyTone tone, CopyLanguage language,
                                         const GeneratedStepCopy& templateCopy);
     const AccessibilityInspector& windowInspector() const;
@@ -975,7 +975,7 @@ private:
     // A rewrite waiting for the answer whether the model is there.
     struct PendingRefinement {
         QUuid stepID;
-        QUuid documentID;
+        OpenDocumentMark mark;
         ClickContext context;
         CopyTone tone;
         CopyLanguage language;

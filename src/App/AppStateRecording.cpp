@@ -129,7 +129,8 @@ struct WriteOutcome {
 // One captured click on its way to becoming a step.
 struct AppState::CapturedStepRun {
     CapturedStepPayload payload;
-    QUuid documentID;
+    // The document the step is recorded into, as it was when the click came in.
+    OpenDocumentMark mark;
     std::optional<DocumentStore> store;
     CopyTone tone = CopyTone::sop;
     CopyLanguage language = CopyLanguage::en;
@@ -182,7 +183,7 @@ void AppState::askModelAvailability() {
         waiting.swap(pendingRefinements_);
         if (!*modelAvailable_) return;
         for (const PendingRefinement& pending : waiting)
-            queueStepCopyRefinement(pending.stepID, pending.documentID, pending.context, pending.tone,
+            queueStepCopyRefinement(pending.stepID, pending.mark, pending.context, pending.tone,
                                     pending.language, pending.templateCopy);
     });
 }
@@ -248,17 +249,22 @@ QFuture<void> AppState::startRecording() {
                 }
             }
             const QUuid recordingDocumentID = document_.id;
+            // Clicks and errors belong to this document as it is now: a
+            // reopened or duplicated project keeps its ids but is not it.
+            const OpenDocumentMark recordingMark = openDocumentMark();
             hudController_->show(*this);
             const QPointer<AppState> self(this);
             try {
                 captureCoordinator_->startCapture(
                     [self](QPointF point) { return self ? self->shouldIgnoreCapturePoint(point) : false; },
-                    [self, recordingDocumentID](const CapturedStepPayload& payload) -> QFuture<void> {
-                        if (!self) return QtFuture::makeReadyFuture();
+                    [self, recordingDocumentID,
+                     recordingMark](const CapturedStepPayload& payload) -> QFuture<void> {
+                        if (!self || !self->isStillOpen(recordingMark)) return QtFuture::makeReadyFuture();
                         return self->handleCapturedStep(payload, recordingDocumentID);
                     },
-                    [self, recordingDocumentID](std::exception_ptr error) {
-                        if (self) self->handleCaptureError(error, recordingDocumentID);
+                    [self, recordingDocumentID, recordingMark](std::exception_ptr error) {
+                        if (self && self->isStillOpen(recordingMark))
+                            self->handleCaptureError(error, recordingDocumentID);
                     });
             } catch (...) {
                 if (hudController_->hasPanel()) hudController_->hide();
@@ -266,7 +272,7 @@ QFuture<void> AppState::startRecording() {
                 setLastErrorMessage(describeCaptureFailure(std::current_exception()));
                 return end();
             }
-            beginRecording(recordingDocumentID);
+            beginRecording();
         } catch (const std::exception& error) {
             qWarning("Recording: the start failed: %s", error.what());
         } catch (...) {
@@ -277,8 +283,7 @@ QFuture<void> AppState::startRecording() {
     return result;
 }
 
-void AppState::beginRecording(const QUuid& recordingDocumentID) {
-    Q_UNUSED(recordingDocumentID);
+void AppState::beginRecording() {
     forgetStepsAppendedByRecording();
     recordedStepTimes_.clear();
     recordingSnapshotDocumentID_.reset();
@@ -334,7 +339,7 @@ bool AppState::shouldIgnoreCapturePoint(QPointF point) const {
     return inspector.isTopmostWindowOwned(inspector.ownPID(), std::nullopt, point);
 }
 
-void AppState::handleCaptureError(std::exception_ptr error, const QUuid& recordingDocumentID) {
+void AppState::handleCaptureError(std::exception_ptr error, QUuid recordingDocumentID) {
     if (document_.id != recordingDocumentID) return;
     setLastErrorMessage(describeCaptureFailure(error));
 }
@@ -347,15 +352,14 @@ void AppState::takeRecordingSnapshotOnce() {
 
 // ---- Captured-step pipeline -------------------------------------------------------------
 
-QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload,
-                                           const QUuid& recordingDocumentID) {
+QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID) {
     if (document_.id != recordingDocumentID) return QtFuture::makeReadyFuture();
 
     auto run = std::make_shared<CapturedStepRun>();
     run->done.start();
     const QFuture<void> result = run->done.future();
     run->payload = payload;
-    run->documentID = recordingDocumentID;
+    run->mark = openDocumentMark();
     run->store = documentStore_;
     run->tone = document_.tone;
     run->language = document_.language;
@@ -402,7 +406,7 @@ void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
         guardedStage(
             [&] {
                 const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
-                if (document_.id != run->documentID || !stepIndex(stepID)) return finishCapturedStep(run);
+                if (!isStillOpen(run->mark) || !stepIndex(stepID)) return finishCapturedStep(run);
                 takeRecordingSnapshotOnce();
                 modifyDocument([&](TutorialDocument& document) {
                     for (TutorialStep& step : document.steps) {
@@ -416,8 +420,7 @@ void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
                 setLastCapturedFeedback(QStringLiteral("✓ ") + texts.title);
                 setLastCapturePulseID(QUuid::createUuid());
                 schedulePersist();
-                queueStepCopyRefinementIfModel(stepID, run->documentID, context, run->tone, run->language,
-                                               texts);
+                queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone, run->language, texts);
                 finishCapturedStep(run);
             },
             [&] { finishCapturedStep(run); });
@@ -444,7 +447,7 @@ void AppState::captureNewStep(const std::shared_ptr<CapturedStepRun>& run) {
         if (--run->pendingParts > 0) return;
         guardedStage(
             [&] {
-                if (document_.id != run->documentID) return finishCapturedStep(run);
+                if (!isStillOpen(run->mark)) return finishCapturedStep(run);
                 writeCapturedScreenshot(run);
             },
             [&] { finishCapturedStep(run); });
@@ -538,7 +541,7 @@ void AppState::writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& r
             [&] {
                 const WriteOutcome outcome = resultOr(finished, WriteOutcome{});
                 run->timings.write = outcome.seconds;
-                if (document_.id != run->documentID) return finishCapturedStep(run);
+                if (!isStillOpen(run->mark)) return finishCapturedStep(run);
                 appendCapturedStep(run, outcome.written, outcome.interactive);
             },
             [&] { finishCapturedStep(run); });
@@ -602,8 +605,7 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
     setLastCapturedFeedback(feedback);
     setLastCapturePulseID(QUuid::createUuid());
     schedulePersist();
-    queueStepCopyRefinementIfModel(step.id, run->documentID, payload.context, run->tone, run->language,
-                                   run->copy);
+    queueStepCopyRefinementIfModel(step.id, run->mark, payload.context, run->tone, run->language, run->copy);
 
     run->timings.total = secondsSince(run->startedAt);
     if (capturedStepTimingsObserver) capturedStepTimingsObserver(run->timings);
@@ -612,20 +614,19 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
 
 // ---- Serial rewrites of recorded steps' texts -------------------------------------------
 
-void AppState::queueStepCopyRefinementIfModel(const QUuid& stepID, const QUuid& documentID,
+void AppState::queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMark& mark,
                                               const ClickContext& context, CopyTone tone,
                                               CopyLanguage language, const GeneratedStepCopy& templateCopy) {
     if (modelAvailable_ && !modelAvailabilityAsked_) {
-        if (*modelAvailable_)
-            queueStepCopyRefinement(stepID, documentID, context, tone, language, templateCopy);
+        if (*modelAvailable_) queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
         return;
     }
     // The answer is still out: wait for it, keeping the order of the steps.
-    pendingRefinements_.push_back({stepID, documentID, context, tone, language, templateCopy});
+    pendingRefinements_.push_back({stepID, mark, context, tone, language, templateCopy});
     askModelAvailability();
 }
 
-void AppState::queueStepCopyRefinement(const QUuid& stepID, const QUuid& documentID,
+void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mark,
                                        const ClickContext& context, CopyTone tone, CopyLanguage language,
                                        const GeneratedStepCopy& templateCopy) {
     const AppTaskHandle previous = copyRefinementTail_;
@@ -637,42 +638,39 @@ void AppState::queueStepCopyRefinement(const QUuid& stepID, const QUuid& documen
         previous && previous->completion.isValid() ? previous->completion : QtFuture::makeReadyFuture();
     // Each rewrite starts when the one before it has ended, and none is cancelled.
     whenFinished(
-        this, after,
-        [this, done, stepID, documentID, context, tone, language, templateCopy](const QFuture<void>&) {
+        this, after, [this, done, stepID, mark, context, tone, language, templateCopy](const QFuture<void>&) {
             const auto end = [done] { done->finish(); };
             guardedStage(
                 [&] {
                     // The answer belongs to the step in the document it was recorded
                     // into: a duplicated project keeps its steps' ids.
                     const auto index = stepIndex(stepID);
-                    if (document_.id != documentID || !index) return end();
+                    if (!isStillOpen(mark) || !index) return end();
                     const QFuture<GeneratedStepCopy> answer =
                         copyProvider_->generate(context, document_.steps[*index].index, tone, language);
-                    whenFinished(this, answer,
-                                 [this, end, stepID, documentID,
-                                  templateCopy](const QFuture<GeneratedStepCopy>& finished) {
-                                     guardedStage(
-                                         [&] {
-                                             const GeneratedStepCopy copy =
-                                                 resultOr(finished, GeneratedStepCopy{});
-                                             if (copy.engine != CopyEngineKind::appleFoundationModels)
-                                                 return end();
-                                             const auto at = stepIndex(stepID);
-                                             if (document_.id != documentID || !at) return end();
-                                             const TutorialStep& step = document_.steps[*at];
-                                             if (step.title != templateCopy.title ||
-                                                 step.detail != templateCopy.detail)
-                                                 return end();
-                                             // No undo step, no time stamp, no render: only the texts change.
-                                             modifyDocument([&](TutorialDocument& document) {
-                                                 document.steps[*at].title = copy.title;
-                                                 document.steps[*at].detail = copy.detail;
-                                             });
-                                             schedulePersist();
-                                             end();
-                                         },
-                                         end);
-                                 });
+                    whenFinished(
+                        this, answer,
+                        [this, end, stepID, mark, templateCopy](const QFuture<GeneratedStepCopy>& finished) {
+                            guardedStage(
+                                [&] {
+                                    const GeneratedStepCopy copy = resultOr(finished, GeneratedStepCopy{});
+                                    if (copy.engine != CopyEngineKind::appleFoundationModels) return end();
+                                    const auto at = stepIndex(stepID);
+                                    if (!isStillOpen(mark) || !at) return end();
+                                    const TutorialStep& step = document_.steps[*at];
+                                    if (step.title != templateCopy.title ||
+                                        step.detail != templateCopy.detail)
+                                        return end();
+                                    // No undo step, no time stamp, no render: only the texts change.
+                                    modifyDocument([&](TutorialDocument& document) {
+                                        document.steps[*at].title = copy.title;
+                                        document.steps[*at].detail = copy.detail;
+                                    });
+                                    schedulePersist();
+                                    end();
+                                },
+                                end);
+                        });
                 },
                 end);
         });

@@ -7,6 +7,7 @@
 
 #include "Platform/LanguageModel/LocalModelServer.h"
 
+#include <QDir>
 #include <QSemaphore>
 
 #include <atomic>
@@ -62,7 +63,10 @@ protected:
         }
     }
 
-    void hold() { held_ = true; }
+    void hold() {
+        gate_.tryAcquire(gate_.available());
+        held_ = true;
+    }
     void release() {
         held_ = false;
         gate_.release(100);
@@ -162,23 +166,29 @@ TEST_F(Refinement, ATemplateAnswerChangesNothing) {
 }
 
 TEST_F(Refinement, AnAnswerForAStepOfAnotherDocumentIsDropped) {
-    AppStateHarness h(withModel());
-    h.openProjectFolder();
-    h.state().setAutoPrivacyRedactionEnabled(false);
-    hold();
-    recordSteps(h, 1);
-    ASSERT_TRUE(waitUntil([&] { return chats_ == 1; }, 10000));
-    // A duplicate of the project: another document with the same step ids.
-    TutorialDocument copy = h.state().document();
-    copy.id = QUuid::createUuid();
-    const DocumentStore store(copy.id, h.projectsRoot());
-    store.saveManifest(copy);
-    h.state().openProject(store.projectURL());
-    ASSERT_TRUE(waitUntil([&] { return !h.state().isLoadingProject(); }));
-    ASSERT_EQ(h.state().document().id, copy.id);
-    release();
-    ASSERT_TRUE(waitForRewrites(h));
-    EXPECT_EQ(h.state().document().steps[0].title, copy.steps[0].title);
+    // Copies of the project with the same step ids: one with its own document
+    // id, one keeping the recorded document's id in another folder.
+    for (const bool keepsDocumentID : {false, true}) {
+        SCOPED_TRACE(keepsDocumentID ? "same document id" : "new document id");
+        AppStateHarness h(withModel());
+        h.openProjectFolder();
+        h.state().setAutoPrivacyRedactionEnabled(false);
+        hold();
+        const int chatsBefore = chats_;
+        recordSteps(h, 1);
+        ASSERT_TRUE(waitUntil([&] { return chats_ == chatsBefore + 1; }, 10000));
+        TutorialDocument copy = h.state().document();
+        if (!keepsDocumentID) copy.id = QUuid::createUuid();
+        const DocumentStore store(
+            QDir(h.projectsRoot()).filePath(QStringLiteral("Copy %1").arg(keepsDocumentID)));
+        store.saveManifest(copy);
+        h.state().openProject(store.projectURL());
+        ASSERT_TRUE(waitUntil([&] { return !h.state().isLoadingProject(); }));
+        ASSERT_EQ(h.state().document().id, copy.id);
+        release();
+        ASSERT_TRUE(waitForRewrites(h));
+        EXPECT_EQ(h.state().document().steps[0].title, copy.steps[0].title);
+    }
 }
 
 }  // namespace
