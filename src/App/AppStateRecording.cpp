@@ -5,6 +5,7 @@
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
+#include "App/ContextContinuation.h"
 #include "App/DownscaledImage.h"
 #include "App/FloatingHUDController.h"
 #include "App/PermissionManager.h"
@@ -20,7 +21,6 @@
 #include "PrivacyEngine/TextScanner.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
@@ -38,20 +38,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 double secondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-// Runs `body` with the finished future on the main thread, once `future` has
-// finished (also when it was cancelled or failed). Nothing runs when
-// `context` is destroyed first.
-template <typename T, typename Body>
-void whenFinished(QObject* context, const QFuture<T>& future, Body body) {
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, body = std::move(body)]() mutable {
-                         watcher->deleteLater();
-                         body(watcher->future());
-                     });
-    watcher->setFuture(future);
 }
 
 // The value of a finished future; `fallback` when it was cancelled, failed
