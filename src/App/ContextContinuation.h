@@ -73,9 +73,15 @@ auto continueOn(QFuture<T> future, QObject* context, F&& function) {
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
                      [watcher, promise, function = std::forward<F>(function)]() mutable {
                          watcher->deleteLater();
-                         QFuture<T> finished = watcher->future();
-                         detail::forwardFinished(finished.then(QtFuture::Launch::Sync, std::move(function)),
-                                                 *promise);
+                         // The outcome is copied into a future of our own, and
+                         // `function` attached there: Qt 6.4 runs a continuation
+                         // attached to a future that has only just finished twice,
+                         // here and again on the thread that finished it.
+                         QPromise<T> copy;
+                         copy.start();
+                         detail::forwardFinished(watcher->future(), copy);
+                         detail::forwardFinished(
+                             copy.future().then(QtFuture::Launch::Sync, std::move(function)), *promise);
                      });
     watcher->setFuture(future);
     return result;

@@ -122,5 +122,29 @@ TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
     }
 }
 
+// Work that ends on a pool thread just as its continuation is attached runs
+// that continuation once (Qt's own then() on such a future may run it again
+// on the pool thread).
+TEST(ContinueOn, WorkEndingAsTheContinuationIsAttachedRunsItOnce) {
+    QObject context;
+    std::atomic<int> runs{0};
+    constexpr int kRounds = 3000;
+    for (int i = 0; i < kRounds; ++i) {
+        QSemaphore started;
+        const QFuture<int> work = QtConcurrent::run(QThreadPool::globalInstance(), [&started] {
+            started.release();
+            return 1;
+        });
+        started.acquire();
+        const QFuture<int> done = continueOn(work, &context, [&runs](int value) {
+            runs += value;
+            return value;
+        });
+        ASSERT_TRUE(waitUntil([&] { return done.isFinished(); }));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(runs.load(), kRounds);
+}
+
 }  // namespace
 }  // namespace veltrana
