@@ -1,11 +1,14 @@
 // The real program as a new user meets it, driven through the accessibility
 // bus with real clicks: the welcome page's demo button, then a tone chosen in
-// the toolbar's tone menu; what it wrote is read back from disk.
+// the toolbar's tone menu, which rewrites the steps' texts in that tone; what
+// it wrote is read back from disk.
 #include "AtspiDriver.h"
 #include "TestSupport.h"
 
+#include "IntelligenceEngine/TemplateCopyProvider.h"
 #include "Models/DocumentStore.h"
 #include "Models/TutorialDocument.h"
+#include "PrivacyEngine/SensitivePatternMatcher.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,7 +111,33 @@ TEST(EditorProgram, DemoFromTheWelcomePageThenABugReportToneFromTheToolbar) {
         },
         20000))
         << "the manifest's tone never became bugReport";
-    EXPECT_EQ(saved->steps.size(), 3u);
+    ASSERT_EQ(saved->steps.size(), 3u);
+
+    // The choice rewrote every step (no local model here: the templates).
+    const TemplateCopyProvider templates(SensitivePatternMatcher(SensitiveDetectionConfig{
+        {RedactionCategory::email, RedactionCategory::phone, RedactionCategory::apiKey,
+         RedactionCategory::secretToken, RedactionCategory::passwordField, RedactionCategory::cardOrID}}));
+    const auto expectedTitles = [&](const TutorialDocument& document) {
+        QStringList titles;
+        for (const TutorialStep& step : document.steps)
+            titles << templates
+                          .makeCopy(step.clickContext, step.index, CopyTone::bugReport, document.language)
+                          .title;
+        return titles;
+    };
+    const auto titlesOf = [](const TutorialDocument& document) {
+        QStringList titles;
+        for (const TutorialStep& step : document.steps) titles << step.title;
+        return titles;
+    };
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            saved = readOnlyManifest(projects);
+            return saved && titlesOf(*saved) == expectedTitles(*saved);
+        },
+        20000))
+        << "titles on disk: " << titlesOf(*saved).join(" | ").toStdString() << "; expected "
+        << expectedTitles(*saved).join(" | ").toStdString();
 }
 
 }  // namespace

@@ -59,11 +59,11 @@ EditorToolbar::EditorToolbar(AppState& state, QWidget* parent) : QToolBar(parent
     build();
 
     AppState* s = &state_;
-    for (auto signal :
-         {&AppState::recordingStateChanged, &AppState::documentChanged, &AppState::undoHistoryChanged,
-          &AppState::isPolishingCopyChanged, &AppState::isBatchRedactingChanged,
-          &AppState::autoPrivacyRedactionEnabledChanged, &AppState::hideMainWindowWhileRecordingChanged,
-          &AppState::interfaceLanguageChanged, &AppState::isLocalModelAvailableChanged})
+    for (auto signal : {&AppState::recordingStateChanged, &AppState::documentChanged,
+                        &AppState::undoHistoryChanged, &AppState::isPolishingCopyChanged,
+                        &AppState::isBatchRedactingChanged, &AppState::autoPrivacyRedactionEnabledChanged,
+                        &AppState::hideMainWindowWhileRecordingChanged, &AppState::interfaceLanguageChanged,
+                        &AppState::isLocalModelAvailableChanged, &AppState::isStartingRecordingChanged})
         connect(s, signal, this, &EditorToolbar::refresh);
     connect(&state_.permissions(), &PermissionManager::hasAccessibilityPermissionChanged, this,
             &EditorToolbar::refresh);
@@ -108,9 +108,9 @@ void EditorToolbar::build() {
 
     // Recording group.
     record_ = makeAction("record");
-    // TODO: waits for AppState::toggleRecording (recording).
+    connect(record_, &QAction::triggered, this, [this] { state_.toggleRecording(); });
     pause_ = makeAction("pause");
-    // TODO: waits for AppState::togglePause (recording).
+    connect(pause_, &QAction::triggered, this, [this] { state_.togglePause(); });
     library_ = makeAction("library");
     IconProvider::setActionSymbol(library_, QStringLiteral("folder"));
     connect(library_, &QAction::triggered, this, [this] { state_.setShowProjectLibrarySheet(true); });
@@ -223,7 +223,7 @@ void EditorToolbar::buildBatchMenu() {
     detectAll_ = batchMenu_->addAction(uiText("全篇智能贴合按钮轮廓"));
     detectAll_->setObjectName(QStringLiteral("detectContoursInAllSteps"));
     IconProvider::setActionSymbol(detectAll_, QStringLiteral("viewfinder"));
-    // TODO: waits for AppState::detectContoursInAllSteps (batch jobs).
+    connect(detectAll_, &QAction::triggered, this, [this] { state_.detectContoursInAllSteps(); });
 
     batchMenu_->addSection(uiText("全篇打码样式统一"))->setObjectName(QStringLiteral("batchStyleSection"));
     for (RedactionStyle style : allCases<RedactionStyle>()) {
@@ -306,8 +306,8 @@ void EditorToolbar::refresh() {
     IconProvider::setActionSymbol(
         record_, idle ? QStringLiteral("record.circle") : QStringLiteral("stop.circle.fill"), recordTint);
     setTitleColour(buttonFor(record_), semanticColor(recordTint, palette()));
-    record_->setEnabled(false);  // TODO: waits for AppState::toggleRecording and its starting flag.
-    pause_->setEnabled(false);   // TODO: waits for AppState::togglePause.
+    // A start waiting for its permission check is not started again.
+    record_->setEnabled(!idle || !state_.isStartingRecording());
 
     pause_->setVisible(!idle);
     pause_->setText(recording == RecordingState::paused ? uiText("继续") : uiText("暂停"));
@@ -346,7 +346,7 @@ void EditorToolbar::refresh() {
     batch_->setToolTip(uiText("对整篇所有步骤执行批量敏感词打码、按钮轮廓识别或样式统一"));
     batch_->setEnabled(hasSteps);
     scanAll_->setEnabled(hasSteps && !state_.isBatchRedacting());
-    detectAll_->setEnabled(false);  // TODO: waits for AppState::detectContoursInAllSteps (batch jobs).
+    detectAll_->setEnabled(hasSteps && !state_.isBatchRedacting());
     for (QAction* item : styleItems_) item->setEnabled(true);
     clearAutomatic_->setEnabled(true);
 
@@ -402,7 +402,8 @@ void EditorToolbar::chooseTone(CopyTone tone) {
 
 void EditorToolbar::rewriteAll() {
     if (state_.document().steps.empty()) return;
-    // TODO: waits for AppState::regenerateAllStepCopy (batch jobs).
+    // The state runs one rewrite at a time; its outcome shows in the banner.
+    state_.regenerateAllStepCopy();
 }
 
 }  // namespace veltrana

@@ -223,6 +223,7 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
     connect(&state_.permissions(), &PermissionManager::hasScreenRecordingPermissionChanged, this,
             &WelcomePage::refresh);
     connect(&state_, &AppState::isLocalModelAvailableChanged, this, &WelcomePage::refresh);
+    connect(&state_, &AppState::isStartingRecordingChanged, this, &WelcomePage::refresh);
     refresh();
 }
 
@@ -233,7 +234,8 @@ void WelcomePage::showEvent(QShowEvent* event) {
 
 void WelcomePage::start() {
     if (state_.isRestartingForLanguage()) return;
-    // TODO: waits for AppState::startRecording (recording).
+    // Returns at once; the start goes on after the permission check.
+    state_.startRecording();
 }
 
 void WelcomePage::refresh() {
@@ -255,7 +257,8 @@ void WelcomePage::refresh() {
     modelLabel_->setProperty("tint", IconProvider::tintName(SemanticColor::Secondary));
     modelLabel_->setAccessibleName(modelText_->text());
 
-    startButton_->setEnabled(true);  // TODO: disabled while the recording start is under way (recording).
+    // A start waiting for its permission check is not started again.
+    startButton_->setEnabled(!state_.isStartingRecording());
 }
 
 }  // namespace veltrana

@@ -1,11 +1,15 @@
 // The editor toolbar over a real application state: each item's look,
 // presence and enabling, what its actions change, and its menus.
 #include "AppStateHarness.h"
+#include "ChatTestServer.h"
+#include "ScriptedTextRecognizer.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
 #include "App/PermissionManager.h"
 #include "Models/Labels.h"
+#include "Models/Localization.h"
+#include "Platform/LanguageModel/LocalModelServer.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "UI/Window/EditorToolbar.h"
 
@@ -20,6 +24,10 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
 
 namespace veltrana {
 namespace {
@@ -129,11 +137,11 @@ TEST(EditorToolbar, ItemsFollowRecordingStepsPermissionsAndHistory) {
 
                     expectLook(f.item("record"),
                                {idle ? "开始记录" : "完成记录", idle ? "record.circle" : "stop.circle.fill",
-                                idle ? "accent" : "red", true, false /* until the recording verbs */});
+                                idle ? "accent" : "red", true, true});
                     expectLook(
                         f.item("pause"),
                         {recording == RecordingState::paused ? "继续" : "暂停",
-                         recording == RecordingState::paused ? "play.fill" : "pause.fill", "", !idle, false});
+                         recording == RecordingState::paused ? "play.fill" : "pause.fill", "", !idle, true});
                     expectLook(f.item("library"), {"项目库", "folder", "", true, true});
                     expectLook(f.item("permissionWarning"),
                                {"配置权限", "exclamationmark.shield.fill", "orange", !both, true});
@@ -151,6 +159,7 @@ TEST(EditorToolbar, ItemsFollowRecordingStepsPermissionsAndHistory) {
                     // Menu items that follow the same values.
                     expectLook(f.item("rewrite"),
                                {"按当前风格重排全篇文案", "sparkles", "", true, steps > 0});
+                    EXPECT_EQ(f.item("detectContoursInAllSteps")->isEnabled(), steps > 0);
                     expectLook(f.item("copyMarkdown"), {"复制 Markdown 到剪贴板（Ctrl+Shift+C）",
                                                         "doc.on.clipboard", "", true, steps > 0});
                     expectLook(f.item("permissions"),
@@ -373,6 +382,161 @@ TEST(EditorToolbar, BatchRunKeepsOnlyTheAnalysisItemsClosedAndStylesRestyleTheDo
         ASSERT_EQ(step.redactions.size(), 1u);
         EXPECT_EQ(step.redactions.front().category, RedactionCategory::manual);
     }
+}
+
+TEST(EditorToolbar, RecordAndPauseItemsRunTheRecordingAndAStartIsNotTakenTwice) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness::Options options;
+    options.permissionsGranted = true;
+    AppStateHarness h(options);
+    ToolbarFixture f(h);
+    AppState& s = h.state();
+    // The screen check is held, so the start waits for it.
+    h.permissionPlatform().preflight = false;
+    h.permissionPlatform().setProbeDisplays(1);
+    h.permissionPlatform().hold();
+
+    f.click("record");
+    ASSERT_TRUE(s.isStartingRecording());
+    EXPECT_FALSE(f.item("record")->isEnabled());
+    f.click("record");            // disabled: nothing
+    f.item("record")->trigger();  // disabled actions do not fire
+    s.toggleRecording();          // the hot key: ignored meanwhile
+    ASSERT_TRUE(test::waitUntil([&] { return h.permissionPlatform().waitingProbes() == 1; }));
+    h.permissionPlatform().release();
+    ASSERT_TRUE(test::waitUntil([&] { return s.recordingState() == RecordingState::recording; }));
+    EXPECT_EQ(h.hud().showCount(), 1);
+    EXPECT_EQ(h.permissionPlatform().probes.load(), 1);
+    EXPECT_TRUE(f.item("record")->isEnabled());
+    EXPECT_EQ(f.item("record")->text(), QStringLiteral("完成记录"));
+
+    f.click("pause");
+    EXPECT_EQ(s.recordingState(), RecordingState::paused);
+    EXPECT_EQ(f.item("pause")->text(), QStringLiteral("继续"));
+    f.click("pause");
+    EXPECT_EQ(s.recordingState(), RecordingState::recording);
+    f.click("record");
+    EXPECT_EQ(s.recordingState(), RecordingState::idle);
+    EXPECT_FALSE(f.item("pause")->isVisible());
+    EXPECT_EQ(h.hud().hideCount(), 1);
+}
+
+// The tone menu with the chat test server as the local model, its answers held.
+class ToolbarTones : public ::testing::Test {
+protected:
+    ToolbarTones() {
+        setInterfaceLanguageOverride(CopyLanguage::zhHans);
+        // Each chat answer carries the label set now and its own number.
+        server.setHandler([label = label, count = count](const test::ReceivedRequest& request) {
+            if (request.path.endsWith("/models"))
+                return test::ServerAnswer::json(test::modelListBody({QStringLiteral("test-model")}));
+            const int n = ++*count;
+            std::lock_guard lock(label->mutex);
+            return test::ServerAnswer::json(test::chatCompletionBody(
+                QStringLiteral("TITLE: %1 title %2\nDETAIL: %1 detail %2").arg(label->text).arg(n)));
+        });
+        server.holdChatAnswers(true);
+    }
+    ~ToolbarTones() override {
+        server.holdChatAnswers(false);
+        while (server.releaseChatAnswer()) {
+        }
+        setInterfaceLanguageOverride(std::nullopt);
+    }
+    AppStateHarness::Options options() {
+        AppStateHarness::Options o;
+        LocalModelServerOptions model;
+        model.url = server.url();
+        model.chatTimeout = std::chrono::seconds(20);
+        o.languageModel = std::make_shared<LocalModelServer>(model);
+        return o;
+    }
+    void setLabel(const QString& text) {
+        std::lock_guard lock(label->mutex);
+        label->text = text;
+    }
+    // Releases held answers one at a time until nothing is rewriting.
+    bool releaseUntilIdle(AppState& s) {
+        return test::waitUntil(
+            [&] {
+                if (server.heldChatAnswers() > 0) server.releaseChatAnswer();
+                return !s.isPolishingCopy();
+            },
+            20000);
+    }
+
+    struct Label {
+        std::mutex mutex;
+        QString text = QStringLiteral("Model");
+    };
+    std::shared_ptr<Label> label = std::make_shared<Label>();
+    std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
+    test::ChatTestServer server;
+};
+
+TEST_F(ToolbarTones, TheCurrentToneAgainRewritesAndQuickChoicesEndWithTheLastTone) {
+    AppStateHarness h(options());
+    TutorialDocument document = AppStateHarness::documentWithSteps(3);
+    for (TutorialStep& step : document.steps)
+        step.clickContext.elementTitle = QStringLiteral("Button %1").arg(step.index);
+    h.loadDocument(document);
+    ToolbarFixture f(h);
+    AppState& s = h.state();
+    // Opening the menu asks for the model; the rewrite item names it.
+    f.toolbar->toneMenu()->popup(QPoint(10, 10));
+    ASSERT_TRUE(test::waitUntil([&] { return s.isLocalModelAvailable(); }));
+    f.toolbar->toneMenu()->hide();
+    EXPECT_EQ(f.item("rewrite")->text(), QStringLiteral("用本地端侧模型重新润色全篇"));
+
+    QSignalSpy polishing(&s, &AppState::isPolishingCopyChanged);
+    setLabel(QStringLiteral("Sop"));
+    f.clickMenuItem(f.toolbar->toneMenu(), "tone.sop");  // the current tone
+    ASSERT_TRUE(s.isPolishingCopy());
+    EXPECT_FALSE(f.item("rewrite")->isEnabled());
+    EXPECT_TRUE(f.item("tone.bugReport")->isEnabled());
+    ASSERT_TRUE(test::waitUntil([&] { return server.heldChatAnswers() == 1; }));
+    ASSERT_TRUE(server.releaseChatAnswer());  // step 1 in the old tone
+    ASSERT_TRUE(test::waitUntil([&] { return server.heldChatAnswers() == 1; }));
+
+    // Two more choices while a request is held: the last one wins.
+    setLabel(QStringLiteral("Social"));
+    f.clickMenuItem(f.toolbar->toneMenu(), "tone.xiaohongshu");
+    setLabel(QStringLiteral("Bug"));
+    f.clickMenuItem(f.toolbar->toneMenu(), "tone.bugReport");
+    EXPECT_EQ(s.document().tone, CopyTone::bugReport);
+    ASSERT_TRUE(releaseUntilIdle(s));
+
+    EXPECT_EQ(server.mostOpenChatRequests(), 1);
+    EXPECT_EQ(polishing.count(), 2);  // up once, down once at the very end
+    for (const TutorialStep& step : s.document().steps)
+        EXPECT_TRUE(step.title.startsWith(QStringLiteral("Bug title"))) << step.title.toStdString();
+    EXPECT_TRUE(f.item("rewrite")->isEnabled());
+
+    // The rewrite item runs it once more.
+    setLabel(QStringLiteral("Again"));
+    f.clickMenuItem(f.toolbar->toneMenu(), "rewrite");
+    ASSERT_TRUE(s.isPolishingCopy());
+    ASSERT_TRUE(releaseUntilIdle(s));
+    for (const TutorialStep& step : s.document().steps)
+        EXPECT_TRUE(step.title.startsWith(QStringLiteral("Again title"))) << step.title.toStdString();
+}
+
+TEST(EditorToolbar, ContourItemRunsTheDocumentWideFit) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness::Options options;
+    options.textRecognizer = std::make_shared<ScriptedTextRecognizer>();
+    AppStateHarness h(options);
+    h.loadDocument(AppStateHarness::documentWithSteps(2));
+    ToolbarFixture f(h);
+    QSignalSpy busy(&h.state(), &AppState::isBatchRedactingChanged);
+    f.clickMenuItem(f.toolbar->batchMenu(), "detectContoursInAllSteps");
+    ASSERT_TRUE(h.state().isBatchRedacting());
+    EXPECT_FALSE(f.item("detectContoursInAllSteps")->isEnabled());
+    EXPECT_FALSE(f.item("scanAllSteps")->isEnabled());
+    ASSERT_TRUE(test::waitUntil([&] { return !h.state().isBatchRedacting(); }, 20000));
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_TRUE(h.state().statusBanner().has_value());
+    EXPECT_TRUE(f.item("detectContoursInAllSteps")->isEnabled());
 }
 
 // The toolbar in each recording state and every menu open, light and dark,

@@ -109,6 +109,38 @@ TEST(WelcomePage, PermissionLabelOpensTheSheetOnlyWhenClosed) {
     EXPECT_EQ(spy.count(), 1);
 }
 
+TEST(WelcomePage, StartIsIgnoredDuringARelaunchAndTakenOnceDuringThePermissionCheck) {
+    AppStateHarness::Options options;
+    options.permissionsGranted = true;
+    AppStateHarness h(options);
+    WelcomePage page(h.state());
+    page.show();
+    auto* start = child<QPushButton>(page, "welcomeStartButton");
+    AppState& s = h.state();
+
+    s.setIsRestartingForLanguage(true);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(s.isStartingRecording());
+    s.setIsRestartingForLanguage(false);
+
+    // The screen check is held: the button, then the hot key, give one start.
+    h.permissionPlatform().preflight = false;
+    h.permissionPlatform().setProbeDisplays(1);
+    h.permissionPlatform().hold();
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(s.isStartingRecording());
+    EXPECT_FALSE(start->isEnabled());
+    s.toggleRecording();
+    ASSERT_TRUE(test::waitUntil([&] { return h.permissionPlatform().waitingProbes() == 1; }));
+    h.permissionPlatform().release();
+    ASSERT_TRUE(test::waitUntil([&] { return s.recordingState() == RecordingState::recording; }));
+    EXPECT_FALSE(s.isStartingRecording());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(h.hud().showCount(), 1);
+    EXPECT_EQ(h.permissionPlatform().probes.load(), 1);
+    s.toggleRecording();
+}
+
 TEST(WelcomePage, DemoButtonWritesThreeStepsAndThePageGivesWay) {
     AppStateHarness h;
     MainEditorView window(h.state());
