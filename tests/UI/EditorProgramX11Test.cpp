@@ -8,6 +8,7 @@
 #include "IntelligenceEngine/TemplateCopyProvider.h"
 #include "Models/DocumentStore.h"
 #include "Models/TutorialDocument.h"
+#include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "PrivacyEngine/SensitivePatternMatcher.h"
 
 #include <QDir>
@@ -138,6 +139,66 @@ TEST(EditorProgram, DemoFromTheWelcomePageThenABugReportToneFromTheToolbar) {
         20000))
         << "titles on disk: " << titlesOf(*saved).join(" | ").toStdString() << "; expected "
         << expectedTitles(*saved).join(" | ").toStdString();
+}
+
+// Waits until no showing element of the program has that role and name.
+bool waitGone(AtspiDriver& driver, const QString& role, const QString& name, int timeoutMs = 15000) {
+    return test::waitUntil([&] { return driver.findAll(role, name).empty(); }, timeoutMs);
+}
+
+// A new user without the accessibility switch: the recording hot key brings
+// the permission sheet instead of a recording; Escape closes it, the toolbar
+// opens it again, granting turns the card green, and the hot key then records.
+TEST(EditorProgram, HotKeyWithoutPermissionShowsTheSheetAndRecordsOnceGranted) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(AccessibilityBusStatus::setEnabled(false));
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    RunningProgram program(home);
+    ASSERT_TRUE(program.process.waitForStarted(10000));
+    AtspiDriver driver(program.process.processId());
+    const QString demoTitle = QStringLiteral("先看 3 步演示");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), demoTitle, 30000))
+        << driver.describeTree().toStdString();
+    const QString grantTitle = QStringLiteral("去授权辅助功能");
+
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), grantTitle))
+        << "no permission sheet after the hot key: " << driver.describeTree().toStdString();
+    QThread::msleep(500);
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitGone(driver, QStringLiteral("push button"), grantTitle)) << "Escape left the sheet open";
+
+    const auto warning = driver.waitFor(QString(), QStringLiteral("配置权限"));
+    ASSERT_TRUE(warning) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*warning));
+    const auto grant = driver.waitFor(QStringLiteral("push button"), grantTitle);
+    ASSERT_TRUE(grant) << "the toolbar did not open the sheet again";
+    EXPECT_TRUE(driver.findAll(QStringLiteral("push button"), QStringLiteral("开始使用")).empty());
+    ASSERT_TRUE(AtspiDriver::clickCentre(*grant));
+    ASSERT_TRUE(test::waitUntil([] { return AccessibilityBusStatus::isEnabled(); }, 10000))
+        << "the grant did not switch the accessibility bus on";
+    // Both cards granted within two polls; the primary button says so.
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return driver.findAll(QStringLiteral("label"), QStringLiteral("已授权")).size() == 2; }, 10000))
+        << driver.describeTree().toStdString();
+    const auto start = driver.waitFor(QStringLiteral("push button"), QStringLiteral("开始使用"), 5000);
+    ASSERT_TRUE(start) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*start));
+    ASSERT_TRUE(waitGone(driver, QStringLiteral("push button"), QStringLiteral("开始使用")));
+
+    // Now the hot key records: the main window hides while it runs (the
+    // default), and comes back when the hot key finishes it.
+    QThread::msleep(500);
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+    ASSERT_TRUE(waitGone(driver, QStringLiteral("push button"), demoTitle, 20000))
+        << "the main window stayed: " << driver.describeTree().toStdString();
+    EXPECT_TRUE(driver.findAll(QStringLiteral("push button"), grantTitle).empty());
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+    EXPECT_TRUE(driver.waitFor(QStringLiteral("push button"), demoTitle, 20000))
+        << "the main window did not come back after the finish";
+    AccessibilityBusStatus::setEnabled(true);
 }
 
 }  // namespace
