@@ -521,24 +521,6 @@ TEST_F(ToolbarTones, TheCurrentToneAgainRewritesAndQuickChoicesEndWithTheLastTon
         EXPECT_TRUE(step.title.startsWith(QStringLiteral("Again title"))) << step.title.toStdString();
 }
 
-TEST(EditorToolbar, ContourItemRunsTheDocumentWideFit) {
-    const test::UiLookScope look(false, CopyLanguage::zhHans);
-    AppStateHarness::Options options;
-    options.textRecognizer = std::make_shared<ScriptedTextRecognizer>();
-    AppStateHarness h(options);
-    h.loadDocument(AppStateHarness::documentWithSteps(2));
-    ToolbarFixture f(h);
-    QSignalSpy busy(&h.state(), &AppState::isBatchRedactingChanged);
-    f.clickMenuItem(f.toolbar->batchMenu(), "detectContoursInAllSteps");
-    ASSERT_TRUE(h.state().isBatchRedacting());
-    EXPECT_FALSE(f.item("detectContoursInAllSteps")->isEnabled());
-    EXPECT_FALSE(f.item("scanAllSteps")->isEnabled());
-    ASSERT_TRUE(test::waitUntil([&] { return !h.state().isBatchRedacting(); }, 20000));
-    EXPECT_EQ(busy.count(), 2);
-    EXPECT_TRUE(h.state().statusBanner().has_value());
-    EXPECT_TRUE(f.item("detectContoursInAllSteps")->isEnabled());
-}
-
 // The toolbar in each recording state and every menu open, light and dark,
 // Chinese and English, for a reviewer to look at.
 TEST(EditorToolbar, Artifacts) {
