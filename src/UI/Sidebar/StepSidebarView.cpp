@@ -176,8 +176,11 @@ void StepSidebarView::refreshHeader() {
     const auto show = [replaced](QLineEdit* field, const QString& text) {
         if (field->text() == text) return;
         // A field being typed into keeps its text, unless the tutorial itself
-        // was replaced: then the edit ends on the new tutorial's text.
-        if (field->hasFocus() && !replaced) return;
+        // was replaced: then the edit ends on the new tutorial's text. A field
+        // that merely holds the focus (nothing typed since it was last set)
+        // shows the new text: a demo or tour loaded from the toolbar leaves the
+        // focus where it was.
+        if (field->hasFocus() && field->isModified() && !replaced) return;
         field->setText(text);
         field->setCursorPosition(field->hasFocus() ? static_cast<int>(text.size()) : 0);
     };

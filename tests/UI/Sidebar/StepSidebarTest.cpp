@@ -236,6 +236,18 @@ TEST(StepSidebar, TitleFieldWritesEveryKeystrokeWithoutUndo) {
     EXPECT_EQ(f.sidebar->subtitleField()->text(), QStringLiteral("Other"));
 }
 
+TEST(StepSidebar, AFocusedFieldNothingWasTypedIntoFollowsTheDemo) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    SidebarFixture f;
+    f.show();
+    f.sidebar->activateWindow();
+    f.sidebar->titleField()->setFocus();
+    ASSERT_TRUE(f.sidebar->titleField()->hasFocus());
+    f.state().loadDemoTutorial();
+    EXPECT_EQ(f.sidebar->titleField()->text(), f.state().document().title);
+    EXPECT_EQ(f.sidebar->subtitleField()->text(), f.state().document().subtitle);
+}
+
 TEST(StepSidebar, AnotherProjectOpenedWhileTypingShowsAndReceivesItsOwnTitle) {
     const test::UiLookScope look(false, CopyLanguage::zhHans);
     SidebarFixture f;
