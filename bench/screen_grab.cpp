@@ -1,8 +1,11 @@
-// Screen grab and click-to-payload times on a real X display.
+// Screen grab, click-to-payload and click-to-step times on a real X display.
 // Run under a 1920×1080 (or larger) display, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/with-session build-bench/bench/bench_screen_grab
 // (scripts/with-session starts the window manager the window list reads; the
 // GTK dialog's benchmark switches the accessibility bus on).
+#include "AppStateHarness.h"
+
+#include "App/AppState.h"
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
@@ -12,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QThread>
 
@@ -29,6 +33,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+// The probe program of the accessibility tests (built with the tests).
+#ifndef VELTRANA_ACCESSIBILITY_PROBE
+#define VELTRANA_ACCESSIBILITY_PROBE "veltrana_accessibility_probe"
+#endif
 
 namespace {
 
@@ -188,6 +197,117 @@ void BM_ClickToPayloadGtkDialog(benchmark::State& state) {
     zenity.waitForFinished(5000);
 }
 BENCHMARK(BM_ClickToPayloadGtkDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The whole road of a click while recording: from the injected press to the
+// step appended to the document, through the real click monitor, inspector,
+// grabber, text scanner (auto-redaction on), contour detector, templates and
+// screenshot write into a project folder, on a sparse screen (the probe's
+// button, a password field and one line of text). Reports the median and the
+// 95th percentile, and the medians of the parts: payload (press to the step
+// handler), scan, contour fit and template texts (these three run at once)
+// and the write with the editor's smaller copy.
+void BM_ClickToStep(benchmark::State& state) {
+    AccessibilityBusStatus::setEnabled(true);
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(VELTRANA_ACCESSIBILITY_PROBE),
+                {QStringLiteral("record"), QStringLiteral("400"), QStringLiteral("250")});
+    QRect save, contact;
+    QDeadlineTimer ready(20000);
+    bool isReady = false;
+    while (!isReady && !ready.hasExpired() && probe.state() != QProcess::NotRunning) {
+        probe.waitForReadyRead(100);
+        while (probe.canReadLine()) {
+            const QStringList parts = QString::fromUtf8(probe.readLine()).trimmed().split(u' ');
+            if (parts.size() == 1 && parts[0] == QLatin1String("ready")) isReady = true;
+            if (parts.size() != 5) continue;
+            const QRect rect(parts[1].toInt(), parts[2].toInt(), parts[3].toInt(), parts[4].toInt());
+            if (parts[0] == QLatin1String("save")) save = rect;
+            if (parts[0] == QLatin1String("contact")) contact = rect;
+        }
+    }
+    if (!isReady || save.isEmpty() || contact.isEmpty()) {
+        state.SkipWithError("the probe did not start");
+        return;
+    }
+    QThread::msleep(500);
+
+    test::AppStateHarness::Options options;
+    options.realCapture = true;
+    options.permissionsGranted = true;
+    test::AppStateHarness harness(options);
+    AppState& app = harness.state();
+    harness.openProjectFolder();
+    app.setHideMainWindowWhileRecording(false);
+    app.setAutoPrivacyRedactionEnabled(true);
+    app.modifyDocument([](TutorialDocument& document) { document.language = CopyLanguage::en; });
+    AppState::CapturedStepTimings last;
+    app.capturedStepTimingsObserver = [&](const AppState::CapturedStepTimings& timings) { last = timings; };
+    app.toggleRecording();
+    const auto waitFor = [](int msecs, const auto& done) {
+        QDeadlineTimer deadline(msecs);
+        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    if (!waitFor(20000, [&] { return app.recordingState() == RecordingState::recording; })) {
+        state.SkipWithError("the recording did not start");
+        return;
+    }
+    // The recogniser's warm-up has finished by a user's first click.
+    waitFor(3000, [] { return false; });
+
+    Display* d = display();
+    const std::vector<QPoint> points{save.center(), QPoint(contact.left() + 20, contact.center().y())};
+    std::vector<double> totals, payloads, scans, contours, templates, writes;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QPoint at = points[next++ % points.size()];
+        XTestFakeMotionEvent(d, -1, at.x(), at.y(), CurrentTime);
+        XFlush(d);
+        waitFor(300, [] { return false; });
+        const std::size_t before = app.document().steps.size();
+        const auto start = std::chrono::steady_clock::now();
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XFlush(d);
+        if (!waitFor(20000, [&] { return app.document().steps.size() > before; })) {
+            state.SkipWithError("a click did not become a step");
+            break;
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        totals.push_back(seconds * 1000);
+        payloads.push_back((seconds - last.total) * 1000);
+        scans.push_back(last.scan * 1000);
+        contours.push_back(last.contour * 1000);
+        templates.push_back(last.templates * 1000);
+        writes.push_back(last.write * 1000);
+        // The step's renders and the handler's end stay outside the measured time.
+        waitFor(20000, [&] { return !app.isProcessingStep(); });
+        waitFor(400, [] { return false; });
+    }
+    app.toggleRecording();
+    probe.kill();
+    probe.waitForFinished(5000);
+    const auto percentile = [](std::vector<double> values, double p) {
+        if (values.empty()) return 0.0;
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, std::size_t(p * static_cast<double>(values.size())))];
+    };
+    state.counters["p50_ms"] = percentile(totals, 0.50);
+    state.counters["p95_ms"] = percentile(totals, 0.95);
+    state.counters["payload_p50_ms"] = percentile(payloads, 0.50);
+    state.counters["scan_p50_ms"] = percentile(scans, 0.50);
+    state.counters["contour_p50_ms"] = percentile(contours, 0.50);
+    state.counters["templates_p50_ms"] = percentile(templates, 0.50);
+    state.counters["write_p50_ms"] = percentile(writes, 0.50);
+}
+BENCHMARK(BM_ClickToStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
