@@ -3,6 +3,7 @@
 // the toolbar's tone menu, which rewrites the steps' texts in that tone; what
 // it wrote is read back from disk.
 #include "AtspiDriver.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 
 #include "IntelligenceEngine/TemplateCopyProvider.h"
@@ -44,31 +45,7 @@ std::optional<TutorialDocument> readOnlyManifest(const QString& projectsRoot) {
     return found;
 }
 
-class RunningProgram {
-public:
-    explicit RunningProgram(const QTemporaryDir& home) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        environment.insert("HOME", home.filePath("home"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("LANGUAGE", "zh_CN");
-        environment.insert("LANG", "zh_CN.UTF-8");
-        environment.remove("LC_ALL");
-        environment.remove("VELTRANA_LOCAL_MODEL_URL");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(VELTRANA_EXECUTABLE, {});
-    }
-    ~RunningProgram() {
-        if (process.state() == QProcess::NotRunning) return;
-        process.terminate();
-        if (!process.waitForFinished(15000)) process.kill();
-        process.waitForFinished(5000);
-    }
-    QProcess process;
-};
+using test::RunningProgram;
 
 TEST(EditorProgram, DemoFromTheWelcomePageThenABugReportToneFromTheToolbar) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
@@ -77,7 +54,7 @@ TEST(EditorProgram, DemoFromTheWelcomePageThenABugReportToneFromTheToolbar) {
     ASSERT_TRUE(home.isValid());
     const QString projects = home.filePath("data/Veltrana/Projects");
 
-    RunningProgram program(home);
+    RunningProgram program(VELTRANA_EXECUTABLE, home);
     ASSERT_TRUE(program.process.waitForStarted(10000));
     AtspiDriver driver(program.process.processId());
 
@@ -155,7 +132,7 @@ TEST(EditorProgram, HotKeyWithoutPermissionShowsTheSheetAndRecordsOnceGranted) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
 
-    RunningProgram program(home);
+    RunningProgram program(VELTRANA_EXECUTABLE, home);
     ASSERT_TRUE(program.process.waitForStarted(10000));
     AtspiDriver driver(program.process.processId());
     const QString demoTitle = QStringLiteral("先看 3 步演示");

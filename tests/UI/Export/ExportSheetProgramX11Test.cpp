@@ -4,6 +4,7 @@
 // back from disk, and a file manager of the test's own on the session bus
 // hears which file to show.
 #include "AtspiDriver.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 
 #include <QDBusConnection>
@@ -48,32 +49,7 @@ public slots:
     void ShowItems(const QStringList& uris, const QString&) { calls.append(uris); }
 };
 
-class RunningProgram {
-public:
-    explicit RunningProgram(const QTemporaryDir& home) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        environment.insert("HOME", home.filePath("home"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("LANGUAGE", "zh_CN");
-        environment.insert("LANG", "zh_CN.UTF-8");
-        environment.remove("LC_ALL");
-        environment.remove("VELTRANA_LOCAL_MODEL_URL");
-        environment.remove("QT_QPA_PLATFORMTHEME");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(VELTRANA_EXECUTABLE, {});
-    }
-    ~RunningProgram() {
-        if (process.state() == QProcess::NotRunning) return;
-        process.terminate();
-        if (!process.waitForFinished(15000)) process.kill();
-        process.waitForFinished(5000);
-    }
-    QProcess process;
-};
+using test::RunningProgram;
 
 QStringList filesBelow(const QString& folder) {
     QStringList files;
@@ -93,7 +69,10 @@ TEST(ExportSheetProgram, MarkdownIntoATypedFolderThenEscapeAndBackToTheInitialCh
     const QString out = home.filePath("exports");
     ASSERT_TRUE(QDir().mkpath(out));
 
-    RunningProgram program(home);
+    RunningProgram program(VELTRANA_EXECUTABLE, home, [](QProcessEnvironment& environment) {
+        // The desktop's platform theme would swap in its own folder dialog.
+        environment.remove("QT_QPA_PLATFORMTHEME");
+    });
     ASSERT_TRUE(program.process.waitForStarted(10000));
     AtspiDriver driver(program.process.processId());
 

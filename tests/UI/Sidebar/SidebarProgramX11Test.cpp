@@ -4,6 +4,7 @@
 // back from disk, one undo, and a title typed into the title field.
 #include "AtspiDriver.h"
 #include "LargeProject.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 
 #include "Models/DocumentStore.h"
@@ -22,31 +23,7 @@ namespace {
 
 using test::AtspiDriver;
 
-class RunningProgram {
-public:
-    explicit RunningProgram(const QTemporaryDir& home) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        environment.insert("HOME", home.filePath("home"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("LANGUAGE", "zh_CN");
-        environment.insert("LANG", "zh_CN.UTF-8");
-        environment.remove("LC_ALL");
-        environment.remove("VELTRANA_LOCAL_MODEL_URL");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(VELTRANA_EXECUTABLE, {});
-    }
-    ~RunningProgram() {
-        if (process.state() == QProcess::NotRunning) return;
-        process.terminate();
-        if (!process.waitForFinished(15000)) process.kill();
-        process.waitForFinished(5000);
-    }
-    QProcess process;
-};
+using test::RunningProgram;
 
 // xdotool with these arguments, on the test's display.
 bool xdotool(const QStringList& arguments) {
@@ -92,7 +69,7 @@ TEST(SidebarProgram, DragACardOverTheNextTwoThenUndoThenTypeATitle) {
     const std::vector<QString> original = titlesOnDisk(store);
     ASSERT_EQ(original.size(), 3u);
 
-    RunningProgram program(home);
+    RunningProgram program(VELTRANA_EXECUTABLE, home);
     ASSERT_TRUE(program.process.waitForStarted(10000));
     AtspiDriver driver(program.process.processId());
 
