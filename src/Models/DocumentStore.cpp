@@ -24,6 +24,12 @@ namespace veltrana {
 
 namespace {
 
+// A thumbnail is not made of a file whose header claims more than this
+// (per side, in all): the decoder would otherwise ask for tens of gigabytes
+// for a file that says 100000 × 100000 before it fails.
+constexpr int kMaxThumbnailSourceSide = 32768;
+constexpr qint64 kMaxThumbnailSourcePixels = 64LL * 1024 * 1024;
+
 QString joined(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/'))) return folder + name;
     return folder + QLatin1Char('/') + name;
@@ -240,6 +246,10 @@ std::optional<QImage> DocumentStore::thumbnail(const QString& fileName, int maxP
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isEmpty()) return std::nullopt;
+    // The header's size is only a claim.
+    if (stored.width() > kMaxThumbnailSourceSide || stored.height() > kMaxThumbnailSourceSide ||
+        qint64(stored.width()) * stored.height() > kMaxThumbnailSourcePixels)
+        return std::nullopt;
     const int longest = std::max(stored.width(), stored.height());
     if (longest > maxPixelSize) {
         // Scaled in stored orientation; turning by a quarter keeps the longest side.

@@ -4,6 +4,7 @@
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Common/TourRegionProbe.h"
 #include "UI/Export/ExportSheetView.h"
+#include "UI/Library/ProjectLibrarySheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
 #include "UI/Sidebar/StepSidebarView.h"
 #include "UI/Window/LanguageRestartAlert.h"
@@ -147,6 +148,9 @@ EditorViewFactories defaultEditorViewFactories() {
     };
     factories.sheets[EditorSheet::exportSheet] = [](AppState& state, QWidget* window) -> QDialog* {
         return new ExportSheetView(state, window);
+    };
+    factories.sheets[EditorSheet::projectLibrary] = [](AppState& state, QWidget* window) -> QDialog* {
+        return new ProjectLibrarySheetView(state, window);
     };
     factories.sheets[EditorSheet::permissions] = [](AppState& state, QWidget* window) -> QDialog* {
         // Its continue button dismisses; its relaunch saves, starts the new

@@ -338,9 +338,16 @@ TEST(SheetPresenter, TheWindowsDefaultSheetsArePlaceholdersOrTheRealOnes) {
     QApplication::processEvents();
     SheetPresenter::setRequested(h.state(), EditorSheet::projectLibrary, true);
     ASSERT_NE(w->sheets()->currentSheet(), nullptr);
+    EXPECT_EQ(QString(w->sheets()->currentSheet()->metaObject()->className()),
+              "veltrana::ProjectLibrarySheetView");
+    QTest::keyClick(w->sheets()->currentSheet(), Qt::Key_Escape);
+    EXPECT_FALSE(h.state().showProjectLibrarySheet());
+    QApplication::processEvents();
+    SheetPresenter::setRequested(h.state(), EditorSheet::feedback, true);
+    ASSERT_NE(w->sheets()->currentSheet(), nullptr);
     EXPECT_TRUE(w->sheets()->currentSheet()->objectName().startsWith("placeholder-"));
     w->sheets()->currentSheet()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
-    EXPECT_FALSE(h.state().showProjectLibrarySheet());
+    EXPECT_FALSE(h.state().showFeedbackSheet());
 }
 
 TEST(LanguageRestartAlert, ItsButtons) {

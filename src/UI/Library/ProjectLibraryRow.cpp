@@ -1,0 +1,273 @@
+#include "UI/Library/ProjectLibraryRow.h"
+
+#include "Models/Localization.h"
+#include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/PlainText.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/UiText.h"
+#include "UI/Library/AsyncProjectThumbnailView.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace veltrana {
+
+namespace {
+
+QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QLocale interfaceLocale() {
+    switch (currentInterfaceLanguage()) {
+        case CopyLanguage::zhHans:
+            return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+        case CopyLanguage::zhHant:
+            return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+        case CopyLanguage::en:
+            return QLocale(QLocale::English, QLocale::UnitedStates);
+        case CopyLanguage::ja:
+            return QLocale(QLocale::Japanese, QLocale::Japan);
+        case CopyLanguage::ko:
+            return QLocale(QLocale::Korean, QLocale::SouthKorea);
+        case CopyLanguage::de:
+            return QLocale(QLocale::German, QLocale::Germany);
+        case CopyLanguage::fr:
+            return QLocale(QLocale::French, QLocale::France);
+        case CopyLanguage::es:
+            return QLocale(QLocale::Spanish, QLocale::Spain);
+        case CopyLanguage::pt:
+            return QLocale(QLocale::Portuguese, QLocale::Brazil);
+        case CopyLanguage::it:
+            return QLocale(QLocale::Italian, QLocale::Italy);
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// A small turning arc over the duplicate button while its copy runs.
+class MiniSpinner final : public QWidget {
+public:
+    explicit MiniSpinner(QWidget* parent) : QWidget(parent) {
+        setFixedSize(14, 14);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        animation_ = new QVariantAnimation(this);
+        animation_->setStartValue(0.0);
+        animation_->setEndValue(360.0);
+        animation_->setDuration(1000);
+        animation_->setLoopCount(-1);
+        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            angle_ = value.toDouble();
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { animation_->start(); }
+    void hideEvent(QHideEvent*) override { animation_->stop(); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QColor color = semanticColor(SemanticColor::Secondary, palette());
+        painter.setPen(QPen(withOpacity(color, 0.3), 1.6));
+        painter.drawEllipse(box);
+        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(box, int((90 - angle_) * 16), -100 * 16);
+    }
+
+private:
+    QVariantAnimation* animation_ = nullptr;
+    double angle_ = 0;
+};
+
+IconHitButtonBody* iconButton(const char* symbol, const char* tooltip, bool destructive, QWidget* parent) {
+    auto* button =
+        new IconHitButtonBody({.size = 28, .isDestructive = destructive, .circular = true}, parent);
+    button->setSymbol(QString::fromLatin1(symbol));
+    button->setIconSize(QSize(12, 12));
+    button->setToolTip(uiText(tooltip));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+}  // namespace
+
+// ---- ElidedLabel ------------------------------------------------------------
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    // Its full width when there is room, down to nothing when there is not.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void ElidedLabel::setFullText(const QString& text) {
+    if (text == fullText_ && !QLabel::text().isNull()) return;
+    fullText_ = text;
+    setAccessibleName(text);
+    setToolTip(QString());
+    elide();
+    updateGeometry();
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+QSize ElidedLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(fullText_) + 2, QLabel::sizeHint().height());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::elide() {
+    const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideRight, std::max(0, width()));
+    if (shown != QLabel::text()) setText(shown);
+    setToolTip(shown == fullText_ ? QString() : fullText_);
+}
+
+// ---- ProjectLibraryRow -------------------------------------------------------
+
+ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
+                                     std::shared_ptr<ProjectThumbnailLoader> loader, QWidget* parent)
+    : QFrame(parent), summary_(summary) {
+    setObjectName(QStringLiteral("project-row"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(12);
+
+    preview_ = new AsyncProjectThumbnailView(summary_.previewImageURL, std::move(loader), this);
+    row->addWidget(preview_, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(6);
+    title_ = new ElidedLabel(this);
+    title_->setObjectName(QStringLiteral("project-title"));
+    title_->setFont(textStyle(font(), 13, QFont::DemiBold));
+    titleLine->addWidget(title_);
+    badge_ = new QLabel(uiText("当前打开"), this);
+    badge_->setObjectName(QStringLiteral("open-badge"));
+    badge_->setTextFormat(Qt::PlainText);
+    badge_->setFont(textStyle(font(), 10, QFont::DemiBold));
+    const QColor accent = semanticColor(SemanticColor::Accent, palette());
+    badge_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px;"
+                       " padding: 2px 6px; }")
+            .arg(accent.name(QColor::HexArgb), withOpacity(accent, 0.12).name(QColor::HexArgb)));
+    badge_->setVisible(false);
+    titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
+    titleLine->addStretch(1);
+    texts->addLayout(titleLine);
+
+    auto* details = new QHBoxLayout;
+    details->setSpacing(10);
+    const QFont caption = textStyle(font(), 11);
+    QPalette secondary = palette();
+    secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
+    const auto detail = [&](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(caption);
+        label->setPalette(secondary);
+        details->addWidget(label);
+        return label;
+    };
+    count_ = detail(QString());
+    count_->setObjectName(QStringLiteral("project-step-count"));
+    detail(QStringLiteral("·"));
+    updated_ = detail(QString());
+    updated_->setObjectName(QStringLiteral("project-updated"));
+    details->addStretch(1);
+    texts->addLayout(details);
+    row->addLayout(texts, 1);
+
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(6);
+    open_ = new FullHitActionButtonBody({.prominent = false, .fullWidth = false}, uiText("打开"), this);
+    open_->setObjectName(QStringLiteral("open-project"));
+    open_->setFocusPolicy(Qt::StrongFocus);
+    duplicate_ = iconButton("doc.on.doc", "复制副本", false, this);
+    duplicate_->setObjectName(QStringLiteral("duplicate-project"));
+    reveal_ = iconButton("folder", "在文件管理器中显示", false, this);
+    reveal_->setObjectName(QStringLiteral("reveal-project"));
+    delete_ = iconButton("trash", "删除工程", true, this);
+    delete_->setObjectName(QStringLiteral("delete-project"));
+    for (QWidget* button : {static_cast<QWidget*>(open_), static_cast<QWidget*>(duplicate_),
+                            static_cast<QWidget*>(reveal_), static_cast<QWidget*>(delete_)})
+        actions->addWidget(button, 0, Qt::AlignVCenter);
+    row->addLayout(actions);
+
+    spinner_ = new MiniSpinner(duplicate_);
+    spinner_->move((28 - spinner_->width()) / 2, (28 - spinner_->height()) / 2);
+    spinner_->hide();
+
+    connect(open_, &QAbstractButton::clicked, this, [this] { emit openRequested(summary_); });
+    connect(duplicate_, &QAbstractButton::clicked, this, [this] { emit duplicateRequested(summary_); });
+    connect(reveal_, &QAbstractButton::clicked, this, [this] { emit revealRequested(summary_); });
+    connect(delete_, &QAbstractButton::clicked, this, [this] { emit deleteRequested(summary_); });
+    refreshTexts();
+}
+
+void ProjectLibraryRow::setSummary(const ProjectSummary& summary) {
+    if (summary == summary_) return;
+    const bool previewChanged =
+        summary.previewImageURL != summary_.previewImageURL || summary.updatedAt != summary_.updatedAt;
+    summary_ = summary;
+    if (previewChanged) preview_->reload(summary_.previewImageURL);
+    refreshTexts();
+}
+
+void ProjectLibraryRow::refreshTexts() {
+    const QString title = plainDisplayText(summary_.title);
+    title_->setFullText(title);
+    setAccessibleName(title);
+    count_->setText(stepCountText());
+    updated_->setText(updatedText());
+}
+
+void ProjectLibraryRow::setOpen(bool open) {
+    if (badge_->isVisibleTo(this) != open) badge_->setVisible(open);
+}
+
+bool ProjectLibraryRow::isMarkedOpen() const {
+    return badge_->isVisibleTo(this);
+}
+
+void ProjectLibraryRow::setDuplicating(bool duplicating) {
+    if (duplicating == isShowingDuplicateSpinner()) return;
+    spinner_->setVisible(duplicating);
+    if (duplicating)
+        duplicate_->setIcon(QIcon());
+    else
+        duplicate_->setSymbol(QStringLiteral("doc.on.doc"));
+}
+
+bool ProjectLibraryRow::isShowingDuplicateSpinner() const {
+    return spinner_->isVisibleTo(duplicate_);
+}
+
+QString ProjectLibraryRow::stepCountText() const {
+    return uiText("%1 个步骤", {QString::number(summary_.stepCount)});
+}
+
+QString ProjectLibraryRow::updatedText() const {
+    return uiText("更新于 %1", {formattedUpdateTime(summary_.updatedAt)});
+}
+
+QString ProjectLibraryRow::formattedUpdateTime(const QDateTime& time) {
+    return interfaceLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+}  // namespace veltrana
