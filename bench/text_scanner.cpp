@@ -5,7 +5,8 @@
 // figure is per screenshot, in wall time and process CPU time.
 //
 //   BM_PlainTesseractCall            the library's defaults (OpenMP as it sets it)
-//   BM_PlainTesseractCallSerialOpenMp  the same with OpenMP serialized
+//   BM_PlainTesseractCallEnglishFirst  the same with English read first, as we do
+//   BM_PlainTesseractCallSerialOpenMp  the defaults with OpenMP serialized
 //   BM_ColdScanWithoutWarmUp         the first scan of a process, engines made on demand
 //   BM_ColdScanAfterRecordingStart   the first scan after the warm-up a recording start triggers
 //   BM_WarmScan                      the mean scan once everything is made
@@ -58,10 +59,10 @@ void serializeOpenMp() {
 
 // One TessBaseAPI over each whole image with the library's defaults
 // (automatic page segmentation). Runs first, before anything limits OpenMP.
-void plainCall(benchmark::State& state, bool serialOpenMp) {
+void plainCall(benchmark::State& state, bool serialOpenMp, const char* languages) {
     if (serialOpenMp) serializeOpenMp();
     tesseract::TessBaseAPI api;
-    if (api.Init(kDataPath, "chi_sim+eng", tesseract::OEM_LSTM_ONLY) != 0) {
+    if (api.Init(kDataPath, languages, tesseract::OEM_LSTM_ONLY) != 0) {
         state.SkipWithError("no language data");
         return;
     }
@@ -84,10 +85,14 @@ void plainCall(benchmark::State& state, bool serialOpenMp) {
 }
 
 void BM_PlainTesseractCall(benchmark::State& state) {
-    plainCall(state, false);
+    plainCall(state, false, "chi_sim+eng");
+}
+// The plain call with our order of languages (English read first).
+void BM_PlainTesseractCallEnglishFirst(benchmark::State& state) {
+    plainCall(state, false, "eng+chi_sim");
 }
 void BM_PlainTesseractCallSerialOpenMp(benchmark::State& state) {
-    plainCall(state, true);
+    plainCall(state, true, "chi_sim+eng");
 }
 
 // The first scan of the process. The data folder is named with a trailing
@@ -145,6 +150,7 @@ int main(int argc, char** argv) {
             ->Iterations(iterations);
     };
     add("BM_PlainTesseractCall", BM_PlainTesseractCall, shotCount);
+    add("BM_PlainTesseractCallEnglishFirst", BM_PlainTesseractCallEnglishFirst, shotCount);
     add("BM_PlainTesseractCallSerialOpenMp", BM_PlainTesseractCallSerialOpenMp, shotCount);
     add("BM_ColdScanWithoutWarmUp", BM_ColdScanWithoutWarmUp, 1);
     add("BM_ColdScanAfterRecordingStart", BM_ColdScanAfterRecordingStart, 1);

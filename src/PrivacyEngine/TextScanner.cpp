@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace veltrana {
 
@@ -380,7 +383,15 @@ std::vector<RedactionRegion> TextScanner::sensitiveRegions(const QImage& image,
         addRegions(line, *candidate, matches);
         if (isNearMiss(candidate->text(), matches)) nearMisses.push_back(&line);
     }
-    // Near misses are read again, larger, from a crop of their line.
+    // Near misses are read again, larger, from a crop of their line, all at
+    // once: each reading waits mostly for the recognition threads.
+    struct Reread {
+        QRect crop;
+        double scale = 1;
+        QImage piece;
+        std::vector<RecognizedTextLine> lines;
+    };
+    std::vector<Reread> rereads;
     for (const RecognizedTextLine* line : nearMisses) {
         const QSize size = image.size();
         const QRect box = toPixels(line->boundingBox, size);
@@ -388,18 +399,32 @@ std::vector<RedactionRegion> TextScanner::sensitiveRegions(const QImage& image,
         const QRect crop = box.adjusted(-2 * pad, -pad, 2 * pad, pad).intersected(image.rect());
         if (crop.isEmpty()) continue;
         const double scale = std::clamp(kRereadLineHeight / std::max(1, box.height()), 1.5, 4.0);
-        const QImage piece =
-            image.copy(crop).scaled(qRound(crop.width() * scale), qRound(crop.height() * scale),
-                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage piece = image.copy(crop).scaled(qRound(crop.width() * scale), qRound(crop.height() * scale),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (piece.isNull()) continue;
-        std::vector<RecognizedTextLine> reread;
+        rereads.push_back({crop, scale, std::move(piece), {}});
+    }
+    const auto readAgain = [this](Reread& reread) {
         try {
-            reread = recognizer_->recognize(piece, RecognitionLevel::accurate);
+            reread.lines = recognizer_->recognize(reread.piece, RecognitionLevel::accurate);
         } catch (const TextRecognitionError&) {
-            continue;
+            reread.lines.clear();
         }
-        for (const RecognizedTextLine& again : reread) {
-            const RecognizedTextLine mapped = mappedLine(again, crop, scale, piece.size(), size);
+    };
+    std::vector<std::thread> readers;
+    for (std::size_t i = 1; i < rereads.size(); ++i) {
+        try {
+            readers.emplace_back(readAgain, std::ref(rereads[i]));
+        } catch (const std::system_error&) {
+            readAgain(rereads[i]);  // no thread to be had: read it here
+        }
+    }
+    if (!rereads.empty()) readAgain(rereads.front());
+    for (std::thread& reader : readers) reader.join();
+    for (const Reread& reread : rereads) {
+        for (const RecognizedTextLine& again : reread.lines) {
+            const RecognizedTextLine mapped =
+                mappedLine(again, reread.crop, reread.scale, reread.piece.size(), image.size());
             const TextCandidate* candidate = mapped.bestCandidate();
             if (!candidate) continue;
             addRegions(mapped, *candidate, matchesIn(*candidate));

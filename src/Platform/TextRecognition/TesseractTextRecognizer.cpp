@@ -32,7 +32,11 @@ namespace veltrana {
 
 namespace {
 
-constexpr const char* kLanguages = "chi_sim+eng";
+// English first: the engine reads a line with the first language and tries
+// the next only when that reading is poor. Secrets, keys and addresses are
+// Latin text, so most lines are done after one reading; a Chinese line costs
+// the English reading on top.
+constexpr const char* kLanguages = "eng+chi_sim";
 constexpr const char* kSystemDataPath = "/usr/share/tesseract-ocr/5/tessdata";
 // Screenshots carry no resolution; this one makes the engine's size
 // heuristics fit interface text at 1×.
@@ -401,6 +405,78 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
     return result;
 }
 
+// The engine reads a line in one pass that no thread can share, so one long
+// line (a terminal command, a wide table row) would keep the others waiting.
+// Such a line is read in pieces cut at its widest blank gaps, where a space
+// or a column gap stands, and the pieces' words are joined again before the
+// line is assembled.
+struct ReadPiece {
+    TextArea area;
+    std::size_t line = 0;
+};
+
+double readingCost(const TextArea& area, RecognitionLevel level) {
+    const double scale = level == RecognitionLevel::accurate
+                             ? (area.isLine ? std::clamp(kAccurateLineHeight / std::max(1, area.box.height()),
+                                                         1.0, kMaxUpscale)
+                                            : kMaxUpscale)
+                             : 1.0;
+    return area.box.width() * scale * (area.isLine ? 1.0 : std::max(1.0, area.box.height() / 30.0));
+}
+
+std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines,
+                                     RecognitionLevel level, int threads) {
+    // Pieces narrower than this many line heights lose too much of the
+    // context the engine reads a word in.
+    constexpr double kMinimumPieceHeights = 12.0;
+    double total = 0;
+    for (const TextArea& area : lines) total += readingCost(area, level);
+    const double target = std::max(total / std::max(1, threads), 1.0);
+    std::vector<ReadPiece> pieces;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TextArea& area = lines[i];
+        const QRect& box = area.box;
+        const int count = area.isLine ? static_cast<int>(std::ceil(readingCost(area, level) / target)) : 1;
+        const int minimumWidth = static_cast<int>(kMinimumPieceHeights * box.height());
+        if (count < 2 || box.width() < 2 * minimumWidth) {
+            pieces.push_back({area, i});
+            continue;
+        }
+        const InkColumns ink(gray, box);
+        // A cut needs a blank gap at least half a line high: wider than the
+        // gaps between the glyphs of a token in any font we meet.
+        const int minimumGap = std::max(4, box.height() / 2);
+        int start = box.left();
+        for (int k = 1; k < count; ++k) {
+            const int ideal = box.left() + static_cast<int>(static_cast<double>(box.width()) * k / count);
+            const int reach = box.width() / (3 * count);
+            int bestCut = -1, bestGap = 0, bestDistance = 0;
+            for (int x = std::max(start + minimumWidth, ideal - reach), run = 0;
+                 x <= std::min(box.right() - minimumWidth, ideal + reach + minimumGap); ++x) {
+                if (ink.isValid() && ink.inkAt(x) < 0.1) {
+                    ++run;
+                    continue;
+                }
+                if (run >= minimumGap) {
+                    const int cut = x - (run + 1) / 2;
+                    const int distance = std::abs(cut - ideal);
+                    if (run > bestGap || (run == bestGap && distance < bestDistance)) {
+                        bestCut = cut;
+                        bestGap = run;
+                        bestDistance = distance;
+                    }
+                }
+                run = 0;
+            }
+            if (bestCut < 0) continue;
+            pieces.push_back({{QRect(QPoint(start, box.top()), QPoint(bestCut, box.bottom())), true}, i});
+            start = bestCut + 1;
+        }
+        pieces.push_back({{QRect(QPoint(start, box.top()), box.bottomRight()), true}, i});
+    }
+    return pieces;
+}
+
 }  // namespace
 
 TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath)
@@ -505,20 +581,48 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
             return LineResult{{}, error.what()};
         }
     };
-    std::vector<LineResult> results(layout.lines.size());
-    // Longest lines first, so the last ones to finish are short.
-    std::vector<std::size_t> order(layout.lines.size());
+    const std::vector<ReadPiece> pieces = readingPieces(gray, layout.lines, level, workerCount());
+    std::vector<LineResult> pieceResults(pieces.size());
+    // Widest pieces first, so the last ones to finish are short.
+    std::vector<std::size_t> order(pieces.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return layout.lines[a].box.width() * layout.lines[a].box.height() >
-               layout.lines[b].box.width() * layout.lines[b].box.height();
+        return readingCost(pieces[a].area, level) > readingCost(pieces[b].area, level);
     });
     std::vector<std::function<void()>> jobs;
     jobs.reserve(order.size());
     for (std::size_t index : order)
-        jobs.emplace_back(
-            [&results, &readLine, &layout, index]() { results[index] = readLine(layout.lines[index]); });
+        jobs.emplace_back([&pieceResults, &readLine, &pieces, index]() {
+            pieceResults[index] = readLine(pieces[index].area);
+        });
     runOnRecognitionThreads(jobs);
+
+    // The pieces of a line back together: one engine line of all their
+    // words, left to right, when each piece read as one line.
+    std::vector<LineResult> results(layout.lines.size());
+    for (std::size_t p = 0; p < pieces.size();) {
+        std::size_t end = p + 1;
+        while (end < pieces.size() && pieces[end].line == pieces[p].line) ++end;
+        LineResult& joined = results[pieces[p].line];
+        const bool oneLineEach =
+            std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(p),
+                        pieces.begin() + static_cast<std::ptrdiff_t>(end), [&](const ReadPiece& piece) {
+                            return pieceResults[&piece - pieces.data()].engineLines.size() <= 1;
+                        });
+        for (std::size_t k = p; k < end; ++k) {
+            LineResult& piece = pieceResults[k];
+            if (!piece.error.empty() && joined.error.empty()) joined.error = piece.error;
+            for (auto& engineLine : piece.engineLines) {
+                if (oneLineEach && !joined.engineLines.empty())
+                    joined.engineLines.front().insert(joined.engineLines.front().end(),
+                                                      std::make_move_iterator(engineLine.begin()),
+                                                      std::make_move_iterator(engineLine.end()));
+                else
+                    joined.engineLines.push_back(std::move(engineLine));
+            }
+        }
+        p = end;
+    }
 
     const QSize imageSize = image.size();
     std::vector<RecognizedTextLine> lines;

@@ -1,6 +1,7 @@
 // Real recognition over UI-like screenshots drawn here: English and Chinese
 // text at 12-20 px on light and dark backgrounds, with planted e-mail
 // addresses, phone numbers, keys and card numbers at known places.
+#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "PrivacyEngine/TextScanner.h"
 #include "TestSupport.h"
 
@@ -277,6 +278,38 @@ TEST(OcrCorpus, TextUnderARectangleAndNothingOnABlankImage) {
     EXPECT_TRUE(scanner().detectSensitiveRegions(blank).result().empty());
     EXPECT_TRUE(scanner().detectKeywordRegions(blank, {u("cafe")}, RedactionStyle::blur).result().empty());
     EXPECT_EQ(scanner().recognizeText(blank, {0, 0, 1, 1}).result(), std::nullopt);
+}
+
+// A line far wider than the others is read in pieces on several threads;
+// it comes back as one line with its words and spaces as drawn, and a token
+// near a cut is still covered whole.
+TEST(OcrCorpus, AVeryLongLineReadsWholeWithItsSpaces) {
+    const QString before = u("$ deploy --region eu-west-1 --target production --notify release-team ");
+    const QString token = u("Bearer A2cvX9kLmQ7rTz4wPb8nHd3sYf6gJ1u");
+    const QString after = u(" --wait 30 --retry 5 --verbose");
+    QImage image(1500, 60, QImage::Format_RGB32);
+    image.fill(QColor(24, 26, 30));
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(kLight);
+    painter.drawText(12, 36, before + token + after);
+    painter.end();
+    test::saveArtifact(image, "PrivacyEngine/Text", u("long-line"));
+
+    const auto lines = TesseractTextRecognizer().recognize(image, RecognitionLevel::accurate);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_NE(lines[0].bestCandidate(), nullptr);
+    EXPECT_EQ(lines[0].bestCandidate()->text(), before + token + after);
+
+    const auto regions = scanner().detectSensitiveRegions(image).result();
+    test::saveArtifact(withRegions(image, regions), "PrivacyEngine/Text", u("long-line-regions"));
+    ASSERT_EQ(regions.size(), 1u);
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(token.mid(7)).translated(
+        12 + metrics.horizontalAdvance(before + token.left(7)), 36);
+    EXPECT_TRUE(pixelRect(regions[0].rect, image.size()).contains(QRectF(ink)));
 }
 
 TEST(OcrCorpus, EmptyImageIsARecognitionFailure) {
