@@ -307,8 +307,8 @@ TEST(OcrCorpus, AVeryLongLineReadsWholeWithItsSpaces) {
     test::saveArtifact(withRegions(image, regions), "PrivacyEngine/Text", u("long-line-regions"));
     ASSERT_EQ(regions.size(), 1u);
     const QFontMetrics metrics(font);
-    const QRect ink = metrics.tightBoundingRect(token.mid(7)).translated(
-        12 + metrics.horizontalAdvance(before + token.left(7)), 36);
+    const QRect ink = metrics.tightBoundingRect(token.mid(7))
+                          .translated(12 + metrics.horizontalAdvance(before + token.left(7)), 36);
     EXPECT_TRUE(pixelRect(regions[0].rect, image.size()).contains(QRectF(ink)));
 }
 

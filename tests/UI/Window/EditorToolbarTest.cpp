@@ -384,6 +384,35 @@ TEST(EditorToolbar, BatchRunKeepsOnlyTheAnalysisItemsClosedAndStylesRestyleTheDo
     }
 }
 
+// The contour item runs the fit over every screenshot step; each step here
+// holds the frame recorded at capture time, which is used as it is.
+TEST(EditorToolbar, ContourItemFitsEveryScreenshotStep) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    TutorialDocument document = AppStateHarness::documentWithSteps(2);
+    for (TutorialStep& step : document.steps) {
+        step.clickPoint = NormalizedPoint{0.3, 0.3};
+        step.clickContext.elementRect = NormalizedRect{0.2, 0.25, 0.2, 0.1};
+    }
+    h.loadDocument(document);
+    h.openProjectFolder();
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    for (const TutorialStep& step : document.steps)
+        h.state().documentStore()->writeImage(image, step.imageFileName);
+    ToolbarFixture f(h);
+
+    f.clickMenuItem(f.toolbar->batchMenu(), "detectContoursInAllSteps");
+    EXPECT_TRUE(h.state().isBatchRedacting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.state().isBatchRedacting(); }, 30000));
+    EXPECT_EQ(h.state().statusBanner(),
+              QStringLiteral("全篇按钮轮廓识别完成：共贴合 2 / 2 个步骤的按钮外框"));
+    for (const TutorialStep& step : h.state().document().steps) {
+        EXPECT_EQ(step.annotation.highlightShape, HighlightShape::smartContour);
+        EXPECT_EQ(step.annotation.detectedElementRect, step.clickContext.elementRect);
+    }
+}
+
 TEST(EditorToolbar, RecordAndPauseItemsRunTheRecordingAndAStartIsNotTakenTwice) {
     const test::UiLookScope look(false, CopyLanguage::zhHans);
     AppStateHarness::Options options;
