@@ -2,9 +2,12 @@
 
 #include "UI/Common/SemanticColors.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <utility>
 
 namespace veltrana {
 
@@ -103,6 +106,75 @@ void StepCanvasStage::setContent(StageContent content) {
 void StepCanvasStage::addLayer(std::unique_ptr<StageLayer> layer) {
     layers_.push_back(std::move(layer));
     update();
+}
+
+void StepCanvasStage::loseMouse() {
+    StageLayer* grabber = std::exchange(grabber_, nullptr);
+    if (grabber) grabber->pointerLost();
+}
+
+void StepCanvasStage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // A press whose release never came (it went elsewhere) ends first.
+    loseMouse();
+    const QPointF at = event->position();
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+        StageLayer* layer = it->get();
+        if (layer->pointerPress(content_, at)) {
+            // A layer may lose the press inside its own press handling.
+            grabber_ = layer;
+            break;
+        }
+    }
+}
+
+void StepCanvasStage::mouseMoveEvent(QMouseEvent* event) {
+    if (grabber_ && (event->buttons() & Qt::LeftButton)) {
+        grabber_->pointerMove(content_, event->position());
+        return;
+    }
+    dispatchHover(event->position());
+}
+
+void StepCanvasStage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    StageLayer* grabber = std::exchange(grabber_, nullptr);
+    if (grabber) grabber->pointerRelease(content_, event->position());
+    dispatchHover(event->position());
+}
+
+void StepCanvasStage::dispatchHover(std::optional<QPointF> at) {
+    bool taken = false;
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+        const bool over = (*it)->hover(content_, taken ? std::nullopt : at);
+        taken = taken || over;
+    }
+}
+
+bool StepCanvasStage::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Enter:
+            emit hoverChanged(true);
+            break;
+        case QEvent::Leave:
+            dispatchHover(std::nullopt);
+            emit hoverChanged(false);
+            break;
+        case QEvent::Hide:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowBlocked:
+            loseMouse();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
 }
 
 void StepCanvasStage::paintEvent(QPaintEvent* event) {

@@ -13,6 +13,14 @@
 // Every layer receives the same StageContent, rebuilt by the canvas view for
 // each change of the step, its image, the viewport or the zoom. Only the
 // exposed rectangle is painted.
+//
+// Pointer input goes the other way, top layer first: a left-button press is
+// offered to each layer from the last added down; the first that takes it
+// receives that press's moves and its release (or pointerLost when the stage
+// loses the mouse first: window deactivated or blocked, stage hidden, a new
+// press before the release). The base gesture sits just above the image and
+// takes every press the overlays above it leave. Hover goes top first too: a
+// layer under the pointer answers true and the layers below it see none.
 
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasLook.h"
@@ -23,6 +31,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veltrana {
@@ -48,6 +57,31 @@ public:
     virtual void contentChanged(const StageContent& previous, const StageContent& current) {
         (void)previous;
         (void)current;
+    }
+
+    // ---- Pointer input (stage points). A layer that takes the press gets
+    // the rest of it.
+    virtual bool pointerPress(const StageContent& content, QPointF at) {
+        (void)content;
+        (void)at;
+        return false;
+    }
+    virtual void pointerMove(const StageContent& content, QPointF at) {
+        (void)content;
+        (void)at;
+    }
+    virtual void pointerRelease(const StageContent& content, QPointF at) {
+        (void)content;
+        (void)at;
+    }
+    // The press this layer took ends without a release.
+    virtual void pointerLost() {}
+    // The pointer rests at `at` with no button held (none: it left the stage
+    // or a layer above took it). True when this layer is under the pointer.
+    virtual bool hover(const StageContent& content, std::optional<QPointF> at) {
+        (void)content;
+        (void)at;
+        return false;
     }
 };
 
@@ -93,13 +127,27 @@ public:
     // Paints counted since creation (for tests and the benchmark).
     int paintCount() const { return paintCount_; }
 
+    // The press in progress (if any) ends without its release.
+    void loseMouse();
+    // The layer holding the current press, or null.
+    StageLayer* pointerGrabber() const { return grabber_; }
+
 signals:
     void painted();
+    // The pointer entered (true) or left (false) the stage.
+    void hoverChanged(bool hovering);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void dispatchHover(std::optional<QPointF> at);
+
+    StageLayer* grabber_ = nullptr;
     StageContent content_;
     std::vector<std::unique_ptr<StageLayer>> layers_;
     StageImageLayer* imageLayer_ = nullptr;

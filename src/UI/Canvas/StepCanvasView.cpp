@@ -7,7 +7,9 @@
 #include "Platform/Application/ApplicationShell.h"
 #include "UI/Canvas/CanvasCards.h"
 #include "UI/Canvas/CanvasChrome.h"
+#include "UI/Canvas/CanvasInput.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/StageBaseGesture.h"
 #include "UI/Canvas/StepCaptionBar.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TourRegionProbe.h"
@@ -118,6 +120,12 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     connect(scrollArea_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { updateStageFrame(); });
 
+    stageHost_->stage()->addLayer(std::make_unique<StageBaseGesture>(*this, *stageHost_->stage()));
+    connect(stageHost_->stage(), &StepCanvasStage::hoverChanged, this, [this](bool hovering) {
+        isHoveringImage = hovering;
+        updateCursor(hovering);
+    });
+
     dockShadow_ = new ToolDockShadow(viewport_);
     dock_ = new ToolDock(viewport_);
     dock_->installEventFilter(this);
@@ -154,6 +162,40 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
 
 StepCanvasView::~StepCanvasView() {
     settleWait_.cancel();
+    removeEventMonitors();
+    // A drag in progress ends with the view.
+    stage()->loseMouse();
+}
+
+// ---- Input
+
+void StepCanvasView::installEventMonitors() {
+    removeEventMonitors();
+    eventMonitor = new CanvasEventMonitor(*this);
+    qApp->installEventFilter(eventMonitor);
+}
+
+void StepCanvasView::removeEventMonitors() {
+    if (!eventMonitor) return;
+    qApp->removeEventFilter(eventMonitor);
+    delete eventMonitor;
+    eventMonitor = nullptr;
+}
+
+void StepCanvasView::updateCursor(bool hovering) {
+    stage()->setCursor(canvas::cursorShape(hovering, state_.canvasMode()));
+}
+
+void StepCanvasView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    installEventMonitors();
+}
+
+void StepCanvasView::hideEvent(QHideEvent* event) {
+    removeEventMonitors();
+    stage()->loseMouse();
+    if (isHoveringImage) updateCursor(false);
+    QWidget::hideEvent(event);
 }
 
 StepCanvasStage* StepCanvasView::stage() const {
@@ -227,8 +269,8 @@ void StepCanvasView::refresh() {
     next.step = *step;
     next.image = *image;
     next.isShowingThumbnail = isThumbnail;
-    // A screen reader names the screenshot by its step.
-    stage()->setAccessibleName(step->title);
+    // A screen reader names the screenshot by its step's number.
+    stage()->setAccessibleName(uiText("第 %1 步截图", {QString::number(step->index)}));
     setContent(Content::stage);
     layoutStage(std::move(next));
 }
@@ -371,6 +413,7 @@ void StepCanvasView::modeChanged() {
     modeHint_->setGeometry(QRect(QPoint((viewport_->width() - hint.width()) / 2, 10), hint));
     modeHint_->raise();
     layoutStage();
+    if (isHoveringImage) updateCursor(true);
 }
 
 void StepCanvasView::zoomChanged() {

@@ -39,6 +39,7 @@ class QScrollArea;
 namespace veltrana {
 
 class AppState;
+class CanvasEventMonitor;
 class LoadingCard;
 class ModeHint;
 class StepCaptionBar;
@@ -70,6 +71,15 @@ public:
     bool isHoveringImage = false;
     bool isHoveringStage = false;
     CanvasZoomAnchorTracker zoomAnchor;
+    // The application event filter of the canvas's keys and zoom while the
+    // canvas is shown (none otherwise).
+    CanvasEventMonitor* eventMonitor = nullptr;
+
+    // ---- Input (keys, pinch and Ctrl+wheel, cursor; see CanvasInput.h).
+    void installEventMonitors();
+    void removeEventMonitors();
+    // The stage's cursor for the tool while the pointer is over the image.
+    void updateCursor(bool hovering);
 
     // ---- What is shown.
     Content content() const { return content_; }
@@ -100,6 +110,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void selectedStepChanged();

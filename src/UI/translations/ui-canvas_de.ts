@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>Einpassen</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>Screenshot von Schritt %1</translation>
+    </message>
 </context>
 </TS>

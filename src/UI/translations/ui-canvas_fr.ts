@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>Ajuster</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>Capture d’écran de l’étape %1</translation>
+    </message>
 </context>
 </TS>

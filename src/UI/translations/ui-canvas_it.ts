@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>Adatta</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>Screenshot del passaggio %1</translation>
+    </message>
 </context>
 </TS>

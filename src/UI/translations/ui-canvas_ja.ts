@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>全体</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>ステップ %1 のスクリーンショット</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>맞춤</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>%1단계 스크린샷</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>Ajustar</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>Captura de tela do passo %1</translation>
+    </message>
 </context>
 </TS>

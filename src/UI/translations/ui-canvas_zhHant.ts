@@ -83,5 +83,9 @@
         <source>适应</source>
         <translation>適應</translation>
     </message>
+    <message>
+        <source>第 %1 步截图</source>
+        <translation>第 %1 步截圖</translation>
+    </message>
 </context>
 </TS>

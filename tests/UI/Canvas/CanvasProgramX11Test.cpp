@@ -3,6 +3,7 @@
 // title, a zoom step; what the screen shows over the stage and what is on
 // disk after a SIGTERM.
 #include "AtspiDriver.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "X11ScreenGrab.h"
 
@@ -132,8 +133,8 @@ TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     // The screen over the stage shows step 2's screenshot, not its neighbours'.
     std::optional<SavedProject> saved;
     ASSERT_TRUE(test::waitUntil([&] { return (saved = readOnlyProject(projects)).has_value(); }, 20000));
-    // The stage is named for a screen reader by its step's title.
-    const auto stage = driver.waitFor(QString(), QStringLiteral("Open the export sheet"), 10000);
+    // The stage is named for a screen reader by its step's number.
+    const auto stage = driver.waitFor(QString(), QStringLiteral("第 2 步截图"), 10000);
     ASSERT_TRUE(stage) << driver.describeTree().toStdString();
     QThread::msleep(600);  // the last paint reaches the screen
     const QRect visible = stage->extents.intersected(QRect(0, 0, 1600, 1000));
@@ -164,6 +165,77 @@ TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     saved = readOnlyProject(projects);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->document.steps[1].title, QStringLiteral("Open the export sheet"));
+}
+
+bool runXdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString projects = home.filePath("data/Veltrana/Projects");
+    test::RunningProgram running(VELTRANA_EXECUTABLE, home);
+    QProcess& program = running.process;
+    ASSERT_TRUE(program.waitForStarted(10000));
+    AtspiDriver driver(program.processId());
+
+    std::optional<AtspiDriver::Element> stage;
+    for (int attempt = 0; attempt < 3 && !stage; ++attempt) {
+        const auto demo =
+            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+        if (!demo) break;
+        ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+        stage = driver.waitFor(QString(), QStringLiteral("第 1 步截图"), 15000);
+    }
+    ASSERT_TRUE(stage) << driver.describeTree().toStdString();
+    const auto tool = driver.waitFor(QString(), QStringLiteral("打码"), 10000);
+    ASSERT_TRUE(tool) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*tool));
+    QThread::msleep(400);  // the stage moves down for the mode hint
+    const QRect extents = AtspiDriver::extentsOf(*stage).value_or(stage->extents);
+    ASSERT_FALSE(extents.isEmpty());
+
+    // A drag from 20 %, 25 % to 45 %, 40 % of the stage, in small moves.
+    const QPoint from(extents.left() + extents.width() * 20 / 100,
+                      extents.top() + extents.height() * 25 / 100);
+    const QPoint to(extents.left() + extents.width() * 45 / 100, extents.top() + extents.height() * 40 / 100);
+    QStringList arguments{"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
+                          "mousedown", "1"};
+    for (int i = 1; i <= 10; ++i) {
+        const QPoint at = from + (to - from) * i / 10;
+        arguments << "mousemove"
+                  << "--sync" << QString::number(at.x()) << QString::number(at.y()) << "sleep"
+                  << "0.03";
+    }
+    arguments << "mouseup"
+              << "1";
+    ASSERT_TRUE(runXdotool(arguments));
+
+    // Ctrl+wheel over the stage: one notch in.
+    ASSERT_TRUE(runXdotool({"mousemove", "--sync", QString::number(extents.center().x()),
+                            QString::number(extents.center().y() + 3), "keydown", "ctrl", "click", "4",
+                            "keyup", "ctrl"}));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("110%"), 10000))
+        << driver.describeTree().toStdString();
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
+    const std::optional<SavedProject> saved = readOnlyProject(projects);
+    ASSERT_TRUE(saved);
+    std::optional<RedactionRegion> manual;
+    for (const RedactionRegion& region : saved->document.steps[0].redactions)
+        if (region.category == RedactionCategory::manual) manual = region;
+    ASSERT_TRUE(manual);
+    const NormalizedRect r = manual->rect;
+    const double w = extents.width();
+    const double h = extents.height();
+    EXPECT_NEAR(r.x * w, from.x() - extents.left(), 2.0);
+    EXPECT_NEAR(r.y * h, from.y() - extents.top(), 2.0);
+    EXPECT_NEAR((r.x + r.width) * w, to.x() - extents.left(), 2.0);
+    EXPECT_NEAR((r.y + r.height) * h, to.y() - extents.top(), 2.0);
 }
 
 }  // namespace
