@@ -10,7 +10,9 @@
 #include "Models/DocumentStore.h"
 #include "Models/TutorialDocument.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -177,6 +179,13 @@ TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString projects = home.filePath("data/Veltrana/Projects");
+    // The first-start tour prompt holds the canvas's zoom back while it is up:
+    // this user has seen the tour.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Veltrana")));
+    QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+    settings.close();
     test::RunningProgram running(VELTRANA_EXECUTABLE, home);
     QProcess& program = running.process;
     ASSERT_TRUE(program.waitForStarted(10000));
