@@ -9,6 +9,7 @@
 #include "UI/Canvas/CanvasChrome.h"
 #include "UI/Canvas/CanvasInput.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/ContourLayer.h"
 #include "UI/Canvas/StageBaseGesture.h"
 #include "UI/Canvas/StepCaptionBar.h"
 #include "UI/Common/SemanticColors.h"
@@ -120,7 +121,10 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     connect(scrollArea_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { updateStageFrame(); });
 
+    // Above the image, bottom to top: the base gesture with its previews, then
+    // the overlays, which take their presses first.
     stageHost_->stage()->addLayer(std::make_unique<StageBaseGesture>(*this, *stageHost_->stage()));
+    stageHost_->stage()->addLayer(std::make_unique<ContourLayer>(*this, *stageHost_->stage()));
     connect(stageHost_->stage(), &StepCanvasStage::hoverChanged, this, [this](bool hovering) {
         isHoveringImage = hovering;
         updateCursor(hovering);
@@ -178,7 +182,8 @@ void StepCanvasView::installEventMonitors() {
 void StepCanvasView::removeEventMonitors() {
     if (!eventMonitor) return;
     qApp->removeEventFilter(eventMonitor);
-    delete eventMonitor;
+    // Later: this may run inside the monitor's own handling.
+    eventMonitor->deleteLater();
     eventMonitor = nullptr;
 }
 

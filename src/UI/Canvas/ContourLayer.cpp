@@ -1,0 +1,275 @@
+#include "UI/Canvas/ContourLayer.h"
+
+#include "App/AppState.h"
+#include "UI/Canvas/CanvasChrome.h"
+#include "UI/Canvas/StepCanvasView.h"
+#include "UI/Common/SemanticColors.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace veltrana {
+
+namespace canvas {
+
+std::optional<NormalizedRect> contourRect(const TutorialStep& step) {
+    if (!step.annotation.showHighlightRing || step.annotation.highlightShape != HighlightShape::smartContour)
+        return std::nullopt;
+    if (step.annotation.detectedElementRect) return step.annotation.detectedElementRect;
+    return step.clickContext.elementRect;
+}
+
+}  // namespace canvas
+
+namespace {
+
+constexpr double kBoxMinimumWidth = 18;
+constexpr double kBoxMinimumHeight = 16;
+constexpr double kBoxRadius = 8;
+constexpr double kBoxLine = 1.5;
+constexpr int kHandleFadeMilliseconds = 120;
+// Room around the outline for the handles' dots and shadows.
+constexpr double kPaintMargin = canvas::kHandleHitSide / 2 + 2;
+
+void paintHandle(QPainter& painter, QPointF centre, const QColor& ring) {
+    const double radius = canvas::kHandleDotSide / 2;
+    // Shadow: black 0.28, radius 3, 1 down.
+    QRadialGradient shadow(centre + QPointF(0, 1), radius + 3);
+    shadow.setColorAt(radius / (radius + 3) * 0.8, QColor(0, 0, 0, 71));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(centre + QPointF(0, 1), radius + 3, radius + 3);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(ring, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius - 1, radius - 1);
+}
+
+}  // namespace
+
+ContourLayer::ContourLayer(StepCanvasView& view, StepCanvasStage& stage)
+    : view_(view), stage_(stage), gesture_(view.appState(), [this] {
+          view_.activeContourDragOrigin.reset();
+          press_ = Press::none;
+          moving_ = false;
+      }) {
+    fade_ = new QVariantAnimation(&stage_);
+    fade_->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(fade_, &QVariantAnimation::valueChanged, &stage_, [this](const QVariant& value) {
+        handlesOpacity_ = value.toDouble();
+        stage_.update(paintBounds().toAlignedRect());
+    });
+    AppState& state = view_.appState();
+    QObject::connect(&state, &AppState::isContourSelectedChanged, &stage_, [this] { refresh(); });
+    QObject::connect(&state, &AppState::canvasModeChanged, &stage_, [this] { refresh(); });
+}
+
+ContourLayer::~ContourLayer() = default;
+
+std::optional<QRectF> ContourLayer::outline() const {
+    const StageContent& content = stage_.content();
+    const auto c = canvas::contourRect(content.step);
+    if (!c || content.stageSize.isEmpty()) return std::nullopt;
+    const double cw = content.stageSize.width();
+    const double ch = content.stageSize.height();
+    const double g = 4 * content.overlayUnit;
+    return QRectF(c->x * cw - g, c->y * ch - g, c->width * cw + 2 * g, c->height * ch + 2 * g);
+}
+
+std::optional<QRectF> ContourLayer::boxRect() const {
+    const auto d = outline();
+    if (!d) return std::nullopt;
+    const QSizeF size(std::max(d->width(), kBoxMinimumWidth), std::max(d->height(), kBoxMinimumHeight));
+    return QRectF(d->center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+bool ContourLayer::handlesVisible() const {
+    const AppState& state = view_.appState();
+    if (state.isContourSelected()) return true;
+    const CanvasInteractionMode mode = state.canvasMode();
+    return view_.isHoveringContour &&
+           (mode == CanvasInteractionMode::select || mode == CanvasInteractionMode::setHighlight);
+}
+
+std::vector<ResizeHandle> ContourLayer::visibleHandles() const {
+    const auto d = outline();
+    if (!d || !handlesVisible()) return {};
+    return canvas::handlesFor(*d);
+}
+
+QRectF ContourLayer::paintBounds() const {
+    const auto box = boxRect();
+    if (!box) return {};
+    return box->united(*outline()).adjusted(-kPaintMargin, -kPaintMargin, kPaintMargin, kPaintMargin);
+}
+
+void ContourLayer::refresh() {
+    setHandlesShown(handlesVisible());
+    stage_.update(paintBounds().united(lastPainted_).toAlignedRect());
+}
+
+void ContourLayer::setHandlesShown(bool shown) {
+    if (shown == handlesShown_) return;
+    handlesShown_ = shown;
+    const double target = shown ? 1.0 : 0.0;
+    fade_->stop();
+    if (chromeAnimationMilliseconds() == 0 || !stage_.isVisible()) {
+        handlesOpacity_ = target;
+        return;
+    }
+    fade_->setDuration(kHandleFadeMilliseconds);
+    fade_->setStartValue(handlesOpacity_);
+    fade_->setEndValue(target);
+    fade_->start();
+}
+
+void ContourLayer::contentChanged(const StageContent& previous, const StageContent& current) {
+    (void)previous;
+    (void)current;
+    // The outline may be gone or elsewhere: the hover and the handles follow.
+    if (!outline()) view_.isHoveringContour = false;
+    setHandlesShown(handlesVisible());
+}
+
+void ContourLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+                         const QPalette& palette) {
+    (void)content;
+    const auto d = outline();
+    if (!d) {
+        lastPainted_ = QRectF();
+        return;
+    }
+    lastPainted_ = paintBounds();
+    if (!lastPainted_.intersects(exposed)) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (view_.appState().isContourSelected()) {
+        QColor white(Qt::white);
+        white.setAlphaF(0.92F);
+        QPen pen(white, kBoxLine, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setDashPattern({4 / kBoxLine, 3 / kBoxLine});
+        pen.setMiterLimit(10);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double inset = kBoxLine / 2;
+        painter.drawRoundedRect(boxRect()->adjusted(inset, inset, -inset, -inset), kBoxRadius - inset,
+                                kBoxRadius - inset);
+    }
+    if (handlesOpacity_ > 0) {
+        painter.setOpacity(handlesOpacity_);
+        const QColor ring = semanticColor(SemanticColor::Accent, palette);
+        for (const ResizeHandle handle : canvas::handlesFor(*d))
+            paintHandle(painter, canvas::handlePoint(handle, *d), ring);
+    }
+    painter.restore();
+}
+
+bool ContourLayer::hover(const StageContent& content, std::optional<QPointF> at) {
+    (void)content;
+    bool over = false;
+    if (at) {
+        if (const auto box = boxRect()) {
+            over = box->contains(*at);
+            for (const ResizeHandle handle : visibleHandles())
+                over = over || canvas::handleHitRect(handle, *outline()).contains(*at);
+        }
+    }
+    if (over != view_.isHoveringContour) {
+        view_.isHoveringContour = over;
+        refresh();
+    }
+    return over;
+}
+
+bool ContourLayer::pointerPress(const StageContent& content, QPointF at) {
+    (void)content;
+    const auto d = outline();
+    if (!d) return false;
+    const std::vector<ResizeHandle> handles = visibleHandles();
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
+        if (!canvas::handleHitRect(*it, *d).contains(at)) continue;
+        press_ = Press::handle;
+        pressedHandle_ = *it;
+        pressAt_ = at;
+        view_.activeContourDragOrigin.reset();
+        // The press is the resize's first change.
+        if (gesture_.begin()) pointerMove(content, at);
+        return true;
+    }
+    if (!boxRect()->contains(at)) return false;
+    press_ = Press::box;
+    pressAt_ = at;
+    moving_ = false;
+    view_.activeContourDragOrigin.reset();
+    gesture_.begin();
+    return true;
+}
+
+void ContourLayer::pointerMove(const StageContent& content, QPointF at) {
+    (void)content;
+    if (press_ == Press::none) return;
+    if (press_ == Press::box && !moving_) {
+        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
+        moving_ = true;
+    }
+    if (!gesture_.holds()) return;
+    AppState& state = view_.appState();
+    const bool first = !view_.activeContourDragOrigin.has_value();
+    if (first) {
+        const auto c = canvas::contourRect(stage_.content().step);
+        if (!c) return;
+        view_.activeContourDragOrigin = c;
+        state.selectContour();
+        if (!gesture_.holds()) return;
+    }
+    const NormalizedRect origin = *view_.activeContourDragOrigin;
+    const QSizeF size = stage_.content().stageSize;
+    const double dx = (at.x() - pressAt_.x()) / std::max(size.width(), 1.0);
+    const double dy = (at.y() - pressAt_.y()) / std::max(size.height(), 1.0);
+    const NormalizedRect next = press_ == Press::handle ? canvas::resizedRect(origin, pressedHandle_, dx, dy)
+                                                        : canvas::movedRect(origin, dx, dy);
+    state.setContourRect(first, true, next);
+}
+
+void ContourLayer::pointerRelease(const StageContent& content, QPointF at) {
+    if (press_ == Press::none) return;
+    if (press_ == Press::box && !moving_) {
+        // A click toggles the selection.
+        if (gesture_.holds()) {
+            AppState& state = view_.appState();
+            if (state.isContourSelected()) {
+                state.clearAnnotationSelection(false);
+            } else {
+                state.selectContour();
+            }
+        }
+        press_ = Press::none;
+        gesture_.finish(false);
+        return;
+    }
+    pointerMove(content, at);
+    end();
+}
+
+void ContourLayer::end() {
+    press_ = Press::none;
+    moving_ = false;
+    view_.activeContourDragOrigin.reset();
+    gesture_.finish(true);
+}
+
+void ContourLayer::pointerLost() {
+    gesture_.drop();
+    press_ = Press::none;
+    moving_ = false;
+    view_.activeContourDragOrigin.reset();
+}
+
+}  // namespace veltrana
