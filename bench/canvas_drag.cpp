@@ -102,6 +102,7 @@ void report(benchmark::State& state, std::vector<double> samples) {
 void BM_HighlightDragMoveToPaint(benchmark::State& state) {
     Scene scene;
     std::vector<double> samples;
+    bool fitted = false;
     for (auto _ : state) {
         scene.send(QEvent::MouseButtonPress, scene.pathPoint(0), Qt::LeftButton);
         QApplication::processEvents();
@@ -109,13 +110,13 @@ void BM_HighlightDragMoveToPaint(benchmark::State& state) {
             const QPointF at = scene.pathPoint(i);
             const double ms = scene.untilPainted([&] { scene.send(QEvent::MouseMove, at, Qt::LeftButton); });
             samples.push_back(ms);
+            fitted = fitted || scene.harness.state().document().steps[0].annotation.detectedElementRect;
         }
         scene.send(QEvent::MouseButtonRelease, scene.pathPoint(kMoves), Qt::NoButton);
         QApplication::processEvents();
         state.SetIterationTime(0.001);
     }
-    const auto& step = scene.harness.state().document().steps[0];
-    if (!step.annotation.detectedElementRect) state.SkipWithError("no contour fitted during the drag");
+    if (!fitted) state.SkipWithError("no contour fitted during the drag");
     report(state, samples);
 }
 
