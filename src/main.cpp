@@ -6,6 +6,7 @@
 #include "Platform/Process/ProcessLauncher.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "UI/Common/UiText.h"
+#include "UI/Hud/FloatingHUDPanelController.h"
 #include "UI/VeltranaApp.h"
 
 #include <QApplication>
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
     veltrana::installRunningLocalization(veltrana::startupLocalization(*settings));
 
     // The application state and the updater, made before any window is shown.
-    veltrana::VeltranaApp application(configuration, settings);
+    // The recording HUD is the one service the program gives the state itself.
+    veltrana::AppState::Services services;
+    services.hud = std::make_unique<veltrana::FloatingHUDPanelController>();
+    veltrana::VeltranaApp application(configuration, settings, std::move(services));
     veltrana::AppState& state = application.appState();
 
     veltrana::InstanceChannel channel;

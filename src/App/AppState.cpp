@@ -131,6 +131,10 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
     // a later operation gives it one.
     document_ = makeBlankDocument(defaultCopyLanguage());
 
+    // The undo query follows its inputs before any view hears of a change.
+    connect(this, &AppState::documentChanged, this, &AppState::refreshCanRemoveLastStep);
+    connect(this, &AppState::recordingStateChanged, this, &AppState::refreshCanRemoveLastStep);
+
     giveRenderCacheItsEnvironment();
 
     if (promptTour) offerTourPrompt();
@@ -148,6 +152,11 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
 }
 
 AppState::~AppState() = default;
+
+void AppState::refreshCanRemoveLastStep() {
+    assignObserved(canRemoveLastStep_, lastStepIsFromThisRecording(), &AppState::canRemoveLastStepChanged);
+}
+
 
 void AppState::readStoredSettings() {
     if (const auto stored = userDefaults_->boolValue(QString::fromLatin1(kAutoPrivacyRedactionEnabledKey)))

@@ -174,6 +174,10 @@ class AppState : public QObject {
     // Recording: true while a start awaits its permission check (the start
     // commands are disabled meanwhile).
     Q_PROPERTY(bool isStartingRecording READ isStartingRecording NOTIFY isStartingRecordingChanged)
+    // Recording: whether removeLastStep would act now (the document's last
+    // step is one the running recording appended). Derived; follows the
+    // document, the recording state and the recording's record of its steps.
+    Q_PROPERTY(bool canRemoveLastStep READ canRemoveLastStep NOTIFY canRemoveLastStepChanged)
 
 public:
     using DocumentUndoHistory = UndoHistory<TutorialDocument>;
@@ -629,8 +633,15 @@ public:
     const std::vector<QUuid>& stepsAppendedByCurrentRecording() const {
         return stepsAppendedByCurrentRecording_;
     }
-    void noteStepAppendedByRecording(QUuid stepID) { stepsAppendedByCurrentRecording_.push_back(stepID); }
-    void forgetStepsAppendedByRecording() { stepsAppendedByCurrentRecording_.clear(); }
+    void noteStepAppendedByRecording(QUuid stepID) {
+        stepsAppendedByCurrentRecording_.push_back(stepID);
+        refreshCanRemoveLastStep();
+    }
+    void forgetStepsAppendedByRecording() {
+        stepsAppendedByCurrentRecording_.clear();
+        refreshCanRemoveLastStep();
+    }
+    bool canRemoveLastStep() const { return canRemoveLastStep_; }
 
     // ---- Step list (AppStateStepList.cpp) ------------------------------------
     // Move the selection to the neighbouring step; nothing at the ends.
@@ -803,8 +814,14 @@ signals:
     void documentStoreChanged();
     void isLocalModelAvailableChanged();
     void isStartingRecordingChanged();
+    void canRemoveLastStepChanged();
 
 private:
+    // Whether the document's last step is one the running recording appended.
+    bool lastStepIsFromThisRecording() const;
+    // Sets canRemoveLastStep from the state as it is now.
+    void refreshCanRemoveLastStep();
+
     // The write rule: stores `value`; emits `signal` unless it equals the old value.
     template <typename T>
     void assignObserved(T& field, T value, void (AppState::*signal)());
@@ -983,6 +1000,7 @@ private:
     };
     std::vector<PendingRefinement> pendingRefinements_;
     bool isStartingRecording_ = false;
+    bool canRemoveLastStep_ = false;
     // The exact capture times of recorded steps (the document keeps whole
     // seconds), for the double-click merge.
     std::map<QUuid, QDateTime> recordedStepTimes_;

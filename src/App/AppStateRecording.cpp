@@ -36,6 +36,17 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// The HUD line after a capture: "✓ " and the step's title, which comes from
+// another application's names. The title is bidi-isolated (first-strong
+// isolate ... pop), so a direction override inside it cannot reorder the
+// mark or what follows; isolate marks of its own are dropped so it cannot
+// close the isolate early.
+QString capturedFeedback(const QString& title) {
+    QString inner = title;
+    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) inner.remove(QChar(mark));
+    return QStringLiteral("✓ ") + QChar(0x2068) + inner + QChar(0x2069);
+}
+
 double secondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
@@ -403,7 +414,7 @@ void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
                         break;
                     }
                 });
-                setLastCapturedFeedback(QStringLiteral("✓ ") + texts.title);
+                setLastCapturedFeedback(capturedFeedback(texts.title));
                 setLastCapturePulseID(QUuid::createUuid());
                 schedulePersist();
                 queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone, run->language, texts);
@@ -584,7 +595,7 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
     if (recordingState_ != RecordingState::idle || !selectedStepID_) setSelectedStepID(step.id);
     if (const auto index = stepIndex(step.id)) renderCache_->stepDidChange(document_.steps[*index], false);
 
-    QString feedback = QStringLiteral("✓ ") + step.title;
+    QString feedback = capturedFeedback(step.title);
     if (!step.redactions.empty())
         feedback +=
             localizedString(StringTable::App, " · 已打码 %1 处", {QString::number(step.redactions.size())});

@@ -238,14 +238,17 @@ void AppState::deleteStep(QUuid stepID) {
     schedulePersist();
 }
 
+bool AppState::lastStepIsFromThisRecording() const {
+    if (recordingState_ == RecordingState::idle || document_.steps.empty()) return false;
+    return std::ranges::find(stepsAppendedByCurrentRecording_, document_.steps.back().id) !=
+           stepsAppendedByCurrentRecording_.end();
+}
+
 void AppState::removeLastStep() {
-    if (recordingState_ == RecordingState::idle || document_.steps.empty()) return;
     // Only a step this recording appended is taken back: a step made before
     // it would be lost for good, since no undo step is recorded here.
+    if (!lastStepIsFromThisRecording()) return;
     const QUuid stepID = document_.steps.back().id;
-    if (std::ranges::find(stepsAppendedByCurrentRecording(), stepID) ==
-        stepsAppendedByCurrentRecording().end())
-        return;
     const bool wasSelected = selectedStepID_ == stepID;
     modifyDocument([&](TutorialDocument& document) {
         document.steps.pop_back();

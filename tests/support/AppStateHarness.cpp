@@ -100,9 +100,13 @@ AppStateHarness::AppStateHarness(Options options)
         services.clipboard = fakeClipboard_;
     }
     services.permissions = std::make_unique<PermissionManager>(permissionPlatform_, clock_);
-    auto hud = std::make_unique<NullFloatingHUDController>();
-    hud_ = hud.get();
-    services.hud = std::move(hud);
+    if (options.makeHud) {
+        services.hud = options.makeHud();
+    } else {
+        auto hud = std::make_unique<NullFloatingHUDController>();
+        hud_ = hud.get();
+        services.hud = std::move(hud);
+    }
     services.hotkeys = std::make_unique<FakeHotkeyService>(hotkeys_);
     services.languageModel = options.languageModel;  // null: templates only
     services.textRecognizer = options.textRecognizer;

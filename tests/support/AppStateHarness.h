@@ -140,6 +140,8 @@ public:
         std::shared_ptr<LanguageModel> languageModel;
         // The exporter of each format; empty: the export engine's own.
         AppState::ExporterTable exporters;
+        // Makes the recording HUD; empty: a NullFloatingHUDController (see hud()).
+        std::function<std::unique_ptr<FloatingHUDController>()> makeHud;
     };
 
     AppStateHarness();
@@ -160,6 +162,7 @@ public:
     FakePermissionPlatform& permissionPlatform() { return *permissionPlatform_; }
     FakeHotkeyService::State& hotkeys() { return *hotkeys_; }
     FakeMouseSource::State& mouse() { return *mouse_; }
+    // The null HUD; not to be called when Options.makeHud made another.
     NullFloatingHUDController& hud() { return *hud_; }
     // Starts nothing; its executable is the test program until a test sets another.
     FakeProcessLauncher& processLauncher() { return *processLauncher_; }

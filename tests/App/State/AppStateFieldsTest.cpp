@@ -165,6 +165,8 @@ TEST(AppStateFields, TheTableCoversEveryObservedField) {
     for (const WriteCase& c : writeCases()) tested.insert(c.property);
     // Set only by the model server's answer: AppStateLocalModelTest.cpp.
     tested.insert("isLocalModelAvailable");
+    // Derived from the document and the recording: tests/UI/Hud.
+    tested.insert("canRemoveLastStep");
     EXPECT_EQ(declared, tested);
 }
 

@@ -1,0 +1,15 @@
+#include "UI/Common/ForeignText.h"
+
+namespace veltrana {
+
+QString singleLinePlainText(const QString& text) {
+    QString line = text;
+    for (QChar& c : line) {
+        const ushort code = c.unicode();
+        if (c.category() == QChar::Other_Control || code == 0x2028 || code == 0x2029 || code == 0x85)
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
+}  // namespace veltrana
