@@ -157,7 +157,6 @@ void AppState::refreshCanRemoveLastStep() {
     assignObserved(canRemoveLastStep_, lastStepIsFromThisRecording(), &AppState::canRemoveLastStepChanged);
 }
 
-
 void AppState::readStoredSettings() {
     if (const auto stored = userDefaults_->boolValue(QString::fromLatin1(kAutoPrivacyRedactionEnabledKey)))
         autoPrivacyRedactionEnabled_ = *stored;

@@ -58,7 +58,8 @@ TEST_F(Pipeline, DoubleClickMergeTable) {
             EXPECT_NE(steps[0].title, before.title);
             EXPECT_EQ(steps[0].clickContext.elementTitle, before.clickContext.elementTitle);
             EXPECT_EQ(steps[0].timestamp, before.timestamp);
-            EXPECT_EQ(h.state().lastCapturedFeedback(), QStringLiteral("✓ \u2068") + steps[0].title + QChar(0x2069));
+            EXPECT_EQ(h.state().lastCapturedFeedback(),
+                      QStringLiteral("✓ \u2068") + steps[0].title + QChar(0x2069));
         }
     }
 }
@@ -164,9 +165,9 @@ TEST_F(Pipeline, NewStepTable) {
             EXPECT_EQ(found, interactive.end());
         }
         EXPECT_EQ(h.state().selectedStepID(), step.id);
-        EXPECT_EQ(
-            h.state().lastCapturedFeedback(),
-            QStringLiteral("✓ \u2068") + step.title + QChar(0x2069) + (step.redactions.empty() ? QString() : zh(" · 已打码 1 处")));
+        EXPECT_EQ(h.state().lastCapturedFeedback(),
+                  QStringLiteral("✓ \u2068") + step.title + QChar(0x2069) +
+                      (step.redactions.empty() ? QString() : zh(" · 已打码 1 处")));
     }
 }
 

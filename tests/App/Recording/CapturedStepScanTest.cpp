@@ -31,7 +31,8 @@ TEST_F(Scan, DetectedRegionsFollowThePasswordBlockAndCountInTheHudLine) {
     EXPECT_EQ(step.redactions[0].category, RedactionCategory::passwordField);
     EXPECT_EQ(step.redactions[1].category, RedactionCategory::email);
     EXPECT_EQ(step.redactions[1].style, RedactionStyle::pixelate);
-    EXPECT_EQ(h.state().lastCapturedFeedback(), QStringLiteral("✓ \u2068") + step.title + QChar(0x2069) + zh(" · 已打码 2 处"));
+    EXPECT_EQ(h.state().lastCapturedFeedback(),
+              QStringLiteral("✓ \u2068") + step.title + QChar(0x2069) + zh(" · 已打码 2 处"));
     EXPECT_EQ(h.state().lastErrorMessage(), std::nullopt);
 }
 
@@ -44,7 +45,8 @@ TEST_F(Scan, WithAutoRedactionOffNothingIsRecognised) {
     handle(h, payload());
     EXPECT_TRUE(h.state().document().steps[0].redactions.empty());
     EXPECT_EQ(recognizer_->calls(), 0);
-    EXPECT_EQ(h.state().lastCapturedFeedback(), QStringLiteral("✓ \u2068") + h.state().document().steps[0].title + QChar(0x2069));
+    EXPECT_EQ(h.state().lastCapturedFeedback(),
+              QStringLiteral("✓ \u2068") + h.state().document().steps[0].title + QChar(0x2069));
 }
 
 TEST_F(Scan, FailedScansAreCountedAndTheStepsStillAdded) {
