@@ -7,6 +7,7 @@
 #include "UiLook.h"
 
 #include "Models/Localization.h"
+#include "Platform/Application/QtApplicationShell.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Hud/FloatingHUDPanel.h"
 #include "UI/Hud/FloatingHUDPanelController.h"
@@ -314,6 +315,18 @@ TEST(FloatingHUDPanelController, ShowTwiceKeepsOneWindowWhereItIsAndHideShowStar
         EXPECT_TRUE(flags.testFlag(flag)) << flag;
     EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(first->windowHandle()->objectName().startsWith(QStringLiteral("recording-hud")));
+
+    // The shell hides every window of ours but this one.
+    {
+        QWidget other;
+        other.show();
+        QtApplicationShell shell(QtApplicationShell::Options{.handleTerminationSignals = false});
+        shell.hideApplication();
+        EXPECT_FALSE(other.isVisible());
+        EXPECT_TRUE(first->isVisible());
+        shell.unhideApplication();
+        EXPECT_TRUE(other.isVisible());
+    }
 
     // Dragged away, then shown again: the same window, where it was.
     first->move(home + QPoint(-100, -200));
