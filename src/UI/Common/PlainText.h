@@ -20,5 +20,8 @@ namespace veltrana {
 
 QString plainDisplayText(const QString& text);
 QString bidiIsolated(const QString& text);
+// One line for a one-line label: line and paragraph breaks, tabs and every
+// other control character become spaces; everything else is kept as written.
+QString singleLinePlainText(const QString& text);
 
 }  // namespace veltrana

@@ -1,8 +1,8 @@
 #include "UI/Hud/FloatingHUDView.h"
 
 #include "App/AppState.h"
-#include "UI/Common/ForeignText.h"
 #include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/PlainText.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
