@@ -86,6 +86,32 @@ private:
     double angle_ = 0;
 };
 
+// "当前打开": accent text on the accent at 12 % in a capsule (drawn here:
+// a style sheet per row would cost more than the rest of the row).
+class CapsuleBadge final : public QLabel {
+public:
+    CapsuleBadge(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setContentsMargins(6, 2, 6, 2);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, semanticColor(SemanticColor::Accent, palette()));
+        setPalette(colours);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(semanticColor(SemanticColor::Accent, palette()), 0.12));
+            const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 IconHitButtonBody* iconButton(const char* symbol, const char* tooltip, bool destructive, QWidget* parent) {
     auto* button =
         new IconHitButtonBody({.size = 28, .isDestructive = destructive, .circular = true}, parent);
@@ -157,15 +183,9 @@ ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
     title_->setObjectName(QStringLiteral("project-title"));
     title_->setFont(textStyle(font(), 13, QFont::DemiBold));
     titleLine->addWidget(title_);
-    badge_ = new QLabel(uiText("当前打开"), this);
+    badge_ = new CapsuleBadge(uiText("当前打开"), this);
     badge_->setObjectName(QStringLiteral("open-badge"));
-    badge_->setTextFormat(Qt::PlainText);
     badge_->setFont(textStyle(font(), 10, QFont::DemiBold));
-    const QColor accent = semanticColor(SemanticColor::Accent, palette());
-    badge_->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px;"
-                       " padding: 2px 6px; }")
-            .arg(accent.name(QColor::HexArgb), withOpacity(accent, 0.12).name(QColor::HexArgb)));
     badge_->setVisible(false);
     titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
     titleLine->addStretch(1);

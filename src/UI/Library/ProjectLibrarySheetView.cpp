@@ -32,6 +32,8 @@ namespace {
 
 // How far beyond the visible part of the list previews start decoding.
 constexpr int kPreviewMargin = 120;
+// How many rows are made in one turn of the event loop.
+constexpr int kRowsPerTurn = 30;
 
 QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font = base;
@@ -132,6 +134,7 @@ ProjectLibrarySheetView::ProjectLibrarySheetView(AppState& state, QWidget* paren
     listContent_->setAutoFillBackground(false);
     root->addWidget(list_, 1);
     list_->viewport()->installEventFilter(this);
+    listContent_->installEventFilter(this);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ProjectLibrarySheetView::scheduleVisibleThumbnails);
 
@@ -219,6 +222,10 @@ ProjectLibraryRow* ProjectLibrarySheetView::row(const QUuid& projectID) const {
     return rowsByID_.value(projectID, nullptr);
 }
 
+QMessageBox* ProjectLibrarySheetView::deleteConfirmation() const {
+    return confirmation_.data();
+}
+
 bool ProjectLibrarySheetView::isShowingEmptyState() const {
     return !emptyState_->isHidden() && list_->isHidden();
 }
@@ -228,13 +235,21 @@ void ProjectLibrarySheetView::syncRows() {
     QHash<QUuid, ProjectLibraryRow*> kept;
     std::vector<ProjectLibraryRow*> order;
     order.reserve(projects.size());
+    // A long list is built a part per turn of the event loop, so that the
+    // sheet shows its first rows at once; rows that exist are always kept.
+    int built = 0;
+    bool incomplete = false;
     for (const ProjectSummary& project : projects) {
         // Two summaries with one id (a folder copied by hand): the first wins.
         if (kept.contains(project.id)) continue;
         ProjectLibraryRow* row = rowsByID_.take(project.id);
         if (row) {
             row->setSummary(project);
+        } else if (built >= kRowsPerTurn) {
+            incomplete = true;
+            continue;
         } else {
+            ++built;
             row = new ProjectLibraryRow(project, loader_, listContent_);
             connect(row, &ProjectLibraryRow::openRequested, this,
                     &ProjectLibrarySheetView::openProjectAction);
@@ -268,6 +283,13 @@ void ProjectLibrarySheetView::syncRows() {
     syncOpenBadge();
     listContent_->update();
     scheduleVisibleThumbnails();
+    if (incomplete && !rowsScheduled_) {
+        rowsScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            rowsScheduled_ = false;
+            syncRows();
+        });
+    }
 }
 
 void ProjectLibrarySheetView::syncOpenBadge() {
@@ -302,6 +324,8 @@ void ProjectLibrarySheetView::startVisibleThumbnails() {
     const int top = list_->verticalScrollBar()->value() - kPreviewMargin;
     const int bottom = list_->verticalScrollBar()->value() + list_->viewport()->height() + kPreviewMargin;
     for (ProjectLibraryRow* row : order_) {
+        // A row just made is shown (and placed) on the next turn.
+        if (!row->isVisible()) continue;
         const QRect place = row->geometry();
         if (place.bottom() < top || place.top() > bottom) continue;
         row->preview()->startLoading();
@@ -309,7 +333,8 @@ void ProjectLibrarySheetView::startVisibleThumbnails() {
 }
 
 bool ProjectLibrarySheetView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if ((watched == list_->viewport() || watched == listContent_) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         scheduleVisibleThumbnails();
     return QDialog::eventFilter(watched, event);
 }
@@ -391,6 +416,9 @@ void ProjectLibrarySheetView::refreshOnAppear() {
 void ProjectLibrarySheetView::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) refreshOnAppear();
     QDialog::showEvent(event);
+    // Return at once closes, never starts a new tutorial.
+    if (!event->spontaneous())
+        if (auto* close = findChild<QAbstractButton*>(QStringLiteral("close-library"))) close->setFocus();
     scheduleVisibleThumbnails();
 }
 

@@ -13,8 +13,9 @@
 // - The rows follow the state's recentProjects, keyed by project id: when the
 //   list is replaced, a row whose summary is unchanged keeps its widget and
 //   its preview. "当前打开" marks the row whose id is the open tutorial's,
-//   live. Previews decode when their row first comes into view (with a
-//   margin); closing the sheet drops the decodes not yet started.
+//   live. A long list gets its rows a part per turn of the event loop, the
+//   first ones at once. Previews decode when their row first comes into
+//   view (with a margin); closing the sheet drops the decodes not yet started.
 // - Actions: the sheet keeps nothing but the project whose deletion awaits
 //   confirmation. Opening a project closes the sheet through the state (its
 //   open clears the flag). The duplicate runs through ProjectDuplication, so
@@ -64,7 +65,7 @@ public:
 
     const std::optional<ProjectSummary>& projectPendingDeletion() const { return projectPendingDeletion_; }
     // The delete confirmation on screen, or null.
-    QMessageBox* deleteConfirmation() const { return confirmation_.data(); }
+    QMessageBox* deleteConfirmation() const;
 
     // The actions.
     void newTutorialAction();
@@ -105,6 +106,7 @@ private:
     QHash<QUuid, ProjectLibraryRow*> rowsByID_;
     std::vector<ProjectLibraryRow*> order_;
     bool thumbnailsScheduled_ = false;
+    bool rowsScheduled_ = false;
 };
 
 }  // namespace veltrana

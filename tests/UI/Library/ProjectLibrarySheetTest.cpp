@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -510,6 +511,13 @@ TEST(ProjectLibrarySheet, WithThreeHundredProjectsOnlyTheRowsInViewDecodeTheirPr
     EXPECT_FALSE(sheet->rows().back()->preview()->hasStartedLoading());
 
     auto* list = sheet->findChild<QScrollArea*>("project-list");
+    // To the end of the list, once its last rows are in their places.
+    QWidget* content = list->widget();
+    ASSERT_TRUE(waitUntil([&] {
+        return sheet->rows().back()->isVisible() &&
+               content->height() >= content->layout()->minimumSize().height() &&
+               list->verticalScrollBar()->maximum() == content->height() - list->viewport()->height();
+    }));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     ASSERT_TRUE(waitUntil([&] {
         return sheet->rows().back()->preview()->phase() == AsyncProjectThumbnailView::Phase::loaded;
