@@ -4,6 +4,7 @@
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Common/TourRegionProbe.h"
 #include "UI/Export/ExportSheetView.h"
+#include "UI/Inspector/StepInspectorView.h"
 #include "UI/Library/ProjectLibrarySheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
 #include "UI/Sidebar/StepSidebarView.h"
@@ -142,6 +143,9 @@ EditorViewFactories defaultEditorViewFactories() {
     };
     factories.canvas = [](AppState& state, QWidget* parent) -> QWidget* {
         return new StepCanvasView(state, parent);
+    };
+    factories.inspector = [](AppState& state, QWidget* parent) -> QWidget* {
+        return new StepInspectorView(state, parent);
     };
     factories.probe = [](TourAnchorRegistry& anchors, InteractiveTourStep step, QWidget* region) -> QObject* {
         return new TourRegionProbe(region, step, anchors);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace veltrana {
 
@@ -106,7 +107,12 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
         refreshTitle();
         followDocument();
     });
-    connect(&state_, &AppState::showInspectorChanged, this, &MainEditorView::followInspector);
+    connect(&state_, &AppState::showInspectorChanged, this, [this] {
+        // A flip on screen slides the pane; a window being built places it at once.
+        const bool slide = isVisible();
+        followInspector();
+        if (!slide) finishInspectorSlide();
+    });
     connect(&state_, &AppState::isLoadingProjectChanged, this, [this] {
         // The tour overlay stays above the loading overlay.
         if (tourOverlay_) tourOverlay_->raise();
@@ -192,6 +198,7 @@ void MainEditorView::buildEditorBranch() {
 void MainEditorView::followInspector() {
     if (!editorSplit_) return;
     if (state_.showInspector() && !inspectorPane_) {
+        finishInspectorSlide();  // a pane still sliding out goes now
         QWidget* pane = regionWith(editorSplit_, "inspectorPane");
         pane->setMinimumWidth(kInspectorMinimum);
         pane->setMaximumWidth(kInspectorMaximum);
@@ -202,13 +209,69 @@ void MainEditorView::followInspector() {
         const int total = std::max(editorSplit_->width(), kCanvasMinimum + kInspectorIdeal);
         editorSplit_->setSizes({total - kInspectorIdeal, kInspectorIdeal});
         inspectorPane_ = pane;
+        if (isVisible()) {
+            QPointer<QWidget> shown = pane;
+            slideInspector(pane, 0, kInspectorIdeal, [shown] {
+                if (!shown) return;
+                shown->setMinimumWidth(kInspectorMinimum);
+                shown->setMaximumWidth(kInspectorMaximum);
+            });
+        }
     } else if (!state_.showInspector() && inspectorPane_) {
-        QWidget* pane = inspectorPane_;
+        finishInspectorSlide();
+        QPointer<QWidget> pane = inspectorPane_.data();
         inspectorPane_ = nullptr;
-        pane->hide();
-        pane->setParent(nullptr);
-        pane->deleteLater();
+        const auto remove = [pane] {
+            if (!pane) return;
+            pane->hide();
+            pane->setParent(nullptr);
+            pane->deleteLater();
+        };
+        if (isVisible())
+            slideInspector(pane, pane->width(), 0, remove);
+        else
+            remove();
     }
+}
+
+void MainEditorView::slideInspector(QWidget* pane, int from, int to, std::function<void()> done) {
+    QPointer<QWidget> target = pane;
+    QPointer<QSplitter> split = editorSplit_;
+    pane->setMinimumWidth(0);
+    pane->setMaximumWidth(from);
+    auto* slide = new QVariantAnimation(this);
+    slide->setDuration(kInspectorSlideMilliseconds);
+    slide->setStartValue(from);
+    slide->setEndValue(to);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    const auto apply = [target, split](int width) {
+        if (!target || !split) return;
+        target->setMaximumWidth(width);
+        const int total = split->width();
+        if (split->count() > 1) split->setSizes({total - width, width});
+    };
+    connect(slide, &QVariantAnimation::valueChanged, this,
+            [apply](const QVariant& value) { apply(value.toInt()); });
+    connect(slide, &QVariantAnimation::finished, this, [this] { finishInspectorSlide(); });
+    inspectorSlide_ = slide;
+    inspectorSlideDone_ = std::move(done);
+    apply(from);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainEditorView::finishInspectorSlide() {
+    if (inspectorSlide_) {
+        QVariantAnimation* slide = inspectorSlide_;
+        inspectorSlide_ = nullptr;
+        slide->disconnect(this);
+        const int end = slide->endValue().toInt();
+        slide->stop();
+        if (editorSplit_ && inspectorPane_ && end > 0) {
+            const int total = editorSplit_->width();
+            editorSplit_->setSizes({total - end, end});
+        }
+    }
+    if (auto done = std::exchange(inspectorSlideDone_, nullptr)) done();
 }
 
 void MainEditorView::placeOverlays() {

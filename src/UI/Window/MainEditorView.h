@@ -31,7 +31,10 @@
 #include <QPointer>
 #include <QSplitter>
 
+#include <functional>
+
 class QLabel;
+class QVariantAnimation;
 
 namespace veltrana {
 
@@ -49,6 +52,8 @@ public:
     static constexpr int kCanvasMinimum = 540;
     static constexpr int kInspectorMinimum = 292, kInspectorIdeal = 308, kInspectorMaximum = 360;
     static constexpr int kWelcomeToastInset = 28, kEditorToastInset = 66;
+    // The inspector pane slides in and out when showInspector flips.
+    static constexpr int kInspectorSlideMilliseconds = 160;
 
     explicit MainEditorView(AppState& state, EditorViewFactories factories = defaultEditorViewFactories(),
                             QWidget* parent = nullptr);
@@ -85,6 +90,9 @@ private:
     void buildWelcomeBranch();
     void buildEditorBranch();
     void followInspector();
+    // Slides the inspector pane between `from` and `to` pixels wide, then runs `done`.
+    void slideInspector(QWidget* pane, int from, int to, std::function<void()> done);
+    void finishInspectorSlide();
     void placeOverlays();
 
     AppState& state_;
@@ -101,6 +109,8 @@ private:
     QPointer<QSplitter> editorSplit_;
     QPointer<QWidget> canvasPane_;
     QPointer<QWidget> inspectorPane_;
+    QPointer<QVariantAnimation> inspectorSlide_;
+    std::function<void()> inspectorSlideDone_;
     QPointer<EditorToastView> toast_;
     ProjectLoadingOverlay* loadingOverlay_ = nullptr;
     QWidget* tourOverlay_ = nullptr;

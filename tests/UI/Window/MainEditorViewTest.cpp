@@ -119,11 +119,20 @@ TEST(MainEditorView, SizeAndColumnLimits) {
     EXPECT_GE(w->canvasPane()->width(), 540);
 
     // Without the inspector the canvas takes the whole detail column.
+    // It slides out over 0.16 s, then the canvas takes the whole detail column.
     h.state().setShowInspector(false);
     QApplication::processEvents();
     EXPECT_EQ(w->inspectorPane(), nullptr);
-    EXPECT_EQ(w->editorSplit()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w->editorSplit()->count(), 1, 2000);
+    QApplication::processEvents();
     EXPECT_EQ(w->canvasPane()->width(), w->detailColumn()->width());
+
+    // And slides in again to its first width.
+    h.state().setShowInspector(true);
+    ASSERT_NE(w->inspectorPane(), nullptr);
+    EXPECT_LT(w->inspectorPane()->maximumWidth(), MainEditorView::kInspectorIdeal) << "it starts narrow";
+    QTRY_COMPARE_WITH_TIMEOUT(w->editorSplit()->sizes().at(1), MainEditorView::kInspectorIdeal, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->inspectorPane()->minimumWidth(), MainEditorView::kInspectorMinimum, 2000);
 }
 
 TEST(MainEditorView, DetailColumnFollowsTheStepsWithFreshViews) {

@@ -1,0 +1,285 @@
+#include "UI/Inspector/InspectorBlocks.h"
+
+#include "App/AppState.h"
+#include "App/StepRenderCache.h"
+#include "UI/Common/SemanticColors.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrana {
+
+namespace {
+
+// One segment of a segmented option list: its text, on a raised fill while checked.
+class SegmentButton final : public QAbstractButton {
+public:
+    SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+        setText(text);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::StrongFocus);
+        QFont f = font();
+        f.setPixelSize(12);
+        setFont(f);
+    }
+    QSize sizeHint() const override {
+        QFont f = font();
+        f.setWeight(QFont::DemiBold);
+        const QFontMetrics metrics(f);
+        return {metrics.horizontalAdvance(text()) + 16, 24};
+    }
+    QSize minimumSizeHint() const override { return {24, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette& pal = palette();
+        if (isChecked()) {
+            const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+            painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, pal), 0.12), 1));
+            painter.setBrush(isDarkPalette(pal)
+                                 ? withOpacity(semanticColor(SemanticColor::Primary, pal), 0.22)
+                                 : semanticColor(SemanticColor::ControlBackground, pal));
+            painter.drawRoundedRect(box, 5, 5);
+        } else if (isDown()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, pal), 0.08));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+        }
+        QFont f = font();
+        if (isChecked()) f.setWeight(QFont::DemiBold);
+        painter.setFont(f);
+        painter.setPen(semanticColor(isChecked() ? SemanticColor::Primary : SemanticColor::Secondary, pal));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        }
+    }
+};
+
+}  // namespace
+
+QFont captionFont(const QFont& base, bool tabularDigits) {
+    QFont font = base;
+    font.setPixelSize(11);
+    // The interface fonts (DejaVu, Noto) draw their digits at one width by
+    // default; Qt 6.4 has no way to ask for the OpenType "tnum" feature.
+    (void)tabularDigits;
+    return font;
+}
+
+void tintLabel(QLabel* label, SemanticColor color) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, semanticColor(color, pal));
+    label->setPalette(pal);
+}
+
+QLabel* sectionTitle(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(12);  // 11.5 points, rounded to whole pixels
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    tintLabel(label, SemanticColor::Secondary);
+    return label;
+}
+
+QLabel* dataLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QString dataToolTip(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::WindowText, withOpacity(semanticColor(SemanticColor::Primary, pal), 0.12));
+    line->setPalette(pal);
+    return line;
+}
+
+std::optional<QUuid> writableStep(const AppState& state, const QUuid& shownStep) {
+    if (shownStep.isNull() || !state.selectedStepID() || *state.selectedStepID() != shownStep)
+        return std::nullopt;
+    return shownStep;
+}
+
+// ---- Slider block -----------------------------------------------------------
+
+InspectorSlider::InspectorSlider(AppState& state, const QString& title, double low, double high, Writer write,
+                                 Formatter format, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      title_(title),
+      low_(low),
+      high_(high),
+      write_(std::move(write)),
+      format_(std::move(format)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setFont(captionFont(titleLabel->font()));
+    tintLabel(titleLabel, SemanticColor::Secondary);
+    value_ = new QLabel(this);
+    value_->setTextFormat(Qt::PlainText);
+    value_->setObjectName(QStringLiteral("sliderValue"));
+    value_->setFont(captionFont(value_->font(), true));
+    tintLabel(value_, SemanticColor::Secondary);
+    row->addWidget(titleLabel);
+    row->addStretch(1);
+    row->addWidget(value_);
+    column->addLayout(row);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setRange(0, kSteps);
+    slider_->setSingleStep(10);
+    slider_->setPageStep(100);
+    slider_->setAccessibleName(title);
+    column->addWidget(slider_);
+
+    // Values set from code are set with the slider's signals blocked: every
+    // change that arrives here is the user's.
+    connect(slider_, &QSlider::valueChanged, this, &InspectorSlider::userChanged);
+    connect(slider_, &QSlider::sliderPressed, this, [this] { editingChanged(true); });
+    connect(slider_, &QSlider::sliderReleased, this, [this] { editingChanged(false); });
+}
+
+double InspectorSlider::valueAt(int position) const {
+    return low_ + (high_ - low_) * double(position) / double(kSteps);
+}
+
+int InspectorSlider::positionOf(double value) const {
+    if (!std::isfinite(value)) return 0;
+    const double fraction = std::clamp((value - low_) / (high_ - low_), 0.0, 1.0);
+    return int(std::lround(fraction * kSteps));
+}
+
+void InspectorSlider::showValue(const QUuid& stepID, double value) {
+    shownStep_ = stepID;
+    value_->setText(format_(value));
+    slider_->setAccessibleDescription(value_->text());
+    if (slider_->isSliderDown()) return;  // the user's hand holds it
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(positionOf(value));
+}
+
+void InspectorSlider::userChanged(int position) {
+    const double value = valueAt(position);
+    if (slider_->isSliderDown()) {
+        // A drag writes into the step it began on, while that step is selected.
+        if (dragStep_ && state_.selectedStepID() == dragStep_) write_(*dragStep_, value);
+        return;
+    }
+    // Keys, the wheel or a click beside the handle: one change, settled at once.
+    if (const auto step = writableStep(state_, shownStep_)) {
+        write_(*step, value);
+        state_.renderCache().settlePendingDebounces();
+    }
+}
+
+void InspectorSlider::editingChanged(bool editing) {
+    if (editing) {
+        dragStep_ = state_.selectedStepID();
+        return;
+    }
+    dragStep_.reset();
+    // Every render the drag postponed is done now.
+    state_.renderCache().settlePendingDebounces();
+}
+
+// ---- Toggle -------------------------------------------------------------------
+
+InspectorToggle::InspectorToggle(AppState& state, const QString& title, Writer write, QWidget* parent)
+    : QCheckBox(title, parent), state_(state), write_(std::move(write)) {
+    // clicked() comes from the user only (mouse or keyboard), never from setChecked.
+    connect(this, &QCheckBox::clicked, this, [this](bool on) {
+        if (const auto step = writableStep(state_, shownStep_)) write_(*step, on);
+    });
+}
+
+void InspectorToggle::showValue(const QUuid& stepID, bool on) {
+    shownStep_ = stepID;
+    const QSignalBlocker blocker(this);
+    setChecked(on);
+}
+
+// ---- Segmented option list ---------------------------------------------------
+
+SegmentedOptionList::SegmentedOptionList(const QString& hiddenLabel, const std::vector<QString>& titles,
+                                         std::function<void(int)> chosen, QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this)), chosen_(std::move(chosen)) {
+    setAccessibleName(hiddenLabel);
+    group_->setExclusive(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    for (int i = 0; i < int(titles.size()); ++i) {
+        auto* segment = new SegmentButton(titles[std::size_t(i)], this);
+        segment->setAccessibleDescription(hiddenLabel);
+        group_->addButton(segment, i);
+        row->addWidget(segment);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, [this](int option) {
+        // The segment already shown: nothing to write.
+        if (option == shown_) return;
+        chosen_(option);
+        // Whatever the choice led to, the checked segment is what is shown.
+        showOption(shown_);
+    });
+}
+
+void SegmentedOptionList::showOption(int option) {
+    shown_ = option;
+    const QSignalBlocker blocker(group_);
+    if (QAbstractButton* button = group_->button(option)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = group_->checkedButton()) {
+        group_->setExclusive(false);
+        checked->setChecked(false);
+        group_->setExclusive(true);
+    }
+    update();
+}
+
+void SegmentedOptionList::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.07));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+}
+
+FullHitActionButtonBody* actionButton(const QString& symbol, const QString& text, bool prominent,
+                                      QWidget* parent) {
+    auto* button = new FullHitActionButtonBody({.prominent = prominent, .fullWidth = true}, text, parent);
+    button->setSymbol(symbol);
+    return button;
+}
+
+}  // namespace veltrana
