@@ -91,7 +91,7 @@ AppStateHarness::AppStateHarness(Options options)
 
     AppState::Services services;
     services.clock = clock_;
-    services.shell = shell_;
+    services.shell = options.applicationShell ? options.applicationShell : shell_;
     services.standardSettings = settings_;
     if (options.clipboard) {
         services.clipboard = options.clipboard;

@@ -142,6 +142,9 @@ public:
         AppState::ExporterTable exporters;
         // Makes the recording HUD; empty: a NullFloatingHUDController (see hud()).
         std::function<std::unique_ptr<FloatingHUDController>()> makeHud;
+        // The application shell; empty: the FakeApplicationShell of shell()
+        // (which the state then does not use).
+        std::shared_ptr<ApplicationShell> applicationShell;
     };
 
     AppStateHarness();
