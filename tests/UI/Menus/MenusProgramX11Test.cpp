@@ -140,13 +140,22 @@ struct TrayHost {
     QProcess process;
 };
 
+// Presses the keys of a space-separated list one after another.
+bool pressEach(const QString& keys) {
+    for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!AtspiDriver::pressKeys(key)) return false;
+        QThread::msleep(200);
+    }
+    return true;
+}
+
 // Opens the tray icon's menu with a left click and chooses with `keys`.
 bool chooseInTrayMenu(Display* display, long pid, const QString& keys) {
     const std::optional<ShownWindow> icon = trayIconOf(display, pid);
     if (!icon) return false;
     if (!AtspiDriver::click(icon->screenRect.center())) return false;
     QThread::msleep(700);
-    return AtspiDriver::pressKeys(keys);
+    return pressEach(keys);
 }
 
 TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
@@ -229,7 +238,7 @@ TEST(MenusProgram, RecordShortcutInTheWindowStartsAndFinishesOneRecording) {
         ASSERT_TRUE(AtspiDriver::clickCentre(*recordMenu));
         QThread::msleep(700);
         // The start item, then (the pause item closed while idle) the hide item.
-        ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down Down Return")));
+        ASSERT_TRUE(pressEach(QStringLiteral("Down Down Return")));
         QThread::msleep(700);
 
         ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
