@@ -148,10 +148,6 @@
         <translation>Nach Updates suchen …</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Aufnahme starten (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Aufnahme beenden (Ctrl+Shift+R)</translation>
     </message>

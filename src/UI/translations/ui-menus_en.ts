@@ -148,10 +148,6 @@
         <translation>Check for Updates…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Start Recording (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Finish Recording (Ctrl+Shift+R)</translation>
     </message>

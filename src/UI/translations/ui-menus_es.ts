@@ -148,10 +148,6 @@
         <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Iniciar grabación (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Finalizar grabación (Ctrl+Shift+R)</translation>
     </message>

@@ -148,10 +148,6 @@
         <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Démarrer l’enregistrement (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Terminer l’enregistrement (Ctrl+Shift+R)</translation>
     </message>

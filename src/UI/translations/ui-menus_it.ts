@@ -148,10 +148,6 @@
         <translation>Verifica aggiornamenti…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Avvia registrazione (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Termina registrazione (Ctrl+Shift+R)</translation>
     </message>

@@ -148,10 +148,6 @@
         <translation>アップデートを確認…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>操作の記録を開始（Ctrl+Shift+R）</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>記録を完了（Ctrl+Shift+R）</translation>
     </message>

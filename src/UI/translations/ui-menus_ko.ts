@@ -148,10 +148,6 @@
         <translation>업데이트 확인…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>작업 기록 시작(Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>기록 완료(Ctrl+Shift+R)</translation>
     </message>

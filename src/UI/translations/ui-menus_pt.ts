@@ -148,10 +148,6 @@
         <translation>Procurar atualizações…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>Iniciar gravação (Ctrl+Shift+R)</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>Concluir gravação (Ctrl+Shift+R)</translation>
     </message>

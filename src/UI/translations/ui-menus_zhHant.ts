@@ -148,10 +148,6 @@
         <translation>檢查更新…</translation>
     </message>
     <message>
-        <source>开始记录操作（Ctrl+Shift+R）</source>
-        <translation>開始錄製操作（Ctrl+Shift+R）</translation>
-    </message>
-    <message>
         <source>完成记录（Ctrl+Shift+R）</source>
         <translation>完成錄製（Ctrl+Shift+R）</translation>
     </message>

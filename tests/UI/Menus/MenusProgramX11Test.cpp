@@ -37,6 +37,18 @@ using test::RunningProgram;
 
 using DisplayPtr = std::unique_ptr<Display, int (*)(Display*)>;
 
+// Windows come and go while the tree is walked (a menu closes, a window is
+// deleted): a request on a window that is gone fails and is skipped, where
+// Xlib's default handler would end the test.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+DisplayPtr openDisplay() {
+    XSetErrorHandler(ignoreXError);
+    return DisplayPtr(XOpenDisplay(nullptr), XCloseDisplay);
+}
+
 struct ShownWindow {
     Window id = 0;
     QRect screenRect;
@@ -160,7 +172,7 @@ bool chooseInTrayMenu(Display* display, long pid, const QString& keys) {
 
 TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    DisplayPtr connection(XOpenDisplay(nullptr), XCloseDisplay);
+    DisplayPtr connection = openDisplay();
     ASSERT_TRUE(connection);
     Display* display = connection.get();
     ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
