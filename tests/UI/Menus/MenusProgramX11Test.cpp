@@ -210,10 +210,9 @@ TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
     QThread::msleep(800);
     EXPECT_EQ(editorWindowsOf(display, pid).size(), 1u);
 
-    // "本地项目库": the window with the library sheet, still one window.
+    // "本地项目库": the window with the library sheet (its "新建教程"), still one window.
     ASSERT_TRUE(chooseInTrayMenu(display, pid, QStringLiteral("Down Down Down Return")));
-    EXPECT_TRUE(driver.waitFor(QString(), QStringLiteral("[placeholder] ProjectLibrarySheetView"), 15000) ||
-                !driver.findAll(QStringLiteral("dialog"), QStringLiteral("本地项目库")).empty())
+    EXPECT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("新建教程"), 15000))
         << driver.describeTree().toStdString();
     EXPECT_EQ(editorWindowsOf(display, pid).size(), 1u);
 
