@@ -152,14 +152,6 @@
         <translation>Aufnahme beenden (Ctrl+Shift+R)</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>Aufnahme pausieren (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>Aufnahme fortsetzen (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>Letzten Schritt zurücknehmen (%1 Schritte)</translation>
     </message>

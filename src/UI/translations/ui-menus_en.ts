@@ -152,14 +152,6 @@
         <translation>Finish Recording (Ctrl+Shift+R)</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>Pause Recording (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>Resume Recording (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>Undo Last Step (%1 Steps)</translation>
     </message>

@@ -152,14 +152,6 @@
         <translation>Terminer l’enregistrement (Ctrl+Shift+R)</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>Mettre en pause (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>Reprendre l’enregistrement (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>Annuler la dernière étape (%1 étapes)</translation>
     </message>

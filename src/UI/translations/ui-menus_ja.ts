@@ -152,14 +152,6 @@
         <translation>記録を完了（Ctrl+Shift+R）</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>記録を一時停止（Ctrl+Shift+P）</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>記録を再開（Ctrl+Shift+P）</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>直前のステップを取り消す（現在 %1 ステップ）</translation>
     </message>

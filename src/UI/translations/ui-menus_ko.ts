@@ -152,14 +152,6 @@
         <translation>기록 완료(Ctrl+Shift+R)</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>기록 일시 정지(Ctrl+Shift+P)</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>기록 계속(Ctrl+Shift+P)</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>마지막 단계 취소(현재 %1단계)</translation>
     </message>

@@ -152,14 +152,6 @@
         <translation>Concluir gravação (Ctrl+Shift+R)</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>Pausar gravação (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>Retomar gravação (Ctrl+Shift+P)</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>Desfazer último passo (%1 passos)</translation>
     </message>

@@ -152,14 +152,6 @@
         <translation>完成錄製（Ctrl+Shift+R）</translation>
     </message>
     <message>
-        <source>暂停记录（Ctrl+Shift+P）</source>
-        <translation>暫停錄製（Ctrl+Shift+P）</translation>
-    </message>
-    <message>
-        <source>继续记录（Ctrl+Shift+P）</source>
-        <translation>繼續錄製（Ctrl+Shift+P）</translation>
-    </message>
-    <message>
         <source>撤销上一步（当前 %1 步）</source>
         <translation>復原上一步（目前 %1 步）</translation>
     </message>
