@@ -3,6 +3,7 @@
 // undo, redo and delete between a field being edited and the document, the
 // record shortcuts beside the global hot keys, and pictures of every menu.
 #include "MenuFixture.h"
+#include "ScriptedTextRecognizer.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
@@ -496,6 +497,8 @@ TEST(EditorMenuBar, RecordShortcutsActOnlyWhereNoGlobalGrabHoldsTheKey) {
         SCOPED_TRACE(grabbed ? "grab registered" : "no grab (hosted)");
         AppStateHarness::Options options;
         options.permissionsGranted = true;
+        // No engine warms up in the background (a test may end before it would).
+        options.textRecognizer = std::make_shared<test::ScriptedTextRecognizer>();
         options.registerHotkeys = grabbed;
         AppStateHarness h(options);
         AppState& s = h.state();

@@ -5,6 +5,7 @@
 // the start items of both menus while a start waits, and pictures.
 #include "AppStateHarness.h"
 #include "MenuFixture.h"
+#include "ScriptedTextRecognizer.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
@@ -298,6 +299,8 @@ TEST(TrayMenu, StartItemsOfBothMenusAreClosedWhileAStartWaits) {
     const test::UiLookScope look(false, CopyLanguage::zhHans);
     AppStateHarness::Options options;
     options.permissionsGranted = true;
+    // No engine warms up in the background (a test may end before it would).
+    options.textRecognizer = std::make_shared<test::ScriptedTextRecognizer>();
     AppStateHarness h(options);
     AppState& s = h.state();
     s.setHideMainWindowWhileRecording(false);
