@@ -57,14 +57,15 @@ ContourPanel::ContourPanel(AppState& state) : state_(state) {
         actionButton(QStringLiteral("rectangle.dashed"), uiText("手动拉一个轮廓框"), false, contourPart_);
     for (QWidget* button : {detect_, cancel_, manual_}) buttons->addWidget(button);
     part->addLayout(buttons);
-    const auto onShown = [this](void (AppState::*verb)()) {
-        return [this, verb] {
-            if (writableStep(state_, shown_.id)) (state_.*verb)();
-        };
-    };
-    connect(detect_, &QAbstractButton::clicked, this, onShown(&AppState::detectContourForSelectedStep));
-    connect(cancel_, &QAbstractButton::clicked, this, onShown(&AppState::cancelContour));
-    connect(manual_, &QAbstractButton::clicked, this, onShown(&AppState::createEditableContour));
+    connect(detect_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.detectContourForSelectedStep();
+    });
+    connect(cancel_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.cancelContour();
+    });
+    connect(manual_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.createEditableContour();
+    });
     column->addWidget(contourPart_);
 
     column->addWidget(divider(this));

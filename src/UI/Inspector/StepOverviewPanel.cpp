@@ -135,15 +135,18 @@ StepOverviewPanel::StepOverviewPanel(StepInspectorView& view, AppState& state) :
     manual_ = actionButton(QStringLiteral("rectangle.dashed"), uiText("手动拉框"), false, contourButtons_);
     for (QWidget* button : {adjust_, cancel_, detect_, manual_}) buttons->addWidget(button);
     // Each acts on the selected step, and only while it is the step shown.
-    const auto onShown = [this](void (AppState::*verb)()) {
-        return [this, verb] {
-            if (writableStep(state_, shown_.id)) (state_.*verb)();
-        };
-    };
-    connect(adjust_, &QAbstractButton::clicked, this, onShown(&AppState::selectContour));
-    connect(cancel_, &QAbstractButton::clicked, this, onShown(&AppState::cancelContour));
-    connect(detect_, &QAbstractButton::clicked, this, onShown(&AppState::detectContourForSelectedStep));
-    connect(manual_, &QAbstractButton::clicked, this, onShown(&AppState::createEditableContour));
+    connect(adjust_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.selectContour();
+    });
+    connect(cancel_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.cancelContour();
+    });
+    connect(detect_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.detectContourForSelectedStep();
+    });
+    connect(manual_, &QAbstractButton::clicked, this, [this] {
+        if (writableStep(state_, shown_.id)) state_.createEditableContour();
+    });
     highlightColumn->addWidget(contourButtons_);
     column->addWidget(highlight);
 
