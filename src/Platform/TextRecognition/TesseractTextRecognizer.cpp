@@ -316,6 +316,15 @@ std::vector<TextArea> mergedLines(std::vector<TextArea> lines, const std::vector
     return ordered;
 }
 
+// The scale a text area is read at. At the accurate level lines are scaled
+// to a readable height; a block's text size is not known, so it is read at
+// the largest scale.
+double readingScale(const TextArea& area, RecognitionLevel level) {
+    if (level != RecognitionLevel::accurate) return 1.0;
+    return area.isLine ? std::clamp(kAccurateLineHeight / std::max(1, area.box.height()), 1.0, kMaxUpscale)
+                       : kMaxUpscale;
+}
+
 struct LineResult {
     std::vector<std::vector<OcrWord>> engineLines;
     std::string error;
@@ -342,13 +351,7 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
             if (!inner.contains(x, y)) row[x] = static_cast<uchar>(background);
     }
     if (background < 128) piece.invertPixels();
-    double scale = 1.0;
-    if (level == RecognitionLevel::accurate) {
-        // A block's text size is not known: read it at the largest scale.
-        scale = area.isLine
-                    ? std::clamp(kAccurateLineHeight / std::max(1, lineBox.height()), 1.0, kMaxUpscale)
-                    : kMaxUpscale;
-    }
+    const double scale = readingScale(area, level);
     if (scale > 1.0) {
         piece = piece.scaled(qRound(piece.width() * scale), qRound(piece.height() * scale),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -416,12 +419,8 @@ struct ReadPiece {
 };
 
 double readingCost(const TextArea& area, RecognitionLevel level) {
-    const double scale = level == RecognitionLevel::accurate
-                             ? (area.isLine ? std::clamp(kAccurateLineHeight / std::max(1, area.box.height()),
-                                                         1.0, kMaxUpscale)
-                                            : kMaxUpscale)
-                             : 1.0;
-    return area.box.width() * scale * (area.isLine ? 1.0 : std::max(1.0, area.box.height() / 30.0));
+    return area.box.width() * readingScale(area, level) *
+           (area.isLine ? 1.0 : std::max(1.0, area.box.height() / 30.0));
 }
 
 std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines,
@@ -604,11 +603,9 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         std::size_t end = p + 1;
         while (end < pieces.size() && pieces[end].line == pieces[p].line) ++end;
         LineResult& joined = results[pieces[p].line];
-        const bool oneLineEach =
-            std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(p),
-                        pieces.begin() + static_cast<std::ptrdiff_t>(end), [&](const ReadPiece& piece) {
-                            return pieceResults[&piece - pieces.data()].engineLines.size() <= 1;
-                        });
+        bool oneLineEach = true;
+        for (std::size_t k = p; k < end; ++k)
+            oneLineEach = oneLineEach && pieceResults[k].engineLines.size() <= 1;
         for (std::size_t k = p; k < end; ++k) {
             LineResult& piece = pieceResults[k];
             if (!piece.error.empty() && joined.error.empty()) joined.error = piece.error;
