@@ -2,6 +2,7 @@
 
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
+#include <QCoreApplication>
 #include <QFutureInterface>
 #include <QPainter>
 #include <QSemaphore>
@@ -96,15 +97,33 @@ tesseract::TessBaseAPI& threadEngine(const std::string& dataPath) {
     return *engine.api;
 }
 
+QThreadPool* makeRecognitionPool();
+
 QThreadPool& recognitionPool() {
-    // Never destroyed: its threads keep their engines for the life of the process.
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        p->setExpiryTimeout(-1);
-        return p;
-    }();
+    // Kept for the life of the process: its threads keep their engines.
+    static QThreadPool* pool = makeRecognitionPool();
     return *pool;
+}
+
+void waitForRecognitionWork() {
+    constexpr int kExitWaitMs = 10000;
+    recognitionPool().waitForDone(kExitWaitMs);
+}
+
+QThreadPool* makeRecognitionPool() {
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    pool->setExpiryTimeout(-1);
+    // When the program ends, the engine library's own globals are destroyed;
+    // a thread still making an engine (the warm-up a recording start asks
+    // for) or reading a line would then use freed memory. So the work under
+    // way finishes first. The application object's end comes before any of
+    // the library's globals go (some are made lazily, during the first
+    // engine's set-up, so an exit handler registered here would run after
+    // they are gone); the exit handler covers a program without one.
+    qAddPostRoutine(waitForRecognitionWork);
+    std::atexit(waitForRecognitionWork);
+    return pool;
 }
 
 // Runs every job on the recognition threads and waits for all of them; inline
