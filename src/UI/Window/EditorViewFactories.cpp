@@ -6,6 +6,7 @@
 #include "UI/Export/ExportSheetView.h"
 #include "UI/Inspector/StepInspectorView.h"
 #include "UI/Library/ProjectLibrarySheetView.h"
+#include "UI/Sheets/FeedbackSheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
 #include "UI/Sidebar/StepSidebarView.h"
 #include "UI/Window/LanguageRestartAlert.h"
@@ -162,6 +163,9 @@ EditorViewFactories defaultEditorViewFactories() {
         return new PermissionOnboardingView(
             state.permissions(), [&state] { state.setShowPermissionSheet(false); },
             [&state] { state.relaunchForPermissions(); }, window);
+    };
+    factories.sheets[EditorSheet::feedback] = [](AppState& state, QWidget* window) -> QDialog* {
+        return new FeedbackSheetView(state, window);
     };
     factories.sheets[EditorSheet::languageRestartAlert] = [](AppState& state, QWidget* window) -> QDialog* {
         return new LanguageRestartAlert(state, window);

@@ -1,0 +1,19 @@
+// The values chosen when the program is configured (see src/UI/CMakeLists.txt).
+#include "UI/Feedback/FeedbackAddresses.h"
+#include "UI/Feedback/FeedbackDiagnostics.h"
+
+namespace veltrana {
+
+QString defaultFeedbackEndpointText() {
+    return QStringLiteral(VELTRANA_FEEDBACK_ENDPOINT);
+}
+
+QString defaultSupportEmailAddress() {
+    return QStringLiteral(VELTRANA_SUPPORT_EMAIL);
+}
+
+QString feedbackBuildNumber() {
+    return QStringLiteral(VELTRANA_BUILD_NUMBER);
+}
+
+}  // namespace veltrana
