@@ -10,12 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atspi/atspi.h>
 
 namespace veltrana {
 namespace {
@@ -39,6 +42,26 @@ bool pressEach(const QString& keys) {
         QThread::msleep(250);
     }
     return true;
+}
+
+// Text the keyboard of the test display cannot type (xdotool's scratch key
+// for characters outside the keymap is gone before the program reads it)
+// goes in the way an input method hands it over: inserted at the end of the
+// editor through its accessible text interface.
+bool insertAtEnd(const AtspiDriver::Element& editor, const QString& text) {
+    auto* accessible = static_cast<AtspiAccessible*>(editor.handle.get());
+    AtspiText* content = atspi_accessible_get_text_iface(accessible);
+    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(accessible);
+    bool ok = false;
+    if (content && editable) {
+        const gint end = atspi_text_get_character_count(content, nullptr);
+        const QByteArray utf8 = text.toUtf8();
+        ok = atspi_editable_text_insert_text(editable, end, utf8.constData(),
+                                             static_cast<gint>(text.toUcs4().size()), nullptr);
+    }
+    if (content) g_object_unref(content);
+    if (editable) g_object_unref(editable);
+    return ok;
 }
 
 QString clipboardText() {
@@ -84,7 +107,7 @@ TEST(FeedbackSheetProgram, MenuOpensTheSheetMailLinkGoesToTheHandlerAndTheAddres
     ASSERT_TRUE(AtspiDriver::clickCentre(*helpMenu));
     QThread::msleep(700);
     ASSERT_TRUE(pressEach(QStringLiteral("Down Down Down Return")));
-    const auto editor = driver.waitFor(QString(), QStringLiteral("详细描述"), 15000);
+    const auto editor = driver.waitFor(QStringLiteral("text"), QStringLiteral("详细描述"), 15000);
     ASSERT_TRUE(editor) << driver.describeTree().toStdString();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("发送反馈"), 5000));
 
@@ -93,7 +116,8 @@ TEST(FeedbackSheetProgram, MenuOpensTheSheetMailLinkGoesToTheHandlerAndTheAddres
     QThread::msleep(300);
     ASSERT_TRUE(AtspiDriver::typeText(QStringLiteral("A+B & C")));
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Return")));
-    ASSERT_TRUE(AtspiDriver::typeText(QStringLiteral("中文")));
+    QThread::msleep(300);
+    ASSERT_TRUE(insertAtEnd(*editor, QStringLiteral("中文")));
     QThread::msleep(300);
     const auto toggle =
         driver.waitFor(QStringLiteral("check box"),
