@@ -354,8 +354,8 @@ TEST(SheetPresenter, TheWindowsDefaultSheetsArePlaceholdersOrTheRealOnes) {
     QApplication::processEvents();
     SheetPresenter::setRequested(h.state(), EditorSheet::feedback, true);
     ASSERT_NE(w->sheets()->currentSheet(), nullptr);
-    EXPECT_TRUE(w->sheets()->currentSheet()->objectName().startsWith("placeholder-"));
-    w->sheets()->currentSheet()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    EXPECT_EQ(QString(w->sheets()->currentSheet()->metaObject()->className()), "veltrana::FeedbackSheetView");
+    QTest::keyClick(w->sheets()->currentSheet(), Qt::Key_Escape);
     EXPECT_FALSE(h.state().showFeedbackSheet());
 }
 
