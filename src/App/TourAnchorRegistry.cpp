@@ -44,6 +44,16 @@ QObject* TourAnchorRegistry::probe(InteractiveTourStep step) const {
     return found == probes_.end() ? nullptr : found->second.data();
 }
 
+std::optional<QRect> TourAnchorRegistry::anchorFrame(InteractiveTourStep step) const {
+    QObject* probeObject = probe(step);
+    QObject* host = overlayHost_.data();
+    if (!probeObject || !host || !frameResolver_) return std::nullopt;
+    const std::optional<QRect> frame = frameResolver_(probeObject, host);
+    // Whole points: a region 4 or less across counts as none.
+    if (!frame || frame->width() <= 4 || frame->height() <= 4) return std::nullopt;
+    return frame;
+}
+
 void TourAnchorRegistry::setOverlayHost(QObject* host) {
     if (overlayHost_ && overlayHost_.data() == host) return;
     overlayHost_ = host;

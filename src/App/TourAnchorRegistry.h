@@ -4,8 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace veltrana {
 
@@ -46,6 +49,18 @@ public:
     void setOverlayHost(QObject* host);
     QObject* overlayHost() const { return overlayHost_.data(); }
 
+    // Where a live probe lies in the live host's coordinates, or nothing when
+    // the two are not shown in one window. The interface installs it (the
+    // registry knows no widgets).
+    using FrameResolver = std::function<std::optional<QRect>(QObject* probe, QObject* host)>;
+    void setFrameResolver(FrameResolver resolver) { frameResolver_ = std::move(resolver); }
+    bool hasFrameResolver() const { return static_cast<bool>(frameResolver_); }
+
+    // The region of `step` in the host's coordinates: nothing without a live
+    // probe, a live host, a resolver, or a rectangle more than 4 wide and
+    // high. Ask again after each layoutRevisionChanged.
+    std::optional<QRect> anchorFrame(InteractiveTourStep step) const;
+
 signals:
     void layoutRevisionChanged(int revision);
     void isObservingChanged(bool observing);
@@ -55,6 +70,7 @@ private:
 
     std::map<InteractiveTourStep, QPointer<QObject>> probes_;
     QPointer<QObject> overlayHost_;
+    FrameResolver frameResolver_;
     int layoutRevision_ = 0;
     bool isObserving_ = false;
     bool revisionScheduled_ = false;
