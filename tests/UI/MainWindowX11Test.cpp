@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -107,6 +108,11 @@ public:
         environment.remove("VELTRANA_LOCAL_MODEL_URL");
         environment.remove("VELTRANA_HOSTED");
         if (hosted) environment.insert("VELTRANA_HOSTED", QString());
+        // This user has seen the tour: its first-launch prompt would cover the window.
+        QDir().mkpath(home.filePath("config/Veltrana"));
+        QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
+        if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+            settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
     }
     ~Program() {
         for (auto& process : processes) {

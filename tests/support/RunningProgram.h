@@ -3,8 +3,11 @@
 // The real executable started for a test on the test's display, with the
 // accessibility bridge on, a Chinese interface and its home, settings and
 // data folders inside `home`. Terminated (then killed) when it goes out of
-// scope.
+// scope. Unless `firstLaunch` is set, the user of a fresh home has seen the
+// interactive tour, so its first-launch prompt does not cover the window.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,7 +20,12 @@ namespace veltrana::test {
 class RunningProgram {
 public:
     RunningProgram(const QString& executable, const QTemporaryDir& home,
-                   const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+                   const std::function<void(QProcessEnvironment&)>& adjust = {}, bool firstLaunch = false) {
+        const QString settings = home.filePath("config/Veltrana/com.veltrana.Veltrana.json");
+        if (!firstLaunch && !QFile::exists(settings) && QDir().mkpath(home.filePath("config/Veltrana"))) {
+            QFile file(settings);
+            if (file.open(QIODevice::WriteOnly)) file.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");

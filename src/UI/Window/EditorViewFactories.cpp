@@ -9,6 +9,7 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 #include "UI/Sheets/PermissionOnboardingView.h"
 #include "UI/Sidebar/StepSidebarView.h"
+#include "UI/Tour/InteractiveTourOverlay.h"
 #include "UI/Window/LanguageRestartAlert.h"
 
 #include <QDialog>
@@ -147,6 +148,10 @@ EditorViewFactories defaultEditorViewFactories() {
     };
     factories.inspector = [](AppState& state, QWidget* parent) -> QWidget* {
         return new StepInspectorView(state, parent);
+    };
+    factories.tourOverlay = [](AppState& state, QWidget* window,
+                               std::function<int()> toolbarBottomEdge) -> QWidget* {
+        return new InteractiveTourOverlay(state, window, std::move(toolbarBottomEdge));
     };
     factories.probe = [](TourAnchorRegistry& anchors, InteractiveTourStep step, QWidget* region) -> QObject* {
         return new TourRegionProbe(region, step, anchors);

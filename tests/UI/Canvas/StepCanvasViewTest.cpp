@@ -389,6 +389,7 @@ TEST(StepCanvasView, TourAnchorsFollowTheRegions) {
     EXPECT_EQ(anchors.probe(InteractiveTourStep::canvas), view->stage());
     EXPECT_EQ(anchors.probe(InteractiveTourStep::toolDock), view->toolDock());
     h.state().setSelectedStepID(std::nullopt);
+    QCoreApplication::processEvents();  // the probes report in the next turn
     EXPECT_EQ(anchors.probe(InteractiveTourStep::stepHeader), nullptr);
     EXPECT_EQ(anchors.probe(InteractiveTourStep::toolDock), nullptr);
 }

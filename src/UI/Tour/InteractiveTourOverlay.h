@@ -1,0 +1,146 @@
+#pragma once
+
+// The interactive tour over the editor window: a child of the window that
+// covers its whole area (menu bar and toolbar included) above every other
+// child, and draws what AppState::tourStage says:
+//
+//   inactive   hidden; every click reaches the editor;
+//   prompt     the window dimmed at 0.46 and the welcome card (440 wide,
+//              centred) with "跳过演示" and "进入交互演示";
+//   spotlight  the window dimmed at 0.58 except a rounded cut-out around the
+//              step's region, an accent ring with its glow around it, the
+//              step card (304 wide, placed by TourPlacement) and, on the last
+//              step, two callouts below the toolbar.
+//
+// While a stage shows, the overlay takes every click (the cut-out included),
+// every wheel turn and the keyboard focus: Return is the card's default
+// action, Escape its cancel action, and no other key reaches the editor
+// beneath. The focus goes back to where it was when the tour ends.
+//
+// It lays itself out again, reading the current step's anchor from the
+// registry, on each revision, stage change, permission change and resize; a
+// resize after the first show while a stage shows and the registry observes
+// asks for a revision. Between steps the cut-out, ring and card glide in
+// 0.2 s (ease-out); stages fade in and out. It decides nothing itself: its
+// buttons call the state's verbs.
+
+#include "App/InteractiveTour.h"
+#include "UI/Tour/TourPlacement.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractButton;
+class QFile;
+class QLabel;
+class QVariantAnimation;
+
+namespace veltrana {
+
+class AppState;
+class TourOverlayHostProbe;
+
+namespace tourdetail {
+class TourCard;
+class WelcomeCard;
+class StepCard;
+}  // namespace tourdetail
+
+class InteractiveTourOverlay final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kPromptDimming = 0.46;
+    static constexpr double kSpotlightDimming = 0.58;
+    static constexpr int kGlideMilliseconds = 200;
+    static constexpr int kFadeInMilliseconds = 220;
+    static constexpr int kFadeOutMilliseconds = 160;
+
+    // `toolbarBottomEdge` answers the toolbar's bottom edge in window
+    // coordinates (the callouts sit below it); none: 0.
+    InteractiveTourOverlay(AppState& state, QWidget* window, std::function<int()> toolbarBottomEdge = {},
+                           double cardWidth = tour::kCardWidth, double edgeMargin = tour::kEdgeMargin);
+    ~InteractiveTourOverlay() override;
+
+    // ---- What it shows now (for tests and the accessibility tree) ----------
+    // The welcome card and the step card; each is hidden when not in use.
+    QWidget* welcomeCard() const;
+    QWidget* stepCard() const;
+    // The cut-out as drawn now, and where it is heading.
+    std::optional<QRectF> shownSpotlight() const { return shownSpot_; }
+    std::optional<QRectF> targetSpotlight() const { return targetSpot_; }
+    // The step card's rectangle it is heading to.
+    QRectF targetCardRect() const { return targetCard_; }
+    // The callouts' rectangles on the last step (empty otherwise).
+    QRectF leftCalloutRect() const { return leftCallout_; }
+    QRectF rightCalloutRect() const { return rightCallout_; }
+    // The dimming's opacity now.
+    double dimming() const { return dim_; }
+    // The visible button of the shown card whose text is `text` (null if none).
+    QAbstractButton* button(const QString& text) const;
+    // Ends running glides and fades at once.
+    void finishAnimations();
+    // How many times it laid itself out (a measurement aid).
+    int layoutPasses() const { return layoutPasses_; }
+
+    // The actions of the card's buttons.
+    void goToPreviousStep();
+    void goToNextStep();
+    void openPermissionSetup();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void followStage();
+    void relayout(bool glide);
+    void startGlide();
+    void startFade(double fromDim, bool out);
+    void takeFocus();
+    void giveBackFocus();
+    bool permissionMissing() const;
+    void defaultAction();
+    void cancelAction();
+    void paintCallout(QPainter& painter, const QRectF& rect, const QString& text) const;
+    QSizeF calloutSize(const QString& text) const;
+    void paintStage();
+    void note(const QString& line);
+
+    AppState& state_;
+    std::function<int()> toolbarBottomEdge_;
+    double cardWidth_;
+    double edgeMargin_;
+    TourOverlayHostProbe* hostProbe_ = nullptr;
+    tourdetail::WelcomeCard* welcome_ = nullptr;
+    tourdetail::StepCard* card_ = nullptr;
+
+    InteractiveTourStage shownStage_ = InteractiveTourStage::inactive();
+    bool everShown_ = false;
+    bool fadingOut_ = false;
+    double dim_ = 0;
+    double dimFrom_ = 0, dimTo_ = 0;
+
+    std::optional<QRectF> fromSpot_, shownSpot_, targetSpot_;
+    double fromRadius_ = 0, shownRadius_ = 0, targetRadius_ = 0;
+    QRectF fromCard_, targetCard_;
+    QRectF leftCallout_, rightCallout_;
+    QVariantAnimation* glide_ = nullptr;
+    QVariantAnimation* fade_ = nullptr;
+    QPointer<QWidget> focusBefore_;
+    int layoutPasses_ = 0;
+    std::unique_ptr<QFile> metrics_;
+};
+
+}  // namespace veltrana
