@@ -784,28 +784,27 @@ void InteractiveTourOverlay::relayout(bool glide) {
             cardRect.moveTop(below);
     }
 
-    const QRectF shownCard = QRectF(card_->geometry());
-    const bool canGlide = glide && card_->isVisible();
-    fromSpot_ = shownSpot_;
-    fromRadius_ = shownRadius_;
-    fromCard_ = canGlide ? shownCard : cardRect;
     targetSpot_ = spot;
     targetRadius_ = tour::spotlightCornerRadius(*step);
     targetCard_ = cardRect;
-    if (canGlide) {
-        // A cut-out that appears or goes has nothing to glide from or to.
-        if (!fromSpot_ || !targetSpot_) {
-            shownSpot_ = targetSpot_;
-            shownRadius_ = targetRadius_;
-            fromSpot_ = targetSpot_;
-        }
+    if (glide && card_->isVisible()) {
+        // From where everything is drawn now (perhaps mid-glide).
+        fromSpot_ = shownSpot_;
+        fromRadius_ = shownRadius_;
+        fromCard_ = QRectF(card_->geometry());
         glide_->stop();
         glide_->start();
-    } else {
-        glide_->stop();
+    } else if (glide_->state() != QAbstractAnimation::Running) {
         shownSpot_ = targetSpot_;
         shownRadius_ = targetRadius_;
         card_->move(cardRect.topLeft().toPoint());
+    }
+    // A glide under way heads for the new places (a revision right after a
+    // step change lands here). A cut-out that appears or goes has nothing
+    // to glide from or to.
+    if (!fromSpot_ || !targetSpot_) {
+        fromSpot_ = shownSpot_ = targetSpot_;
+        fromRadius_ = shownRadius_ = targetRadius_;
     }
     card_->raise();
     if (fade_->state() != QAbstractAnimation::Running) dim_ = kSpotlightDimming;
