@@ -108,11 +108,14 @@ public:
         environment.remove("VELTRANA_LOCAL_MODEL_URL");
         environment.remove("VELTRANA_HOSTED");
         if (hosted) environment.insert("VELTRANA_HOSTED", QString());
-        // This user has seen the tour: its first-launch prompt would cover the window.
-        QDir().mkpath(home.filePath("config/Veltrana"));
-        QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
-        if (!settings.exists() && settings.open(QIODevice::WriteOnly))
-            settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+        // This user has seen the tour: its first-launch prompt would cover the
+        // window (a hosted start shows none and must leave the folder empty).
+        if (!hosted) {
+            QDir().mkpath(home.filePath("config/Veltrana"));
+            QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
+            if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+                settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+        }
     }
     ~Program() {
         for (auto& process : processes) {

@@ -87,6 +87,12 @@ TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     environment.insert("LANG", "zh_CN.UTF-8");
     environment.remove("LC_ALL");
     environment.remove("VELTRANA_LOCAL_MODEL_URL");
+    // This user has seen the tour: its first-start prompt would cover the window.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Veltrana")));
+    QFile seen(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
+    ASSERT_TRUE(seen.open(QIODevice::WriteOnly));
+    seen.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+    seen.close();
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(VELTRANA_EXECUTABLE, {});

@@ -422,16 +422,15 @@ TEST(EditorMenuBar, UndoRedoAndDeleteGoToTheFieldBeingEditedOrTheDocument) {
         {"a sheet: delete", [](MenuFixture&, AppState& s) { s.setShowExportSheet(true); }, Command::remove,
          typed, typed, 4},
         {"the tour: undo",
-         [](MenuFixture& f, AppState& s) {
+         [](MenuFixture&, AppState& s) {
+             // The tour's overlay holds the focus while it shows.
              s.setTourStage(InteractiveTourStage::prompt());
-             f.focus(f.button);
          },
          Command::undo, typed, typed, 4},
         {"the tour: redo",
-         [](MenuFixture& f, AppState& s) {
+         [](MenuFixture&, AppState& s) {
              s.undo();
              s.setTourStage(InteractiveTourStage::prompt());
-             f.focus(f.button);
          },
          Command::redo, typed, typed, 3},
         {"a project load: delete",
