@@ -58,9 +58,10 @@ void AppState::detectContoursInAllSteps() {
                   [candidate](std::optional<NormalizedRect> rect) { return fitContour(candidate, rect); });
     };
     run.finish = [this](const BatchRunTotals& totals) {
-        setStatusBanner(localizedString(StringTable::App,
-                                        "全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框",
-                                        {QString::number(totals.counted), QString::number(totals.steps)}));
+        setStatusBanner(
+            localizedCountString(StringTable::App, "全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框",
+                                 static_cast<int>(totals.steps),
+                                 {QString::number(totals.counted), QString::number(totals.steps)}));
     };
     startBatchRun(std::move(run));
 }

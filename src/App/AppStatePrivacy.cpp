@@ -44,9 +44,9 @@ AppState::BatchStepApply mergeFound(std::vector<RedactionRegion> regions) {
 // privacy check that skipped them must not read as a clean result.
 void warnOfUncheckedSteps(AppState& state, const AppState::BatchRunTotals& totals) {
     if (totals.unchecked == 0) return;
-    state.setLastErrorMessage(localizedString(StringTable::App,
-                                              "有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查",
-                                              {number(totals.unchecked)}));
+    state.setLastErrorMessage(
+        localizedCountString(StringTable::App, "有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查",
+                             static_cast<int>(totals.unchecked), {number(totals.unchecked)}));
 }
 
 QString recognitionFailureMessage(const std::exception_ptr& failure) {
@@ -185,8 +185,9 @@ void AppState::scanAllStepsForSensitiveText() {
                                             "已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）",
                                             {number(totals.affectedSteps), number(totals.counted)}));
         } else {
-            setStatusBanner(localizedString(StringTable::App, "全篇 %1 步未发现新的邮箱 / 手机号 / API Key",
-                                            {number(totals.checked)}));
+            setStatusBanner(localizedCountString(StringTable::App,
+                                                 "全篇 %1 步未发现新的邮箱 / 手机号 / API Key",
+                                                 static_cast<int>(totals.checked), {number(totals.checked)}));
         }
         warnOfUncheckedSteps(*this, totals);
     };
@@ -208,9 +209,10 @@ void AppState::redactTextInAllSteps(const QString& text, RedactionStyle style) {
     };
     run.finish = [this, keyword](const BatchRunTotals& totals) {
         if (totals.counted > 0) {
-            setStatusBanner(localizedString(StringTable::App,
-                                            "已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）",
-                                            {number(totals.affectedSteps), keyword, number(totals.counted)}));
+            setStatusBanner(localizedCountString(
+                StringTable::App, "已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）",
+                static_cast<int>(totals.affectedSteps),
+                {number(totals.affectedSteps), keyword, number(totals.counted)}));
         } else {
             setStatusBanner(localizedString(StringTable::App, "其他步骤未发现文字「%1」", {keyword}));
         }
@@ -300,8 +302,8 @@ void AppState::setAllRedactionStyles(RedactionStyle style) {
     });
     renderCache_->documentDidChange(document_.steps);
     schedulePersist();
-    setStatusBanner(localizedString(StringTable::App, "已将全篇 %1 处打码统一切换为「%2」",
-                                    {number(changed), displayName(style)}));
+    setStatusBanner(localizedCountString(StringTable::App, "已将全篇 %1 处打码统一切换为「%2」",
+                                         static_cast<int>(changed), {number(changed), displayName(style)}));
 }
 
 void AppState::clearAutomaticRedactions() {

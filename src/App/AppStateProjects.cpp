@@ -204,8 +204,8 @@ void AppState::rescueUnpersistedScreenshots() {
 
 void AppState::reportLostScreenshots(std::int64_t lost) {
     if (lost > 0)
-        setLastErrorMessage(localizedString(StringTable::App, "有 %1 张截图未能保存到磁盘，已无法恢复。",
-                                            {QString::number(lost)}));
+        setLastErrorMessage(localizedCountString(StringTable::App, "有 %1 张截图未能保存到磁盘，已无法恢复。",
+                                                 static_cast<int>(lost), {QString::number(lost)}));
 }
 
 // ---- Opening a project ---------------------------------------------------------------
@@ -291,8 +291,9 @@ void AppState::installLoadedProject(const std::shared_ptr<ProjectLoad>& load, Tu
     if (load->imageSteps.empty()) return finishProjectLoad(load);
 
     setProjectLoadingProgress(0.35);
-    setProjectLoadingDetail(localizedString(StringTable::App, "正在渲染首页高清画面（共 %1 步）…",
-                                            {QString::number(document_.steps.size())}));
+    setProjectLoadingDetail(localizedCountString(StringTable::App, "正在渲染首页高清画面（共 %1 步）…",
+                                                 static_cast<int>(document_.steps.size()),
+                                                 {QString::number(document_.steps.size())}));
     const QPointer<AppState> self(this);
     const auto afterSettle = [self, load] {
         if (!self || load->task->isCancelled()) return load->end();
@@ -336,8 +337,9 @@ void AppState::makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, 
 void AppState::finishProjectLoad(const std::shared_ptr<ProjectLoad>& load) {
     setProjectLoadingProgress(1.0);
     setIsLoadingProject(false);
-    setStatusBanner(localizedString(StringTable::App, "已打开工程「%1」（共 %2 步）",
-                                    {document_.title, QString::number(document_.steps.size())}));
+    setStatusBanner(localizedCountString(StringTable::App, "已打开工程「%1」（共 %2 步）",
+                                         static_cast<int>(document_.steps.size()),
+                                         {document_.title, QString::number(document_.steps.size())}));
     refreshProjectLibrary();
     std::vector<QUuid> remaining;
     for (std::size_t i = kMaxNeighbourThumbnails + 1; i < load->imageSteps.size(); ++i)

@@ -303,8 +303,9 @@ void AppState::stopRecording() {
     showMainWindow();
     if (!document_.steps.empty()) {
         if (!selectedStepID_) setSelectedStepID(document_.steps.front().id);
-        setStatusBanner(localizedString(StringTable::App, "录制完成，共捕获 %1 个步骤",
-                                        {QString::number(document_.steps.size())}));
+        setStatusBanner(localizedCountString(StringTable::App, "录制完成，共捕获 %1 个步骤",
+                                             static_cast<int>(document_.steps.size()),
+                                             {QString::number(document_.steps.size())}));
     } else {
         setStatusBanner(std::nullopt);
     }
@@ -552,9 +553,9 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
 
     if (run->scanFailed) {
         ++failedScanCount_;
-        setLastErrorMessage(localizedString(StringTable::App,
-                                            "有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码",
-                                            {QString::number(failedScanCount_)}));
+        setLastErrorMessage(
+            localizedCountString(StringTable::App, "有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码",
+                                 static_cast<int>(failedScanCount_), {QString::number(failedScanCount_)}));
     }
     if (!written) {
         renderCache_->markImageUnpersisted(run->stepID);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -61,12 +62,18 @@ const Catalogue& catalogue(StringTable table, CopyLanguage language) {
 
 const char* stringTablePrefix(StringTable table) {
     switch (table) {
-        case StringTable::Models: return "models";
-        case StringTable::Capture: return "capture";
-        case StringTable::StepCopy: return "stepcopy";
-        case StringTable::Export: return "export";
-        case StringTable::App: return "app";
-        case StringTable::UI: return "ui";
+        case StringTable::Models:
+            return "models";
+        case StringTable::Capture:
+            return "capture";
+        case StringTable::StepCopy:
+            return "stepcopy";
+        case StringTable::Export:
+            return "export";
+        case StringTable::App:
+            return "app";
+        case StringTable::UI:
+            return "ui";
     }
     return "models";
 }
@@ -85,21 +92,23 @@ void setInterfaceLanguageOverride(std::optional<CopyLanguage> language) {
     overrideLanguage() = language;
 }
 
-QString localizedString(StringTable table, const char* sourceText) {
+namespace {
+
+// n < 0: a text without a count.
+QString translated(StringTable table, const char* sourceText, int n) {
     const CopyLanguage language = currentInterfaceLanguage();
     if (language != CopyLanguage::zhHans) {
         for (const auto& translator : catalogue(table, language)) {
-            const QString translated = translator->translate(stringTablePrefix(table), sourceText);
-            if (!translated.isEmpty()) return translated;
+            const QString text = translator->translate(stringTablePrefix(table), sourceText, nullptr, n);
+            if (!text.isEmpty()) return text;
         }
     }
     return QString::fromUtf8(sourceText);
 }
 
-QString localizedString(StringTable table, const char* sourceText, std::initializer_list<QString> values) {
-    QString text = localizedString(table, sourceText);
-    // Placeholders are replaced in one pass, so an inserted value that itself
-    // contains "%2" is never expanded again.
+// Placeholders are replaced in one pass, so an inserted value that itself
+// contains "%2" is never expanded again.
+QString withValues(const QString& text, std::initializer_list<QString> values) {
     QString result;
     result.reserve(text.size());
     const std::vector<QString> args(values);
@@ -115,6 +124,21 @@ QString localizedString(StringTable table, const char* sourceText, std::initiali
         result += text[i];
     }
     return result;
+}
+
+}  // namespace
+
+QString localizedString(StringTable table, const char* sourceText) {
+    return translated(table, sourceText, -1);
+}
+
+QString localizedString(StringTable table, const char* sourceText, std::initializer_list<QString> values) {
+    return withValues(translated(table, sourceText, -1), values);
+}
+
+QString localizedCountString(StringTable table, const char* sourceText, int count,
+                             std::initializer_list<QString> values) {
+    return withValues(translated(table, sourceText, std::max(0, count)), values);
 }
 
 }  // namespace veltrana

@@ -29,8 +29,13 @@ QString localizedString(StringTable table, const char* sourceText);
 
 // The same for a text with inserted values: the key holds %1, %2, ... and the
 // translation places them.
-QString localizedString(StringTable table, const char* sourceText,
-                        std::initializer_list<QString> values);
+QString localizedString(StringTable table, const char* sourceText, std::initializer_list<QString> values);
+
+// The same for a text that counts something: `count` picks the translation's
+// plural form in a language that has them ("1 step", "2 steps"); the key is
+// the Chinese text as for any other.
+QString localizedCountString(StringTable table, const char* sourceText, int count,
+                             std::initializer_list<QString> values);
 
 // The current interface language: the override when one is set, else the
 // system's first preferred language mapped with fromLocaleIdentifier.

@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>%2 sensible Angaben in %1 Schritten automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>In %1 Schritten wurden keine neuen E-Mail-Adressen, Telefonnummern oder API Keys gefunden</translation>
+        <translation>
+            <numerusform>In %1 Schritt wurden keine neuen E-Mail-Adressen, Telefonnummern oder API Keys gefunden</numerusform>
+            <numerusform>In %1 Schritten wurden keine neuen E-Mail-Adressen, Telefonnummern oder API Keys gefunden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>Auf den Screenshots von %1 Schritten wurde die Texterkennung nicht abgeschlossen; diese Schritte wurden nicht geprüft</translation>
+        <translation>
+            <numerusform>Auf dem Screenshot von %1 Schritt wurde die Texterkennung nicht abgeschlossen; dieser Schritt wurde nicht geprüft</numerusform>
+            <numerusform>Auf den Screenshots von %1 Schritten wurde die Texterkennung nicht abgeschlossen; diese Schritte wurden nicht geprüft</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>Alle Schritte werden nach „%1“ durchsucht, Schritt %2 von %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>„%2“ in %1 Schritten automatisch unkenntlich gemacht (insgesamt %3 · Strg+Z zum Rückgängigmachen)</translation>
+        <translation>
+            <numerusform>„%2“ in %1 Schritt automatisch unkenntlich gemacht (insgesamt %3 · Strg+Z zum Rückgängigmachen)</numerusform>
+            <numerusform>„%2“ in %1 Schritten automatisch unkenntlich gemacht (insgesamt %3 · Strg+Z zum Rückgängigmachen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>Alle Schwärzungen nutzen bereits den Stil „%1“</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>Alle %1 Schwärzungen auf „%2“ umgestellt</translation>
+        <translation>
+            <numerusform>%1 Schwärzung auf „%2“ umgestellt</numerusform>
+            <numerusform>Alle %1 Schwärzungen auf „%2“ umgestellt</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>Redacted %2 sensitive items in %1 steps (Ctrl+Z to undo)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>No new email addresses, phone numbers or API keys found in %1 steps</translation>
+        <translation>
+            <numerusform>No new email addresses, phone numbers or API keys found in %1 step</numerusform>
+            <numerusform>No new email addresses, phone numbers or API keys found in %1 steps</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>Text recognition did not finish on the screenshots of %1 steps; those steps were not checked</translation>
+        <translation>
+            <numerusform>Text recognition did not finish on the screenshot of %1 step; that step was not checked</numerusform>
+            <numerusform>Text recognition did not finish on the screenshots of %1 steps; those steps were not checked</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>Searching all steps for “%1”, step %2 of %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>Redacted “%2” in %1 steps (%3 in total · Ctrl+Z to undo)</translation>
+        <translation>
+            <numerusform>Redacted “%2” in %1 step (%3 in total · Ctrl+Z to undo)</numerusform>
+            <numerusform>Redacted “%2” in %1 steps (%3 in total · Ctrl+Z to undo)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>All redactions already use the “%1” style</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>Switched all %1 redactions to “%2”</translation>
+        <translation>
+            <numerusform>Switched %1 redaction to “%2”</numerusform>
+            <numerusform>Switched all %1 redactions to “%2”</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>Se ocultaron automáticamente %2 datos sensibles en %1 pasos (Ctrl+Z para deshacer)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>No se encontraron correos, teléfonos ni API Keys nuevos en %1 pasos</translation>
+        <translation>
+            <numerusform>No se encontraron correos, teléfonos ni API Keys nuevos en %1 paso</numerusform>
+            <numerusform>No se encontraron correos, teléfonos ni API Keys nuevos en %1 pasos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>El reconocimiento de texto no terminó en las capturas de %1 pasos; esos pasos no se revisaron</translation>
+        <translation>
+            <numerusform>El reconocimiento de texto no terminó en la captura de %1 paso; ese paso no se revisó</numerusform>
+            <numerusform>El reconocimiento de texto no terminó en las capturas de %1 pasos; esos pasos no se revisaron</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>Buscando «%1» en todos los pasos, paso %2 de %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>Se ocultó automáticamente «%2» en %1 pasos (%3 en total · Ctrl+Z para deshacer)</translation>
+        <translation>
+            <numerusform>Se ocultó automáticamente «%2» en %1 paso (%3 en total · Ctrl+Z para deshacer)</numerusform>
+            <numerusform>Se ocultó automáticamente «%2» en %1 pasos (%3 en total · Ctrl+Z para deshacer)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>Todas las ocultaciones ya usan el estilo «%1»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>Se cambiaron las %1 ocultaciones a «%2»</translation>
+        <translation>
+            <numerusform>Se cambió %1 ocultación a «%2»</numerusform>
+            <numerusform>Se cambiaron las %1 ocultaciones a «%2»</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>%2 informations sensibles masquées automatiquement dans %1 étapes (Ctrl+Z pour annuler)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>Aucune nouvelle adresse e-mail, aucun numéro de téléphone ni API Key dans les %1 étapes</translation>
+        <translation>
+            <numerusform>Aucune nouvelle adresse e-mail, aucun numéro de téléphone ni API Key dans %1 étape</numerusform>
+            <numerusform>Aucune nouvelle adresse e-mail, aucun numéro de téléphone ni API Key dans les %1 étapes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>La reconnaissance du texte n’a pas abouti sur les captures de %1 étapes ; ces étapes n’ont pas été vérifiées</translation>
+        <translation>
+            <numerusform>La reconnaissance du texte n’a pas abouti sur la capture de %1 étape ; cette étape n’a pas été vérifiée</numerusform>
+            <numerusform>La reconnaissance du texte n’a pas abouti sur les captures de %1 étapes ; ces étapes n’ont pas été vérifiées</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>Recherche de « %1 » dans toutes les étapes, étape %2 sur %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>« %2 » masqué automatiquement dans %1 étapes (%3 au total · Ctrl+Z pour annuler)</translation>
+        <translation>
+            <numerusform>« %2 » masqué automatiquement dans %1 étape (%3 au total · Ctrl+Z pour annuler)</numerusform>
+            <numerusform>« %2 » masqué automatiquement dans %1 étapes (%3 au total · Ctrl+Z pour annuler)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>Tous les masques utilisent déjà le style « %1 »</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>Les %1 masques ont tous été passés en « %2 »</translation>
+        <translation>
+            <numerusform>%1 masque passé en « %2 »</numerusform>
+            <numerusform>Les %1 masques ont tous été passés en « %2 »</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>%2 dati sensibili oscurati automaticamente in %1 passaggi (Ctrl+Z per annullare)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>Nessun nuovo indirizzo e-mail, numero di telefono o API Key trovato in %1 passaggi</translation>
+        <translation>
+            <numerusform>Nessun nuovo indirizzo e-mail, numero di telefono o API Key trovato in %1 passaggio</numerusform>
+            <numerusform>Nessun nuovo indirizzo e-mail, numero di telefono o API Key trovato in %1 passaggi</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>Il riconoscimento del testo non è terminato sulle schermate di %1 passaggi; quei passaggi non sono stati controllati</translation>
+        <translation>
+            <numerusform>Il riconoscimento del testo non è terminato sulla schermata di %1 passaggio; quel passaggio non è stato controllato</numerusform>
+            <numerusform>Il riconoscimento del testo non è terminato sulle schermate di %1 passaggi; quei passaggi non sono stati controllati</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>Ricerca di «%1» in tutti i passaggi, passaggio %2 di %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>«%2» oscurato automaticamente in %1 passaggi (%3 in totale · Ctrl+Z per annullare)</translation>
+        <translation>
+            <numerusform>«%2» oscurato automaticamente in %1 passaggio (%3 in totale · Ctrl+Z per annullare)</numerusform>
+            <numerusform>«%2» oscurato automaticamente in %1 passaggi (%3 in totale · Ctrl+Z per annullare)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>Tutti gli oscuramenti usano già lo stile «%1»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>Tutti i %1 oscuramenti sono passati a «%2»</translation>
+        <translation>
+            <numerusform>%1 oscuramento è passato a «%2»</numerusform>
+            <numerusform>Tutti i %1 oscuramenti sono passati a «%2»</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

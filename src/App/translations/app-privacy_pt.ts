@@ -11,21 +11,30 @@
         <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
         <translation>%2 dados sensíveis ocultados automaticamente em %1 passos (Ctrl+Z para desfazer)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
-        <translation>Nenhum novo e-mail, telefone ou API Key encontrado em %1 passos</translation>
+        <translation>
+            <numerusform>Nenhum novo e-mail, telefone ou API Key encontrado em %1 passo</numerusform>
+            <numerusform>Nenhum novo e-mail, telefone ou API Key encontrado em %1 passos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未经检查</source>
-        <translation>O reconhecimento de texto não terminou nas capturas de %1 passos; esses passos não foram verificados</translation>
+        <translation>
+            <numerusform>O reconhecimento de texto não terminou na captura de %1 passo; esse passo não foi verificado</numerusform>
+            <numerusform>O reconhecimento de texto não terminou nas capturas de %1 passos; esses passos não foram verificados</numerusform>
+        </translation>
     </message>
     <message>
         <source>全篇搜索「%1」%2 / %3 步…</source>
         <translation>A procurar “%1” em todos os passos, passo %2 de %3…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已在 %1 个步骤中自动打码「%2」（共 %3 处 · Ctrl+Z 可撤销）</source>
-        <translation>“%2” ocultado automaticamente em %1 passos (%3 no total · Ctrl+Z para desfazer)</translation>
+        <translation>
+            <numerusform>“%2” ocultado automaticamente em %1 passo (%3 no total · Ctrl+Z para desfazer)</numerusform>
+            <numerusform>“%2” ocultado automaticamente em %1 passos (%3 no total · Ctrl+Z para desfazer)</numerusform>
+        </translation>
     </message>
     <message>
         <source>其他步骤未发现文字「%1」</source>
@@ -71,9 +80,12 @@
         <source>全篇打码已是「%1」样式</source>
         <translation>Todas as ocultações já usam o estilo “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已将全篇 %1 处打码统一切换为「%2」</source>
-        <translation>As %1 ocultações passaram todas para “%2”</translation>
+        <translation>
+            <numerusform>%1 ocultação passou para “%2”</numerusform>
+            <numerusform>As %1 ocultações passaram todas para “%2”</numerusform>
+        </translation>
     </message>
     <message>
         <source>已批量清除全篇 %1 处自动打码（保留手动与密码框打码，可 Ctrl+Z 撤销）</source>

@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Klicks werden aufgezeichnet · Strg+Umschalt+R beendet, Strg+Umschalt+P pausiert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Aufzeichnung beendet: %1 Schritte erfasst</translation>
+        <translation>
+            <numerusform>Aufzeichnung beendet: %1 Schritt erfasst</numerusform>
+            <numerusform>Aufzeichnung beendet: %1 Schritte erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 geschwärzt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>Die Texterkennung ist auf den Screenshots von %1 Schritten fehlgeschlagen; diese Schritte wurden nicht automatisch geschwärzt</translation>
+        <translation>
+            <numerusform>Die Texterkennung ist auf dem Screenshot von %1 Schritt fehlgeschlagen; dieser Schritt wurde nicht automatisch geschwärzt</numerusform>
+            <numerusform>Die Texterkennung ist auf den Screenshots von %1 Schritten fehlgeschlagen; diese Schritte wurden nicht automatisch geschwärzt</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

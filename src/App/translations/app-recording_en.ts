@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Recording clicks · Press Ctrl+Shift+R to finish, Ctrl+Shift+P to pause</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Recording finished: %1 steps captured</translation>
+        <translation>
+            <numerusform>Recording finished: %1 step captured</numerusform>
+            <numerusform>Recording finished: %1 steps captured</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 redacted</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>Text recognition failed on the screenshots of %1 steps; these steps were not redacted automatically</translation>
+        <translation>
+            <numerusform>Text recognition failed on the screenshot of %1 step; this step was not redacted automatically</numerusform>
+            <numerusform>Text recognition failed on the screenshots of %1 steps; these steps were not redacted automatically</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Grabando clics · Pulsa Ctrl+Mayús+R para terminar, Ctrl+Mayús+P para pausar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Grabación terminada: %1 pasos capturados</translation>
+        <translation>
+            <numerusform>Grabación terminada: %1 paso capturado</numerusform>
+            <numerusform>Grabación terminada: %1 pasos capturados</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 ocultos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>El reconocimiento de texto falló en las capturas de %1 pasos; esos pasos no se ocultaron automáticamente</translation>
+        <translation>
+            <numerusform>El reconocimiento de texto falló en la captura de %1 paso; ese paso no se ocultó automáticamente</numerusform>
+            <numerusform>El reconocimiento de texto falló en las capturas de %1 pasos; esos pasos no se ocultaron automáticamente</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

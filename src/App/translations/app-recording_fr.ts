@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Enregistrement des clics · Ctrl+Maj+R pour terminer, Ctrl+Maj+P pour mettre en pause</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Enregistrement terminé : %1 étapes capturées</translation>
+        <translation>
+            <numerusform>Enregistrement terminé : %1 étape capturée</numerusform>
+            <numerusform>Enregistrement terminé : %1 étapes capturées</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 masquées</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>La reconnaissance de texte a échoué sur les captures de %1 étapes ; ces étapes n'ont pas été masquées automatiquement</translation>
+        <translation>
+            <numerusform>La reconnaissance de texte a échoué sur la capture de %1 étape ; cette étape n'a pas été masquée automatiquement</numerusform>
+            <numerusform>La reconnaissance de texte a échoué sur les captures de %1 étapes ; ces étapes n'ont pas été masquées automatiquement</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

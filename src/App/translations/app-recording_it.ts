@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Registrazione dei clic · Premi Ctrl+Maiusc+R per terminare, Ctrl+Maiusc+P per mettere in pausa</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Registrazione terminata: %1 passaggi acquisiti</translation>
+        <translation>
+            <numerusform>Registrazione terminata: %1 passaggio acquisito</numerusform>
+            <numerusform>Registrazione terminata: %1 passaggi acquisiti</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 oscurati</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>Il riconoscimento del testo non è riuscito sugli screenshot di %1 passaggi; questi passaggi non sono stati oscurati automaticamente</translation>
+        <translation>
+            <numerusform>Il riconoscimento del testo non è riuscito sullo screenshot di %1 passaggio; questo passaggio non è stato oscurato automaticamente</numerusform>
+            <numerusform>Il riconoscimento del testo non è riuscito sugli screenshot di %1 passaggi; questi passaggi non sono stati oscurati automaticamente</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,12 @@
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>
         <translation>Gravando cliques · Pressione Ctrl+Shift+R para concluir, Ctrl+Shift+P para pausar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>录制完成，共捕获 %1 个步骤</source>
-        <translation>Gravação concluída: %1 passos capturados</translation>
+        <translation>
+            <numerusform>Gravação concluída: %1 passo capturado</numerusform>
+            <numerusform>Gravação concluída: %1 passos capturados</numerusform>
+        </translation>
     </message>
     <message>
         <source>已暂停记录</source>
@@ -35,9 +38,12 @@
         <source> · 已打码 %1 处</source>
         <translation> · %1 ocultados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
-        <translation>O reconhecimento de texto falhou nas capturas de %1 passos; esses passos não foram ocultados automaticamente</translation>
+        <translation>
+            <numerusform>O reconhecimento de texto falhou na captura de %1 passo; esse passo não foi ocultado automaticamente</numerusform>
+            <numerusform>O reconhecimento de texto falhou nas capturas de %1 passos; esses passos não foram ocultados automaticamente</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

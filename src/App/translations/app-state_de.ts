@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>Neues leeres Tutorial erstellt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>%1 Bildschirmfotos konnten nicht gespeichert werden und sind verloren.</translation>
+        <translation>
+            <numerusform>%1 Bildschirmfoto konnte nicht gespeichert werden und ist verloren.</numerusform>
+            <numerusform>%1 Bildschirmfotos konnten nicht gespeichert werden und sind verloren.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Schrittliste wird gelesen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Erste Seite wird in hoher Auflösung gerendert (%1 Schritte)…</translation>
+        <translation>
+            <numerusform>Erste Seite wird in hoher Auflösung gerendert (%1 Schritt)…</numerusform>
+            <numerusform>Erste Seite wird in hoher Auflösung gerendert (%1 Schritte)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Vorschaubild %1 / %2 wird erstellt…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Projekt „%1“ geöffnet (%2 Schritte)</translation>
+        <translation>
+            <numerusform>Projekt „%1“ geöffnet (%2 Schritt)</numerusform>
+            <numerusform>Projekt „%1“ geöffnet (%2 Schritte)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

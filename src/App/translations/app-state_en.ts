@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>New blank tutorial created</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>%1 screenshots could not be saved to disk and are lost.</translation>
+        <translation>
+            <numerusform>%1 screenshot could not be saved to disk and is lost.</numerusform>
+            <numerusform>%1 screenshots could not be saved to disk and are lost.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Reading the step list…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Rendering the first page in high resolution (%1 steps)…</translation>
+        <translation>
+            <numerusform>Rendering the first page in high resolution (%1 step)…</numerusform>
+            <numerusform>Rendering the first page in high resolution (%1 steps)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Generating thumbnail %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Opened project “%1” (%2 steps)</translation>
+        <translation>
+            <numerusform>Opened project “%1” (%2 step)</numerusform>
+            <numerusform>Opened project “%1” (%2 steps)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>Nuevo tutorial en blanco creado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>No se pudieron guardar %1 capturas en el disco y se han perdido.</translation>
+        <translation>
+            <numerusform>No se pudo guardar %1 captura en el disco y se ha perdido.</numerusform>
+            <numerusform>No se pudieron guardar %1 capturas en el disco y se han perdido.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Leyendo la lista de pasos…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Renderizando la primera página en alta resolución (%1 pasos)…</translation>
+        <translation>
+            <numerusform>Renderizando la primera página en alta resolución (%1 paso)…</numerusform>
+            <numerusform>Renderizando la primera página en alta resolución (%1 pasos)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Generando miniatura %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Proyecto «%1» abierto (%2 pasos)</translation>
+        <translation>
+            <numerusform>Proyecto «%1» abierto (%2 paso)</numerusform>
+            <numerusform>Proyecto «%1» abierto (%2 pasos)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

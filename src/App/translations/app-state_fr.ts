@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>Nouveau tutoriel vide créé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>%1 captures d’écran n’ont pas pu être enregistrées et sont perdues.</translation>
+        <translation>
+            <numerusform>%1 capture d’écran n’a pas pu être enregistrée et est perdue.</numerusform>
+            <numerusform>%1 captures d’écran n’ont pas pu être enregistrées et sont perdues.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Lecture de la liste des étapes…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Rendu de la première page en haute résolution (%1 étapes)…</translation>
+        <translation>
+            <numerusform>Rendu de la première page en haute résolution (%1 étape)…</numerusform>
+            <numerusform>Rendu de la première page en haute résolution (%1 étapes)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Création de la miniature %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Projet « %1 » ouvert (%2 étapes)</translation>
+        <translation>
+            <numerusform>Projet « %1 » ouvert (%2 étape)</numerusform>
+            <numerusform>Projet « %1 » ouvert (%2 étapes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

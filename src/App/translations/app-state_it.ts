@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>Nuovo tutorial vuoto creato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>%1 screenshot non sono stati salvati su disco e sono persi.</translation>
+        <translation>
+            <numerusform>%1 screenshot non è stato salvato su disco ed è perso.</numerusform>
+            <numerusform>%1 screenshot non sono stati salvati su disco e sono persi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Lettura dell’elenco dei passaggi…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Rendering della prima pagina ad alta risoluzione (%1 passaggi)…</translation>
+        <translation>
+            <numerusform>Rendering della prima pagina ad alta risoluzione (%1 passaggio)…</numerusform>
+            <numerusform>Rendering della prima pagina ad alta risoluzione (%1 passaggi)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Creazione miniatura %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Progetto «%1» aperto (%2 passaggi)</translation>
+        <translation>
+            <numerusform>Progetto «%1» aperto (%2 passaggio)</numerusform>
+            <numerusform>Progetto «%1» aperto (%2 passaggi)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

@@ -39,9 +39,12 @@
         <source>已新建空白教程</source>
         <translation>Novo tutorial em branco criado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>有 %1 张截图未能保存到磁盘，已无法恢复。</source>
-        <translation>%1 capturas não puderam ser salvas no disco e foram perdidas.</translation>
+        <translation>
+            <numerusform>%1 captura não pôde ser salva no disco e foi perdida.</numerusform>
+            <numerusform>%1 capturas não puderam ser salvas no disco e foram perdidas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在打开工程…</source>
@@ -51,17 +54,23 @@
         <source>正在读取步骤清单…</source>
         <translation>Lendo a lista de passos…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>正在渲染首页高清画面（共 %1 步）…</source>
-        <translation>Renderizando a primeira página em alta resolução (%1 passos)…</translation>
+        <translation>
+            <numerusform>Renderizando a primeira página em alta resolução (%1 passo)…</numerusform>
+            <numerusform>Renderizando a primeira página em alta resolução (%1 passos)…</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在生成缩略图 %1 / %2…</source>
         <translation>Gerando miniatura %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>Projeto “%1” aberto (%2 passos)</translation>
+        <translation>
+            <numerusform>Projeto “%1” aberto (%2 passo)</numerusform>
+            <numerusform>Projeto “%1” aberto (%2 passos)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>

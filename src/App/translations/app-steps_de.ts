@@ -31,9 +31,12 @@
         <source>正在识别按钮轮廓 %1 / %2 步…</source>
         <translation>Schaltflächenumrisse werden erkannt: Schritt %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框</source>
-        <translation>Umrisserkennung abgeschlossen: Schaltflächenumriss in %1 / %2 Schritten angepasst</translation>
+        <translation>
+            <numerusform>Umrisserkennung abgeschlossen: Schaltflächenumriss in %1 / %2 Schritt angepasst</numerusform>
+            <numerusform>Umrisserkennung abgeschlossen: Schaltflächenumriss in %1 / %2 Schritten angepasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>

@@ -31,9 +31,12 @@
         <source>正在识别按钮轮廓 %1 / %2 步…</source>
         <translation>Detecting button outlines: step %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框</source>
-        <translation>Button outline detection finished: fitted the button outline in %1 / %2 steps</translation>
+        <translation>
+            <numerusform>Button outline detection finished: fitted the button outline in %1 / %2 step</numerusform>
+            <numerusform>Button outline detection finished: fitted the button outline in %1 / %2 steps</numerusform>
+        </translation>
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>

@@ -31,9 +31,12 @@
         <source>正在识别按钮轮廓 %1 / %2 步…</source>
         <translation>Detectando contornos de botones: paso %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框</source>
-        <translation>Detección de contornos completada: contorno del botón ajustado en %1 / %2 pasos</translation>
+        <translation>
+            <numerusform>Detección de contornos completada: contorno del botón ajustado en %1 / %2 paso</numerusform>
+            <numerusform>Detección de contornos completada: contorno del botón ajustado en %1 / %2 pasos</numerusform>
+        </translation>
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>

@@ -31,9 +31,12 @@
         <source>正在识别按钮轮廓 %1 / %2 步…</source>
         <translation>Rilevamento dei contorni dei pulsanti: passaggio %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框</source>
-        <translation>Rilevamento dei contorni completato: contorno del pulsante adattato in %1 / %2 passaggi</translation>
+        <translation>
+            <numerusform>Rilevamento dei contorni completato: contorno del pulsante adattato in %1 / %2 passaggio</numerusform>
+            <numerusform>Rilevamento dei contorni completato: contorno del pulsante adattato in %1 / %2 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>

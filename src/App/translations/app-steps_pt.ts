@@ -31,9 +31,12 @@
         <source>正在识别按钮轮廓 %1 / %2 步…</source>
         <translation>Detectando contornos de botões: etapa %1 / %2…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框</source>
-        <translation>Detecção de contornos concluída: contorno do botão ajustado em %1 / %2 etapas</translation>
+        <translation>
+            <numerusform>Detecção de contornos concluída: contorno do botão ajustado em %1 / %2 etapa</numerusform>
+            <numerusform>Detecção de contornos concluída: contorno do botão ajustado em %1 / %2 etapas</numerusform>
+        </translation>
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>

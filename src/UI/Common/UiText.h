@@ -30,4 +30,9 @@ inline QString uiText(const char* sourceText, std::initializer_list<QString> val
     return localizedString(StringTable::UI, sourceText, values);
 }
 
+// A text that counts something, in the plural form `count` asks for.
+inline QString uiCountText(const char* sourceText, int count, std::initializer_list<QString> values) {
+    return localizedCountString(StringTable::UI, sourceText, count, values);
+}
+
 }  // namespace veltrana

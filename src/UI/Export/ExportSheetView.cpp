@@ -423,7 +423,8 @@ QString ExportSheetView::formatSymbol(ExportFormat format) {
 }
 
 QString ExportSheetView::exportScopeCaption() const {
-    return uiText("将导出全部 %1 个步骤", {QString::number(state_.document().steps.size())});
+    return uiCountText("将导出全部 %1 个步骤", static_cast<int>(state_.document().steps.size()),
+                       {QString::number(state_.document().steps.size())});
 }
 
 ExportSheetView::ResultArea ExportSheetView::resultArea() const {

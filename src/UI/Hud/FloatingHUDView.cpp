@@ -256,7 +256,8 @@ void FloatingHUDView::refreshTexts() {
 void FloatingHUDView::refresh() {
     const bool recording = state_.recordingState() == RecordingState::recording;
     dot_->set(dotColor(), displayedScale_);
-    countLabel_->setText(uiText("%1 步", {QString::number(state_.document().steps.size())}));
+    countLabel_->setText(uiCountText("%1 步", static_cast<int>(state_.document().steps.size()),
+                                     {QString::number(state_.document().steps.size())}));
     statusLabel_->setText(singleLinePlainText(statusLine(state_)));
     statusLabel_->update();
     undo_->setEnabled(state_.canRemoveLastStep());

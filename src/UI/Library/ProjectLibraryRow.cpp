@@ -279,7 +279,8 @@ bool ProjectLibraryRow::isShowingDuplicateSpinner() const {
 }
 
 QString ProjectLibraryRow::stepCountText() const {
-    return uiText("%1 个步骤", {QString::number(summary_.stepCount)});
+    return uiCountText("%1 个步骤", static_cast<int>(summary_.stepCount),
+                       {QString::number(summary_.stepCount)});
 }
 
 QString ProjectLibraryRow::updatedText() const {

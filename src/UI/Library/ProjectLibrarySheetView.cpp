@@ -365,8 +365,8 @@ QString ProjectLibrarySheetView::deleteTitle(const ProjectSummary& project) {
 }
 
 QString ProjectLibrarySheetView::deleteMessage(const ProjectSummary& project) {
-    return uiText("共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。",
-                  {QString::number(project.stepCount)});
+    return uiCountText("共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。",
+                       static_cast<int>(project.stepCount), {QString::number(project.stepCount)});
 }
 
 void ProjectLibrarySheetView::askDeleteProjectAction(const ProjectSummary& project) {

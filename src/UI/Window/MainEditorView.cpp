@@ -141,7 +141,7 @@ void MainEditorView::refreshTitle() {
     title_->setText(document.title);
     title_->setToolTip(document.title);
     const auto count = static_cast<qlonglong>(document.steps.size());
-    subtitle_->setText(count > 0 ? uiText("共 %1 步", {QString::number(count)})
+    subtitle_->setText(count > 0 ? uiCountText("共 %1 步", static_cast<int>(count), {QString::number(count)})
                                  : uiText("本地离线图文教程工具"));
     toolbar_->titleSlot()->setAccessibleName(title_->text());
     toolbar_->titleSlot()->setAccessibleDescription(subtitle_->text());

@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Anleitung exportieren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>Alle %1 Schritte werden exportiert</translation>
+        <translation>
+            <numerusform>%1 Schritt wird exportiert</numerusform>
+            <numerusform>Alle %1 Schritte werden exportiert</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

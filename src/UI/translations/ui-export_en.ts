@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Export Tutorial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>All %1 steps will be exported</translation>
+        <translation>
+            <numerusform>%1 step will be exported</numerusform>
+            <numerusform>All %1 steps will be exported</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Exportar tutorial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>Se exportarán los %1 pasos</translation>
+        <translation>
+            <numerusform>Se exportará %1 paso</numerusform>
+            <numerusform>Se exportarán los %1 pasos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Exporter le tutoriel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>Les %1 étapes seront exportées</translation>
+        <translation>
+            <numerusform>%1 étape sera exportée</numerusform>
+            <numerusform>Les %1 étapes seront exportées</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

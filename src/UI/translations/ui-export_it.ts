@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Esporta tutorial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>Verranno esportati tutti i %1 passaggi</translation>
+        <translation>
+            <numerusform>Verrà esportato %1 passaggio</numerusform>
+            <numerusform>Verranno esportati tutti i %1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

@@ -7,9 +7,12 @@
         <source>导出图文教程</source>
         <translation>Exportar tutorial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>将导出全部 %1 个步骤</source>
-        <translation>Todos os %1 passos serão exportados</translation>
+        <translation>
+            <numerusform>%1 passo será exportado</numerusform>
+            <numerusform>Todos os %1 passos serão exportados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · 100% 本地离线渲染，隐私打码不可逆烧录</source>

@@ -3,9 +3,12 @@
 <TS version="2.1" language="de">
 <context>
     <name>ui</name>
-    <message>
+    <message numerus="yes">
         <source>%1 步</source>
-        <translation>%1 Schritte</translation>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
     </message>
     <message>
         <source>撤销上一步</source>

@@ -3,9 +3,12 @@
 <TS version="2.1" language="en">
 <context>
     <name>ui</name>
-    <message>
+    <message numerus="yes">
         <source>%1 步</source>
-        <translation>%1 steps</translation>
+        <translation>
+            <numerusform>%1 step</numerusform>
+            <numerusform>%1 steps</numerusform>
+        </translation>
     </message>
     <message>
         <source>撤销上一步</source>

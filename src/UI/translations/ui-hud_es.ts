@@ -3,9 +3,12 @@
 <TS version="2.1" language="es">
 <context>
     <name>ui</name>
-    <message>
+    <message numerus="yes">
         <source>%1 步</source>
-        <translation>%1 pasos</translation>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
     </message>
     <message>
         <source>撤销上一步</source>

@@ -3,9 +3,12 @@
 <TS version="2.1" language="fr">
 <context>
     <name>ui</name>
-    <message>
+    <message numerus="yes">
         <source>%1 步</source>
-        <translation>%1 étapes</translation>
+        <translation>
+            <numerusform>%1 étape</numerusform>
+            <numerusform>%1 étapes</numerusform>
+        </translation>
     </message>
     <message>
         <source>撤销上一步</source>

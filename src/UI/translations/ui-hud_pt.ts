@@ -3,9 +3,12 @@
 <TS version="2.1" language="pt">
 <context>
     <name>ui</name>
-    <message>
+    <message numerus="yes">
         <source>%1 步</source>
-        <translation>%1 passos</translation>
+        <translation>
+            <numerusform>%1 passo</numerusform>
+            <numerusform>%1 passos</numerusform>
+        </translation>
     </message>
     <message>
         <source>撤销上一步</source>

@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Geöffnet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 Schritte</translation>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>Projekt „%1“ löschen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>Alle %1 Schritte und sämtliche Screenshots kommen in den Papierkorb und lassen sich dort wiederherstellen.</translation>
+        <translation>
+            <numerusform>%1 Schritt und sämtliche Screenshots kommen in den Papierkorb und lassen sich dort wiederherstellen.</numerusform>
+            <numerusform>Alle %1 Schritte und sämtliche Screenshots kommen in den Papierkorb und lassen sich dort wiederherstellen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

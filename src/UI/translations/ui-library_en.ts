@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Open Now</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 steps</translation>
+        <translation>
+            <numerusform>%1 step</numerusform>
+            <numerusform>%1 steps</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>Delete the project “%1”?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>All %1 steps and every screenshot will be moved to the Trash, where you can restore them.</translation>
+        <translation>
+            <numerusform>%1 step and every screenshot will be moved to the Trash, where you can restore them.</numerusform>
+            <numerusform>All %1 steps and every screenshot will be moved to the Trash, where you can restore them.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Abierto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 pasos</translation>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>¿Eliminar el proyecto «%1»?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>Los %1 pasos y todas las capturas se moverán a la papelera, desde donde podrá restaurarlos.</translation>
+        <translation>
+            <numerusform>%1 paso y todas las capturas se moverán a la papelera, desde donde podrá restaurarlos.</numerusform>
+            <numerusform>Los %1 pasos y todas las capturas se moverán a la papelera, desde donde podrá restaurarlos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

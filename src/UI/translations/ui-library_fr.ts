@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Ouvert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 étapes</translation>
+        <translation>
+            <numerusform>%1 étape</numerusform>
+            <numerusform>%1 étapes</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>Supprimer le projet « %1 » ?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>Les %1 étapes et toutes les captures seront placées dans la corbeille, d'où vous pourrez les restaurer.</translation>
+        <translation>
+            <numerusform>%1 étape et toutes les captures seront placées dans la corbeille, d'où vous pourrez les restaurer.</numerusform>
+            <numerusform>Les %1 étapes et toutes les captures seront placées dans la corbeille, d'où vous pourrez les restaurer.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

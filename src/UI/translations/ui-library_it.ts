@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Aperto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 passaggi</translation>
+        <translation>
+            <numerusform>%1 passaggio</numerusform>
+            <numerusform>%1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>Eliminare il progetto «%1»?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>Tutti i %1 passaggi e ogni screenshot verranno spostati nel cestino, da cui potrai ripristinarli.</translation>
+        <translation>
+            <numerusform>%1 passaggio e ogni screenshot verranno spostati nel cestino, da cui potrai ripristinarli.</numerusform>
+            <numerusform>Tutti i %1 passaggi e ogni screenshot verranno spostati nel cestino, da cui potrai ripristinarli.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

@@ -27,9 +27,12 @@
         <source>当前打开</source>
         <translation>Aberto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 个步骤</source>
-        <translation>%1 etapas</translation>
+        <translation>
+            <numerusform>%1 etapa</numerusform>
+            <numerusform>%1 etapas</numerusform>
+        </translation>
     </message>
     <message>
         <source>更新于 %1</source>
@@ -55,9 +58,12 @@
         <source>删除工程「%1」？</source>
         <translation>Excluir o projeto “%1”?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
-        <translation>As %1 etapas e todas as capturas serão movidas para a lixeira, onde poderão ser restauradas.</translation>
+        <translation>
+            <numerusform>%1 etapa e todas as capturas serão movidas para a lixeira, onde poderão ser restauradas.</numerusform>
+            <numerusform>As %1 etapas e todas as capturas serão movidas para a lixeira, onde poderão ser restauradas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>移到回收站</source>

@@ -39,9 +39,12 @@
         <source>载入进度</source>
         <translation>Progression du chargement</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 步</source>
-        <translation>%1 étapes</translation>
+        <translation>
+            <numerusform>%1 étape</numerusform>
+            <numerusform>%1 étapes</numerusform>
+        </translation>
     </message>
     <message>
         <source>本地离线图文教程工具</source>

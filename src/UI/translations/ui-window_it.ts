@@ -39,9 +39,12 @@
         <source>载入进度</source>
         <translation>Avanzamento del caricamento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 步</source>
-        <translation>%1 passaggi</translation>
+        <translation>
+            <numerusform>%1 passaggio</numerusform>
+            <numerusform>%1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>本地离线图文教程工具</source>

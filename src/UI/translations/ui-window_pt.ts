@@ -39,9 +39,12 @@
         <source>载入进度</source>
         <translation>Progresso do carregamento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>共 %1 步</source>
-        <translation>%1 etapas</translation>
+        <translation>
+            <numerusform>%1 etapa</numerusform>
+            <numerusform>%1 etapas</numerusform>
+        </translation>
     </message>
     <message>
         <source>本地离线图文教程工具</source>

@@ -19,21 +19,25 @@ struct LanguageScope {
     ~LanguageScope() { setInterfaceLanguageOverride(std::nullopt); }
 };
 
-// source -> translation of one .ts file.
-std::map<QString, QString> readCatalogue(const QString& path) {
+// source -> translation of one .ts file: one form, or for a text that counts
+// something its plural forms in the language's order (singular first).
+std::map<QString, QStringList> readCatalogue(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    std::map<QString, QString> messages;
+    std::map<QString, QStringList> messages;
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == u"name") {
             EXPECT_EQ(xml.readElementText(), "ui") << path.toStdString();
         }
+        if (xml.name() == u"message") numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         if (xml.name() == u"source") source = xml.readElementText();
-        if (xml.name() == u"translation") messages[source] = xml.readElementText();
+        if (xml.name() == u"translation" && !numerus) messages[source] = {xml.readElementText()};
+        if (xml.name() == u"numerusform") messages[source].append(xml.readElementText());
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
@@ -60,11 +64,20 @@ TEST(UiText, EveryAreaIsTranslatedIntoEveryLanguageAndLoaded) {
             if (firstSources.empty()) firstSources = sources;
             EXPECT_EQ(sources, firstSources);
             LanguageScope scope(language);
-            for (const auto& [source, translation] : messages) {
-                EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
-                // Placeholders survive translation.
-                EXPECT_EQ(translation.contains("%1"), source.contains("%1")) << source.toStdString();
-                EXPECT_EQ(uiText(source.toUtf8().constData()), translation) << source.toStdString();
+            for (const auto& [source, forms] : messages) {
+                ASSERT_FALSE(forms.isEmpty()) << source.toStdString();
+                const QByteArray key = source.toUtf8();
+                for (const QString& translation : forms) {
+                    EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
+                    // Placeholders survive translation.
+                    EXPECT_EQ(translation.contains("%1"), source.contains("%1")) << source.toStdString();
+                }
+                if (forms.size() == 1) {
+                    EXPECT_EQ(uiText(key.constData()), forms.front()) << source.toStdString();
+                } else {
+                    EXPECT_EQ(uiCountText(key.constData(), 1, {}), forms.front()) << source.toStdString();
+                    EXPECT_EQ(uiCountText(key.constData(), 7, {}), forms.back()) << source.toStdString();
+                }
             }
         }
     }
@@ -82,6 +95,26 @@ TEST(UiText, SourceTextInSimplifiedChineseAndPlaceholdersPlaced) {
     EXPECT_EQ(uiText("全部改为「%1」", {QStringLiteral("%1")}), QStringLiteral("Change All to “%1”"));
     // A text missing from the table shows its source.
     EXPECT_EQ(uiText("没有这条文本"), QStringLiteral("没有这条文本"));
+}
+
+TEST(UiText, CountedTextsTakeTheLanguagesPluralForm) {
+    struct Case {
+        CopyLanguage language;
+        int count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {CopyLanguage::zhHans, 1, "1 步"},   {CopyLanguage::en, 1, "1 step"},
+        {CopyLanguage::en, 0, "0 steps"},    {CopyLanguage::en, 2, "2 steps"},
+        {CopyLanguage::fr, 0, "0 étape"},    {CopyLanguage::fr, 2, "2 étapes"},
+        {CopyLanguage::de, 1, "1 Schritt"},  {CopyLanguage::de, 21, "21 Schritte"},
+        {CopyLanguage::ja, 1, "1 ステップ"}, {CopyLanguage::ja, 5, "5 ステップ"},
+    };
+    for (const Case& c : cases) {
+        LanguageScope scope(c.language);
+        EXPECT_EQ(uiCountText("%1 步", c.count, {QString::number(c.count)}), QString::fromUtf8(c.expected))
+            << rawValue(c.language).toStdString() << " " << c.count;
+    }
 }
 
 }  // namespace

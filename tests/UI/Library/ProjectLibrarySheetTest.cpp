@@ -172,7 +172,7 @@ TEST(ProjectLibrarySheet, ProjectsNewestFirstWithCountsAndLocalTimesInChineseAnd
         ProjectLibraryRow* gamma = l.row(c);
         if (language == CopyLanguage::en) {
             EXPECT_EQ(gamma->stepCountText(), "3 steps");
-            EXPECT_EQ(l.row(a)->stepCountText(), "1 steps");
+            EXPECT_EQ(l.row(a)->stepCountText(), "1 step");
             const int hour12 = local.time().hour() % 12 == 0 ? 12 : local.time().hour() % 12;
             EXPECT_TRUE(gamma->updatedText().startsWith("Updated ")) << gamma->updatedText().toStdString();
             EXPECT_TRUE(gamma->updatedText().contains(QString::number(hour12) + minutes));
