@@ -75,11 +75,16 @@ struct ThreadEngine {
 
 thread_local bool tlsIsRecognitionWorker = false;
 
+// Set when the program ends: no engine is made any more.
+std::atomic<bool> programEnding{false};
+
 // This thread's engine for dataPath, made on first use and kept.
 tesseract::TessBaseAPI& threadEngine(const std::string& dataPath) {
     thread_local ThreadEngine engine;
     if (engine.api && engine.dataPath == dataPath) return *engine.api;
     engine.api.reset();
+    if (programEnding.load())
+        throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, "The program is ending");
     limitOpenMpToOneThread();
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg",    "load_punc_dawg",
@@ -106,8 +111,10 @@ QThreadPool& recognitionPool() {
 }
 
 void waitForRecognitionWork() {
-    constexpr int kExitWaitMs = 10000;
-    recognitionPool().waitForDone(kExitWaitMs);
+    // Engines not yet begun are no longer made; one being made (a second or
+    // two) and the lines being read are waited for.
+    programEnding.store(true);
+    recognitionPool().waitForDone();
 }
 
 QThreadPool* makeRecognitionPool() {
