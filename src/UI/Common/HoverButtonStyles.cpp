@@ -113,9 +113,11 @@ bool HoverButtonBody::event(QEvent* event) {
 void HoverButtonBody::syncAccessibleName() {
     // The text names the button; without one, the tooltip does. A name the
     // caller set stays.
+    if (ownAccessibleName_ && accessibleName() != ownName_) ownAccessibleName_ = false;  // set since
     if (!accessibleName().isEmpty() && !ownAccessibleName_) return;
     const QString name = text().isEmpty() ? toolTip() : QString();
     ownAccessibleName_ = !name.isEmpty();
+    ownName_ = name;
     setAccessibleName(name);
 }
 

@@ -132,6 +132,7 @@ private:
     bool pointerInside_ = false;
     bool hovered_ = false;
     bool ownAccessibleName_ = false;
+    QString ownName_;  // the name this button gave itself
 };
 
 class IconHitButtonBody final : public HoverButtonBody {

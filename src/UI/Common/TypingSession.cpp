@@ -38,6 +38,22 @@ void TypingSession::refresh() {
     setFieldText(text.value_or(QString()));
 }
 
+void TypingSession::restart() {
+    if (!field_ || hasPreedit_) return;
+    const bool focused = field_->hasFocus();
+    inSession_ = false;
+    edits_ = 0;
+    sessionTarget_.reset();
+    std::optional<QString> text;
+    if (target_ && target_->read) text = target_->read();
+    setFieldText(text.value_or(QString()));
+    // The caret after the restored text, where the next keystroke goes.
+    if (auto* line = qobject_cast<QLineEdit*>(field_)) line->end(false);
+    if (auto* edit = qobject_cast<QTextEdit*>(field_)) edit->moveCursor(QTextCursor::End);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field_)) plain->moveCursor(QTextCursor::End);
+    if (focused) beginSession();
+}
+
 QString TypingSession::fieldText() const {
     if (auto* line = qobject_cast<QLineEdit*>(field_)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(field_)) return text->toPlainText();
@@ -73,6 +89,8 @@ void TypingSession::endSession() {
 }
 
 void TypingSession::userEdited() {
+    // An input method's composition is not text yet: it is written once committed.
+    if (hasPreedit_) return;
     if (!inSession_) {
         // An edit without the focus (a drop, an accessibility action): a
         // session of its own.

@@ -49,6 +49,11 @@ public:
     void setTarget(std::optional<Target> target);
     // Shows the target's text unless the user is typing.
     void refresh();
+    // The document changed under the field (an undo or redo, a replaced
+    // document): the running session ends, the field shows the target's text
+    // even while it has the focus (not during a pre-edit), and a field that
+    // keeps the focus starts a new session with its next edit.
+    void restart();
 
     bool isInSession() const { return inSession_; }
     bool hasPreedit() const { return hasPreedit_; }

@@ -282,4 +282,24 @@ FullHitActionButtonBody* actionButton(const QString& symbol, const QString& text
     return button;
 }
 
+FullHitActionButtonBody* destructiveActionButton(const QString& symbol, const QString& text,
+                                                 QWidget* parent) {
+    FullHitActionButtonBody* button = actionButton(symbol, text, false, parent);
+    // The style draws its plain text and symbol in the palette's text colour.
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::WindowText, semanticColor(SemanticColor::Red, pal));
+    button->setPalette(pal);
+    return button;
+}
+
+void retireWidgets(std::vector<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+        widget->hide();
+        if (QWidget* parent = widget->parentWidget(); parent && parent->layout())
+            parent->layout()->removeWidget(widget);
+        widget->deleteLater();
+    }
+    widgets.clear();
+}
+
 }  // namespace veltrana

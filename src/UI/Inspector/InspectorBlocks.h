@@ -137,5 +137,11 @@ private:
 // A full-width action button with a symbol and a text.
 FullHitActionButtonBody* actionButton(const QString& symbol, const QString& text, bool prominent,
                                       QWidget* parent);
+// The same, plain, with its symbol and text in red (deleting actions).
+FullHitActionButtonBody* destructiveActionButton(const QString& symbol, const QString& text, QWidget* parent);
+
+// Rows of a list that is rebuilt on each refresh: the old rows are hidden at
+// once and deleted later (a row may be the sender of the click that led here).
+void retireWidgets(std::vector<QWidget*>& widgets);
 
 }  // namespace veltrana

@@ -5,10 +5,14 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
+#include "UI/Inspector/ArrowsPanel.h"
 #include "UI/Inspector/ContourPanel.h"
 #include "UI/Inspector/InspectorBlocks.h"
+#include "UI/Inspector/RedactionPanel.h"
 #include "UI/Inspector/StepOverviewPanel.h"
+#include "UI/Inspector/TextNotePanel.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -27,18 +31,6 @@ namespace veltrana {
 
 namespace {
 
-// A panel whose content is still to come: an empty column.
-class EmptyPanel final : public InspectorPanel {
-public:
-    explicit EmptyPanel(QWidget* parent) : InspectorPanel(parent) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-    }
-    void refresh(const TutorialStep&) override {}
-};
-
-// The scroll area's content: as wide as the viewport whatever its controls
-// would like (a long translated label is squeezed, never scrolled sideways).
 // A one-line label that ends in "…" when the text is wider than the label.
 class ElidedLabel final : public QLabel {
 public:
@@ -55,6 +47,8 @@ protected:
     }
 };
 
+// The scroll area's content: as wide as the viewport whatever its controls
+// would like (a long translated label is squeezed, never scrolled sideways).
 class ContentColumn final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -253,10 +247,11 @@ StepInspectorView::StepInspectorView(AppState& state, QWidget* parent) : QWidget
     pages_->addWidget(stepPane_);
 
     // Every field inspectorContext and the panels read.
-    for (auto signal : {&AppState::documentChanged, &AppState::selectedStepIDChanged,
-                        &AppState::canvasModeChanged, &AppState::selectedTextNoteIDChanged,
-                        &AppState::selectedRedactionIDChanged, &AppState::isContourSelectedChanged,
-                        &AppState::isProcessingStepChanged, &AppState::isPolishingCopyChanged})
+    for (auto signal :
+         {&AppState::documentChanged, &AppState::selectedStepIDChanged, &AppState::canvasModeChanged,
+          &AppState::selectedTextNoteIDChanged, &AppState::selectedRedactionIDChanged,
+          &AppState::isContourSelectedChanged, &AppState::isProcessingStepChanged,
+          &AppState::isBatchRedactingChanged, &AppState::isPolishingCopyChanged})
         connect(&state_, signal, this, &StepInspectorView::refresh);
     refresh();
 }
@@ -374,21 +369,23 @@ void StepInspectorView::refreshHeader(const InspectorContext& context, const Tut
     reset_->setVisible(context.kind == InspectorContext::Kind::stepOverview && !step.isTextOnly());
 }
 
-InspectorPanel* StepInspectorView::makePanel(PanelKind kind, const TutorialStep& step,
-                                             const InspectorContext&) {
+InspectorPanel* StepInspectorView::makePanel(PanelKind kind, const TutorialStep&,
+                                             const InspectorContext& context) {
     switch (kind) {
         case PanelKind::stepOverview:
             return new StepOverviewPanel(*this, state_);
         case PanelKind::contour:
             return new ContourPanel(state_);
-        case PanelKind::textOnlyStepCard:
-        case PanelKind::textNote:
         case PanelKind::redaction:
+            return new RedactionPanel(state_);
+        case PanelKind::textNote:
+            return new TextNotePanel(state_, context.textNoteID);
         case PanelKind::arrows:
-            break;
+            return new ArrowsPanel(state_);
+        case PanelKind::textOnlyStepCard:
+            return new TextOnlyStepInspectorCard(state_);
     }
-    (void)step;
-    return new EmptyPanel(nullptr);
+    return new StepOverviewPanel(*this, state_);
 }
 
 void StepInspectorView::replacePanel(PanelKind kind, const InspectorContext& context,
@@ -407,6 +404,12 @@ void StepInspectorView::replacePanel(PanelKind kind, const InspectorContext& con
     panel->setObjectName(panelName(kind));
     column->addWidget(panel);
     column->addStretch(1);
+    // Taking away the focused field would hand the keyboard to the next field
+    // of the window (Ctrl+Z would then undo in a title nobody typed into): the
+    // inspector itself keeps it.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && scroll_->widget() && scroll_->widget()->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     if (QWidget* previous = scroll_->takeWidget()) {
         previous->hide();
         previous->deleteLater();

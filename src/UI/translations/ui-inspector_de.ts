@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Eingeklappt</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Im Rahmen erkannter Text: „%1“</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Art der Schwärzung</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Auf das ganze Tutorial anwenden</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>„%1“ in allen Schritten schwärzen</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Nach Text suchen: findet „%1“ in allen Schritten und schwärzt es, auch an anderer Stelle</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Diese Position in allen Schritten schwärzen</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Wendet diese Schwärzung an derselben Stelle aller Schritte an (für Avatare, Seitenleisten, feste Ecken)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Diese Schwärzung löschen</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Ziehen Sie im Bildschirmfoto einen Rahmen auf, um zu schwärzen; danach hier mit einem Klick auf das ganze Tutorial anwenden.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Sensible Texte in diesem Schritt finden (E-Mail / Telefon / Schlüssel)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>Alle Schwärzungen dieses Schritts (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Notiztext eingeben…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Farbstil</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Ziehen Sie im Bildschirmfoto, um einen hervorgehobenen Pfeil mit weißem Rand zu zeichnen, der auf jedem Hintergrund sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Pfeile in diesem Schritt (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Pfeil #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>Dies ist eine reine Textkarte: Titel und Text bearbeiten Sie oben auf der Arbeitsfläche; beim Export wird sie automatisch gesetzt.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Diese Textkarte löschen</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Collapsed</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Text found in the box: “%1”</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Mask style</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Apply to the whole tutorial</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>Mask “%1” in every step</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Search by text: finds “%1” in every step and masks it, wherever it moved</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Mask this position in every step</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Applies this mask at the same position on every step’s screen (for avatars, sidebars, fixed corners)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Delete this mask</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Press and drag on the screenshot to draw a mask; then apply it to the whole tutorial here in one click.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Find sensitive text in this step (email / phone / keys)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>All masks in this step (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Note text</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Enter the note text…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Colour style</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Press and drag on the screenshot to draw a highlighted arrow with a white edge that stays visible on any background.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Arrows in this step (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Arrow #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>This is a text-only card: edit its title and text at the top of the canvas; it is laid out automatically on export.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Delete this text card</translation>
+    </message>
 </context>
 </TS>

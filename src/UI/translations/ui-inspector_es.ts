@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Contraído</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Seleccionado: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Texto reconocido en el recuadro: «%1»</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Estilo de ocultación</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Aplicar a todo el tutorial</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>Ocultar «%1» en todos los pasos</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Buscar por texto: encuentra «%1» en todos los pasos y lo oculta, aunque cambie de lugar</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Ocultar esta posición en todos los pasos</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Aplica esta ocultación en la misma posición de la pantalla de cada paso (avatares, barras laterales, esquinas fijas)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Eliminar esta ocultación</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Mantén pulsado y arrastra sobre la captura para dibujar una ocultación; luego aplícala aquí a todo el tutorial con un clic.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Detectar texto sensible en este paso (correo / teléfono / claves)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>Todas las ocultaciones de este paso (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Texto de la nota</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Escribe el texto…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Estilo de color</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Mantén pulsado y arrastra sobre la captura para dibujar una flecha resaltada con borde blanco que se ve sobre cualquier fondo.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Flechas de este paso (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Flecha #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>Esta es una tarjeta solo de texto: edita su título y texto en la parte superior del lienzo; se maqueta automáticamente al exportar.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Eliminar esta tarjeta de texto</translation>
+    </message>
 </context>
 </TS>

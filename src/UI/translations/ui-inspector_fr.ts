@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Replié</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Texte reconnu dans le cadre : « %1 »</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Style de masquage</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Appliquer à tout le tutoriel</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>Masquer « %1 » dans toutes les étapes</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Recherche par texte : trouve « %1 » dans toutes les étapes et le masque, même déplacé</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Masquer cette position dans toutes les étapes</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Applique ce masque au même endroit de l’écran de chaque étape (avatars, barres latérales, coins fixes)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Supprimer ce masque</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Faites glisser sur la capture pour tracer un masque, puis appliquez-le ici à tout le tutoriel en un clic.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Détecter le texte sensible de cette étape (e-mail / téléphone / clés)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>Tous les masques de cette étape (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Texte de la bulle</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Saisissez le texte…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Faites glisser sur la capture pour tracer une flèche mise en évidence, bordée de blanc pour rester visible.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Flèches de cette étape (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Flèche n° %1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>Ceci est une carte de texte seul : modifiez son titre et son texte en haut du canevas ; la mise en page est automatique à l’export.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Supprimer cette carte de texte</translation>
+    </message>
 </context>
 </TS>

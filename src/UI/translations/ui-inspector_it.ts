@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Compresso</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Selezionato: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Testo riconosciuto nel riquadro: «%1»</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Stile di oscuramento</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Applica a tutto il tutorial</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>Oscura «%1» in tutti i passaggi</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Cerca per testo: trova «%1» in tutti i passaggi e lo oscura, anche se si è spostato</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Oscura questa posizione in tutti i passaggi</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Applica questo oscuramento nella stessa posizione dello schermo di ogni passaggio (avatar, barre laterali, angoli fissi)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Elimina questo oscuramento</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Tieni premuto e trascina sullo screenshot per disegnare un oscuramento; poi applicalo qui a tutto il tutorial con un clic.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Rileva testo sensibile in questo passaggio (e-mail / telefono / chiavi)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>Tutti gli oscuramenti di questo passaggio (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Testo della nota</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Inserisci il testo…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Stile colore</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Tieni premuto e trascina sullo screenshot per disegnare una freccia evidenziata con bordo bianco, visibile su ogni sfondo.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Frecce di questo passaggio (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Freccia #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>Questa è una scheda di solo testo: modificane titolo e testo in cima all’area di lavoro; viene impaginata automaticamente all’esportazione.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Elimina questa scheda di testo</translation>
+    </message>
 </context>
 </TS>

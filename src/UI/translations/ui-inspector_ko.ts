@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>접힘</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>선택됨: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>상자 안 인식된 텍스트: “%1”</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>가림 스타일</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>튜토리얼 전체에 적용</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>모든 단계에서 “%1” 가리기</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>텍스트로 찾기: 모든 단계에서 “%1”을 찾아 가립니다. 위치가 바뀌어도 인식합니다</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>같은 위치를 모든 단계에서 가리기</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>모든 단계 화면의 같은 위치에 이 가림을 적용합니다(아바타, 사이드바, 고정된 모서리에 적합)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>이 가림 상자 삭제</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>스크린샷에서 누른 채 끌어 가림 상자를 그린 뒤, 여기서 한 번에 전체에 적용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>이 단계의 민감한 텍스트 자동 인식(이메일 / 전화 / 키)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>이 단계의 모든 가림(%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>말풍선 내용</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>주석 텍스트 입력…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>색상 스타일</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>글자 크기</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>스크린샷에서 누른 채 끌면 흰 테두리로 잘 보이는 강조 화살표를 그릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>이 단계의 화살표(%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>화살표 #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>텍스트 전용 설명 카드입니다. 캔버스 상단에서 제목과 본문을 바로 편집할 수 있으며, 내보낼 때 자동으로 배치됩니다.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>이 설명 카드 삭제</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,121 @@
         <source>已收起</source>
         <translation>Recolhido</translation>
     </message>
+    <message>
+        <source>已选中：%1</source>
+        <translation>Selecionado: %1</translation>
+    </message>
+    <message>
+        <source>框内识别到文字：「%1」</source>
+        <translation>Texto reconhecido na caixa: “%1”</translation>
+    </message>
+    <message>
+        <source>打码样式</source>
+        <translation>Estilo de ocultação</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>应用到整篇教程</source>
+        <translation>Aplicar a todo o tutorial</translation>
+    </message>
+    <message>
+        <source>全篇遮挡文字「%1」</source>
+        <translation>Ocultar “%1” em todas as etapas</translation>
+    </message>
+    <message>
+        <source>按文字内容查找：在所有步骤中找出「%1」并打码，换了位置也能识别</source>
+        <translation>Procurar por texto: encontra “%1” em todas as etapas e oculta-o, mesmo noutra posição</translation>
+    </message>
+    <message>
+        <source>按固定坐标遮挡全篇</source>
+        <translation>Ocultar esta posição em todas as etapas</translation>
+    </message>
+    <message>
+        <source>在所有步骤屏幕的相同坐标位置套用此遮罩（适合头像、侧边栏、固定角落）</source>
+        <translation>Aplica esta ocultação na mesma posição do ecrã de cada etapa (avatares, barras laterais, cantos fixos)</translation>
+    </message>
+    <message>
+        <source>删除此打码框</source>
+        <translation>Eliminar esta ocultação</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽即可画出打码框；画完后可在此一键应用到全篇。</source>
+        <translation>Prima e arraste na captura para desenhar uma ocultação; depois aplique-a aqui a todo o tutorial com um clique.</translation>
+    </message>
+    <message>
+        <source>自动识别本步敏感词（邮箱 / 手机 / 密钥）</source>
+        <translation>Detetar texto sensível nesta etapa (e-mail / telefone / chaves)</translation>
+    </message>
+    <message>
+        <source>本步全部打码（%1）</source>
+        <translation>Todas as ocultações desta etapa (%1)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>气泡内容</source>
+        <translation>Texto da nota</translation>
+    </message>
+    <message>
+        <source>输入标注文字…</source>
+        <translation>Escreva o texto…</translation>
+    </message>
+    <message>
+        <source>配色风格</source>
+        <translation>Estilo de cor</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Atual</translation>
+    </message>
+    <message>
+        <source>字号大小</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>复制一份</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>在左侧截图上按住拖拽，即可拉出带白边防遮挡的高亮指引箭头。</source>
+        <translation>Prima e arraste na captura para desenhar uma seta destacada com contorno branco, visível em qualquer fundo.</translation>
+    </message>
+    <message>
+        <source>本步箭头（%1）</source>
+        <translation>Setas desta etapa (%1)</translation>
+    </message>
+    <message>
+        <source>指引箭头 #%1</source>
+        <translation>Seta #%1</translation>
+    </message>
+    <message>
+        <source>这是一张纯文字说明卡片，可在画布顶部直接编辑标题与正文内容，导出时自动排版。</source>
+        <translation>Este é um cartão só de texto: edite o título e o texto no topo da tela; é paginado automaticamente ao exportar.</translation>
+    </message>
+    <message>
+        <source>删除此说明卡片</source>
+        <translation>Eliminar este cartão de texto</translation>
+    </message>
 </context>
 </TS>
