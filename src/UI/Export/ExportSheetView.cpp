@@ -1,5 +1,7 @@
 #include "UI/Export/ExportSheetView.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
 #include "ExportEngine/ExportOptions.h"
@@ -43,13 +45,6 @@ bool hasTheme(ExportFormat format) {
     return format == ExportFormat::xiaohongshuLongImage || format == ExportFormat::xiaohongshuCards3x4;
 }
 
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -81,25 +76,6 @@ QLabel* symbolLabel(const QString& symbol, int size, const QColor& color, qreal 
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
-
-// A rounded rectangle filled with one colour.
-class RoundedPanel final : public QWidget {
-public:
-    RoundedPanel(double radius, QColor fill) : radius_(radius), fill_(fill) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
-    }
-
-private:
-    double radius_;
-    QColor fill_;
-};
 
 // The segmented control's track; its segments are its children.
 class ThemePicker final : public QWidget {

@@ -1,5 +1,7 @@
 #include "UI/Library/ProjectLibraryRow.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "Models/Localization.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/PlainText.h"
@@ -7,6 +9,7 @@
 #include "UI/Common/UiText.h"
 #include "UI/Library/AsyncProjectThumbnailView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
@@ -16,13 +19,6 @@
 namespace veltrana {
 
 namespace {
-
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 QLocale interfaceLocale() {
     switch (currentInterfaceLanguage()) {
@@ -88,10 +84,11 @@ private:
 
 // "当前打开": accent text on the accent at 12 % in a capsule (drawn here:
 // a style sheet per row would cost more than the rest of the row).
-class CapsuleBadge final : public QLabel {
+class CapsuleBadge final : public CapsuleLabel {
 public:
-    CapsuleBadge(const QString& text, QWidget* parent) : QLabel(text, parent) {
-        setTextFormat(Qt::PlainText);
+    CapsuleBadge(const QString& text, QWidget* parent)
+        : CapsuleLabel(withOpacity(semanticColor(SemanticColor::Accent, parent->palette()), 0.12), parent) {
+        setText(text);
         setContentsMargins(6, 2, 6, 2);
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, semanticColor(SemanticColor::Accent, palette()));
@@ -99,16 +96,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withOpacity(semanticColor(SemanticColor::Accent, palette()), 0.12));
-            const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-            painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-        }
-        QLabel::paintEvent(event);
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange)
+            setFill(withOpacity(semanticColor(SemanticColor::Accent, palette()), 0.12));
+        CapsuleLabel::changeEvent(event);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "UI/Library/ProjectLibrarySheetView.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "App/AppState.h"
 #include "Platform/Desktop/FileManager.h"
 #include "UI/Common/HoverButtonStyles.h"
@@ -34,13 +36,6 @@ namespace {
 constexpr int kPreviewMargin = 120;
 // How many rows are made in one turn of the event loop.
 constexpr int kRowsPerTurn = 30;
-
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -1,5 +1,7 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
 #include "Platform/Clipboard/Clipboard.h"
@@ -30,13 +32,6 @@
 namespace veltrana {
 
 namespace {
-
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

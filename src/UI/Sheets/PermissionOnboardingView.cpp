@@ -1,5 +1,7 @@
 #include "UI/Sheets/PermissionOnboardingView.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "App/PermissionManager.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
@@ -22,13 +24,6 @@ namespace {
 constexpr int kSheetWidth = 600;
 
 // Text styles, in logical pixels.
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = false) {
     auto* label = new QLabel(text);
     label->setFont(font);
@@ -46,70 +41,23 @@ QPixmap symbolPixmap(const QString& symbol, int size, const QColor& color, qreal
     return pixmap;
 }
 
-// A rounded rectangle with a fill and an optional 1-pixel border inside its edge.
-class RoundedPanel final : public QWidget {
-public:
-    RoundedPanel(double radius, QColor fill, QColor border = Qt::transparent)
-        : radius_(radius), fill_(fill), border_(border) {
-        setAttribute(Qt::WA_StyledBackground, false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
-        if (border_.alpha() > 0) {
-            painter.setPen(QPen(border_, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_ - 0.5,
-                                    radius_ - 0.5);
-        }
-    }
-
-private:
-    double radius_;
-    QColor fill_;
-    QColor border_;
-};
-
 // A text on a filled capsule.
-class PillLabel final : public QLabel {
+class PillLabel final : public CapsuleLabel {
 public:
     PillLabel(const QString& text, const QFont& font, const QColor& color, const QColor& fill)
-        : QLabel(text), fill_(fill) {
+        : CapsuleLabel(fill) {
+        setText(text);
         setFont(font);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, color);
-        setPalette(palette);
         setContentsMargins(10, 5, 10, 5);
         setAlignment(Qt::AlignCenter);
+        setColors(color, fill);
     }
     void setColors(const QColor& color, const QColor& fill) {
         QPalette palette = this->palette();
         palette.setColor(QPalette::WindowText, color);
         setPalette(palette);
-        fill_ = fill;
-        update();
+        setFill(fill);
     }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(fill_);
-            const double radius = height() / 2.0;
-            painter.drawRoundedRect(QRectF(rect()), radius, radius);
-        }
-        QLabel::paintEvent(event);
-    }
-
-private:
-    QColor fill_;
 };
 
 }  // namespace

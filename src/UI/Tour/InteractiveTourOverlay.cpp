@@ -1,5 +1,7 @@
 #include "UI/Tour/InteractiveTourOverlay.h"
 
+#include "UI/Common/PaintedShapes.h"
+
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "App/TourAnchorRegistry.h"
@@ -83,53 +85,13 @@ void paintSoftShadow(QPainter& painter, const QRectF& rect, double cornerRadius,
 
 }  // namespace
 
-// A label on a capsule (the step counter and the shortcut hint).
-class CapsuleLabel final : public QLabel {
-public:
-    CapsuleLabel(QWidget* parent, QColor fill, int padX, int padY) : QLabel(parent), fill_(fill) {
-        setTextFormat(Qt::PlainText);
-        setContentsMargins(padX, padY, padX, padY);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setFill(QColor fill) {
-        fill_ = fill;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill_);
-        const QRectF r = QRectF(rect());
-        painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        painter.end();
-        QLabel::paintEvent(event);
-    }
-
-private:
-    QColor fill_;
-};
-
-// A rounded box with a tinted fill (the permission notice and warning).
-class TintedBox final : public QWidget {
-public:
-    TintedBox(QWidget* parent, QColor fill, double radius) : QWidget(parent), fill_(fill), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
-    }
-
-private:
-    QColor fill_;
-    double radius_;
-};
+// A capsule label that lets clicks through, with its text padding.
+CapsuleLabel* capsule(QWidget* parent, QColor fill, int padX, int padY) {
+    auto* label = new CapsuleLabel(fill, parent);
+    label->setContentsMargins(padX, padY, padX, padY);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
 
 // The progress dots: the current step's accent 7 × 7, the others 5 × 5.
 class ProgressDots final : public QWidget {
@@ -266,7 +228,8 @@ public:
         description_ = textLabel(this, sizedFont(font(), 13.5), SemanticColor::Secondary, true);
         column->addWidget(description_);
 
-        notice_ = new TintedBox(this, withOpacity(semanticColor(SemanticColor::Orange, palette()), 0.09), 9);
+        notice_ = new RoundedPanel(9, withOpacity(semanticColor(SemanticColor::Orange, palette()), 0.09),
+                                   Qt::transparent, this);
         auto* noticeRow = new QHBoxLayout(notice_);
         noticeRow->setContentsMargins(10, 10, 10, 10);
         noticeRow->setSpacing(8);
@@ -314,7 +277,7 @@ private:
     QLabel* title_;
     QLabel* subtitle_;
     QLabel* description_;
-    TintedBox* notice_;
+    RoundedPanel* notice_;
     QLabel* noticeText_;
     QPushButton* skip_;
     FullHitActionButtonBody* start_;
@@ -337,7 +300,7 @@ public:
 
         auto* top = new QHBoxLayout;
         top->setSpacing(8);
-        counter_ = new CapsuleLabel(this, withOpacity(semanticColor(SemanticColor::Accent, p), 0.14), 8, 3);
+        counter_ = capsule(this, withOpacity(semanticColor(SemanticColor::Accent, p), 0.14), 8, 3);
         QFont counterFont = sizedFont(font(), 10, QFont::Bold);
         counterFont.setFamilies({QStringLiteral("monospace")});
         counterFont.setStyleHint(QFont::Monospace);
@@ -345,7 +308,7 @@ public:
         QPalette accent = counter_->palette();
         accent.setColor(QPalette::WindowText, semanticColor(SemanticColor::Accent, p));
         counter_->setPalette(accent);
-        hint_ = new CapsuleLabel(this, withOpacity(semanticColor(SemanticColor::Primary, p), 0.06), 7, 3);
+        hint_ = capsule(this, withOpacity(semanticColor(SemanticColor::Primary, p), 0.06), 7, 3);
         QFont hintFont = sizedFont(font(), 10, QFont::Medium);
         hintFont.setStyleHint(QFont::Monospace);
         hint_->setFont(hintFont);
@@ -375,7 +338,8 @@ public:
         detail_ = textLabel(this, sizedFont(font(), 13), SemanticColor::Secondary, true);
         column->addWidget(detail_);
 
-        warning_ = new TintedBox(this, withOpacity(semanticColor(SemanticColor::Orange, p), 0.10), 8);
+        warning_ = new RoundedPanel(8, withOpacity(semanticColor(SemanticColor::Orange, p), 0.10),
+                                    Qt::transparent, this);
         auto* warningColumn = new QVBoxLayout(warning_);
         warningColumn->setContentsMargins(9, 9, 9, 9);
         warningColumn->setSpacing(8);
@@ -506,7 +470,7 @@ private:
     QPushButton* skip_;
     QLabel* title_;
     QLabel* detail_;
-    TintedBox* warning_;
+    RoundedPanel* warning_;
     QLabel* warningText_;
     QPushButton* permissions_;
     ProgressDots* dots_;

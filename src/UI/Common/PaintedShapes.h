@@ -1,0 +1,47 @@
+#pragma once
+
+// Small painted pieces the sheets and cards share: a font at a pixel size,
+// a rounded panel, and a label on a filled capsule. They paint themselves
+// (a style sheet per widget would cost more than the rest of a row).
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+namespace veltrana {
+
+// base at `pixels` pixels and `weight`.
+QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal);
+
+// A rounded rectangle with a fill and an optional 1-pixel border inside its
+// edge, as large as the widget.
+class RoundedPanel : public QWidget {
+public:
+    RoundedPanel(double radius, QColor fill, QColor border = Qt::transparent, QWidget* parent = nullptr);
+    void setFill(QColor fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double radius_;
+    QColor fill_;
+    QColor border_;
+};
+
+// A plain-text label on a capsule filled with `fill` (half its height round
+// at each end); the text keeps the label's own margins.
+class CapsuleLabel : public QLabel {
+public:
+    explicit CapsuleLabel(QColor fill, QWidget* parent = nullptr);
+    void setFill(QColor fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+}  // namespace veltrana
