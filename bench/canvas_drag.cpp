@@ -5,6 +5,9 @@
 // which shows the new preview (the click point written as a live edit, the
 // contour fitted by the detector, the canvas preview drawn). Beside it, in the
 // same run: a bare repaint of the stage, and one setHighlightPoint alone.
+// A note drag runs on the same step holding 20 redaction boxes and 10 notes:
+// each move, from its delivery to the end of the stage's next paint, which
+// shows the bubble at its new place (the note moved as a live edit).
 // Each case reports its median and 95th percentile (p50_ms, p95_ms); the goal
 // is one frame, 16.7 ms.
 #include "AppStateHarness.h"
@@ -12,6 +15,7 @@
 
 #include "App/StepRenderCache.h"
 #include "UI/Canvas/CanvasChrome.h"
+#include "UI/Canvas/NoteLayer.h"
 #include "UI/Canvas/StepCanvasView.h"
 
 #include <benchmark/benchmark.h>
@@ -33,12 +37,30 @@ using namespace veltrana;
 constexpr int kMoves = 240;
 
 struct Scene {
-    Scene() {
+    explicit Scene(bool annotated = false) {
         setChromeAnimationMilliseconds(0);
         TutorialDocument document = test::AppStateHarness::documentWithSteps(50);
         for (TutorialStep& step : document.steps) {
             step.imagePixelWidth = 2880;
             step.imagePixelHeight = 1800;
+        }
+        if (annotated) {
+            TutorialStep& first = document.steps[0];
+            for (int i = 0; i < 20; ++i)
+                first.redactions.push_back(
+                    RedactionRegion{QUuid::createUuid(),
+                                    {0.04 + 0.045 * i, 0.05 + 0.02 * (i % 5), 0.04, 0.03},
+                                    RedactionCategory::manual,
+                                    RedactionStyle::pixelate,
+                                    true,
+                                    std::nullopt});
+            for (int i = 0; i < 10; ++i)
+                first.notes.push_back(
+                    TextNoteAnnotation{QUuid::createUuid(),
+                                       {0.1 + 0.08 * i, 0.35 + 0.05 * (i % 3)},
+                                       QStringLiteral("Note %1: click the button").arg(i + 1),
+                                       static_cast<TextNoteStyle>(i % 3),
+                                       1.0});
         }
         harness.openProjectFolder();
         harness.loadDocument(document);
@@ -54,7 +76,8 @@ struct Scene {
                !harness.state().renderCache().isCanvasSettled(harness.state().document().steps[0]))
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
-        harness.state().setCanvasMode(CanvasInteractionMode::setHighlight);
+        harness.state().setCanvasMode(annotated ? CanvasInteractionMode::select
+                                                : CanvasInteractionMode::setHighlight);
         QApplication::processEvents();
     }
 
@@ -120,6 +143,40 @@ void BM_HighlightDragMoveToPaint(benchmark::State& state) {
     report(state, samples);
 }
 
+void BM_NoteDragMoveToPaint(benchmark::State& state) {
+    Scene scene(true);
+    const TextNoteAnnotation dragged = scene.harness.state().document().steps[0].notes[4];
+    NoteLayer* notes = nullptr;
+    for (const auto& layer : scene.view->stage()->layers())
+        if (auto* found = dynamic_cast<NoteLayer*>(layer.get())) notes = found;
+    const auto bubble = notes ? notes->bubble(dragged.id) : std::nullopt;
+    if (!bubble) {
+        state.SkipWithError("no bubble for the note");
+        return;
+    }
+    const QPointF from = bubble->dot.center();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        scene.send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QApplication::processEvents();
+        QPointF last = from;
+        for (int i = 1; i <= kMoves; ++i) {
+            const double phase = (i % 60) / 59.0;
+            const double sweep = phase < 0.5 ? phase * 2 : 2 - phase * 2;
+            const QPointF at = from + QPointF(300 * sweep, 40 + 40 * std::sin(i * 0.3));
+            const double ms = scene.untilPainted([&] { scene.send(QEvent::MouseMove, at, Qt::LeftButton); });
+            samples.push_back(ms);
+            last = at;
+        }
+        scene.send(QEvent::MouseButtonRelease, last, Qt::NoButton);
+        QApplication::processEvents();
+        state.SetIterationTime(0.001);
+    }
+    if (scene.harness.state().document().steps[0].notes[4].position == dragged.position)
+        state.SkipWithError("the note did not move");
+    report(state, samples);
+}
+
 void BM_BareStageRepaint(benchmark::State& state) {
     Scene scene;
     std::vector<double> samples;
@@ -151,6 +208,7 @@ void BM_SetHighlightPointAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HighlightDragMoveToPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NoteDragMoveToPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BareStageRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
 BENCHMARK(BM_SetHighlightPointAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
 

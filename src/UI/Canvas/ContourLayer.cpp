@@ -2,13 +2,14 @@
 
 #include "App/AppState.h"
 #include "UI/Canvas/CanvasChrome.h"
+#include "UI/Canvas/OverlayPaint.h"
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Common/SemanticColors.h"
+#include "UI/Common/UiText.h"
 
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -36,22 +37,6 @@ constexpr int kHandleFadeMilliseconds = 120;
 // Room around the outline for the handles' dots and shadows.
 constexpr double kPaintMargin = canvas::kHandleHitSide / 2 + 2;
 
-void paintHandle(QPainter& painter, QPointF centre, const QColor& ring) {
-    const double radius = canvas::kHandleDotSide / 2;
-    // Shadow: black 0.28, radius 3, 1 down.
-    QRadialGradient shadow(centre + QPointF(0, 1), radius + 3);
-    shadow.setColorAt(radius / (radius + 3) * 0.8, QColor(0, 0, 0, 71));
-    shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(centre + QPointF(0, 1), radius + 3, radius + 3);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(ring, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius - 1, radius - 1);
-}
-
 }  // namespace
 
 ContourLayer::ContourLayer(StepCanvasView& view, StepCanvasStage& stage)
@@ -62,16 +47,42 @@ ContourLayer::ContourLayer(StepCanvasView& view, StepCanvasStage& stage)
       }) {
     fade_ = new QVariantAnimation(&stage_);
     fade_->setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(fade_, &QVariantAnimation::valueChanged, &stage_, [this](const QVariant& value) {
-        handlesOpacity_ = value.toDouble();
-        stage_.update(paintBounds().toAlignedRect());
-    });
+    connections_.push_back(
+        QObject::connect(fade_, &QVariantAnimation::valueChanged, &stage_, [this](const QVariant& value) {
+            handlesOpacity_ = value.toDouble();
+            stage_.update(paintBounds().toAlignedRect());
+        }));
     AppState& state = view_.appState();
-    QObject::connect(&state, &AppState::isContourSelectedChanged, &stage_, [this] { refresh(); });
-    QObject::connect(&state, &AppState::canvasModeChanged, &stage_, [this] { refresh(); });
+    connections_.push_back(
+        QObject::connect(&state, &AppState::isContourSelectedChanged, &stage_, [this] { refresh(); }));
+    connections_.push_back(
+        QObject::connect(&state, &AppState::canvasModeChanged, &stage_, [this] { refresh(); }));
 }
 
-ContourLayer::~ContourLayer() = default;
+ContourLayer::~ContourLayer() {
+    // The stage (the connections' context) outlives its layers for a moment.
+    for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+    fade_->stop();
+}
+
+void ContourLayer::accessibleElements(const StageContent& content,
+                                      std::vector<StageAccessibleElement>& elements) const {
+    (void)content;
+    const auto box = boxRect();
+    if (!box) return;
+    auto* self = const_cast<ContourLayer*>(this);
+    elements.push_back({QStringLiteral("contour"), QAccessible::Button, uiText("按钮轮廓"), QString(), *box,
+                        [self] { self->toggleSelection(); }});
+}
+
+void ContourLayer::toggleSelection() {
+    AppState& state = view_.appState();
+    if (state.isContourSelected()) {
+        state.clearAnnotationSelection(false);
+    } else {
+        state.selectContour();
+    }
+}
 
 std::optional<QRectF> ContourLayer::outline() const {
     const StageContent& content = stage_.content();
@@ -166,7 +177,7 @@ void ContourLayer::paint(QPainter& painter, const StageContent& content, const Q
         painter.setOpacity(handlesOpacity_);
         const QColor ring = semanticColor(SemanticColor::Accent, palette);
         for (const ResizeHandle handle : canvas::handlesFor(*d))
-            paintHandle(painter, canvas::handlePoint(handle, *d), ring);
+            canvas::paintResizeHandle(painter, canvas::handlePoint(handle, *d), ring);
     }
     painter.restore();
 }
@@ -242,14 +253,7 @@ void ContourLayer::pointerRelease(const StageContent& content, QPointF at) {
     if (press_ == Press::none) return;
     if (press_ == Press::box && !moving_) {
         // A click toggles the selection.
-        if (gesture_.holds()) {
-            AppState& state = view_.appState();
-            if (state.isContourSelected()) {
-                state.clearAnnotationSelection(false);
-            } else {
-                state.selectContour();
-            }
-        }
+        if (gesture_.holds()) toggleSelection();
         press_ = Press::none;
         gesture_.finish(false);
         return;

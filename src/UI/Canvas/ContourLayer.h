@@ -50,6 +50,9 @@ public:
     void pointerRelease(const StageContent& content, QPointF at) override;
     void pointerLost() override;
     bool hover(const StageContent& content, std::optional<QPointF> at) override;
+    // "按钮轮廓": the box; its press toggles the selection.
+    void accessibleElements(const StageContent& content,
+                            std::vector<StageAccessibleElement>& elements) const override;
 
     // ---- Geometry of the layer as shown now (stage points); for tests too.
     // The grown outline D.
@@ -67,6 +70,7 @@ public:
 private:
     void setHandlesShown(bool shown);
     void end();
+    void toggleSelection();
 
     StepCanvasView& view_;
     StepCanvasStage& stage_;
@@ -75,6 +79,7 @@ private:
     double handlesOpacity_ = 0;
     bool handlesShown_ = false;
     QRectF lastPainted_;
+    std::vector<QMetaObject::Connection> connections_;
 
     // The press in progress.
     enum class Press { none, box, handle };

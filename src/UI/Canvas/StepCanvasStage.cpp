@@ -1,5 +1,6 @@
 #include "UI/Canvas/StepCanvasStage.h"
 
+#include "UI/Canvas/StageAccessibility.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <utility>
 
 namespace veltrana {
@@ -89,18 +91,64 @@ StepCanvasStage::StepCanvasStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepCanvasStage"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
+    installStageAccessibility();
     auto image = std::make_unique<StageImageLayer>();
     imageLayer_ = image.get();
     layers_.push_back(std::move(image));
 }
 
-StepCanvasStage::~StepCanvasStage() = default;
+StepCanvasStage::~StepCanvasStage() {
+    for (const auto& [key, id] : accessibleIDs_) QAccessible::deleteAccessibleInterface(id);
+}
+
+std::vector<StageAccessibleElement> StepCanvasStage::accessibleElements() const {
+    std::vector<StageAccessibleElement> elements;
+    for (const auto& layer : layers_) layer->accessibleElements(content_, elements);
+    return elements;
+}
+
+std::optional<StageAccessibleElement> StepCanvasStage::accessibleElement(const QString& key) const {
+    for (StageAccessibleElement& element : accessibleElements())
+        if (element.key == key) return std::move(element);
+    return std::nullopt;
+}
+
+QAccessibleInterface* StepCanvasStage::accessibleInterface(const QString& key) {
+    if (const auto found = accessibleIDs_.find(key); found != accessibleIDs_.end()) {
+        if (QAccessibleInterface* known = QAccessible::accessibleInterface(found->second)) return known;
+        accessibleIDs_.erase(found);
+    }
+    QAccessibleInterface* made = makeStageElementAccessible(this, key);
+    accessibleIDs_[key] = QAccessible::registerAccessibleInterface(made);
+    return made;
+}
+
+void StepCanvasStage::accessibleElementsChanged() {
+    std::vector<QString> present;
+    for (const StageAccessibleElement& element : accessibleElements()) present.push_back(element.key);
+    if (present == accessibleKeys_) return;
+    accessibleKeys_ = present;
+    // Elements that are gone lose their objects.
+    for (auto it = accessibleIDs_.begin(); it != accessibleIDs_.end();) {
+        if (std::find(present.begin(), present.end(), it->first) == present.end()) {
+            QAccessible::deleteAccessibleInterface(it->second);
+            it = accessibleIDs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
 
 void StepCanvasStage::setContent(StageContent content) {
     StageContent previous = std::move(content_);
     content_ = std::move(content);
     for (const auto& layer : layers_) layer->contentChanged(previous, content_);
     update();
+    accessibleElementsChanged();
 }
 
 void StepCanvasStage::addLayer(std::unique_ptr<StageLayer> layer) {
@@ -120,7 +168,28 @@ void StepCanvasStage::mousePressEvent(QMouseEvent* event) {
     }
     // A press whose release never came (it went elsewhere) ends first.
     loseMouse();
+    dispatchPress(event->position());
+}
+
+void StepCanvasStage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     const QPointF at = event->position();
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+        StageLayer* layer = it->get();
+        if (!layer->pointerDoubleClick(content_, at)) continue;
+        if (grabber_ != layer) loseMouse();
+        grabber_ = layer;
+        return;
+    }
+    // Nobody wants the double-click: it is the second press, unless that
+    // press came on its own already.
+    if (!grabber_) dispatchPress(at);
+}
+
+void StepCanvasStage::dispatchPress(QPointF at) {
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
         StageLayer* layer = it->get();
         if (layer->pointerPress(content_, at)) {

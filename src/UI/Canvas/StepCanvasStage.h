@@ -21,15 +21,25 @@
 // press before the release). The base gesture sits just above the image and
 // takes every press the overlays above it leave. Hover goes top first too: a
 // layer under the pointer answers true and the layers below it see none.
+// A double-click is offered top first too (pointerDoubleClick); a layer that
+// takes it also gets the release that ends it. A double-click no layer takes
+// counts as a press when its press did not come on its own.
+//
+// A screen reader sees the elements the layers list (accessibleElements) as
+// children of the stage: each with a role, a name, its extents and, when it
+// can be pressed, the press action.
 
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasLook.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QSizeF>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +55,16 @@ struct StageContent {
     QSizeF pixelSize;         // pw × ph, image pixels
     double displayScale = 1;  // points per image pixel
     double overlayUnit = 1;   // the annotation unit in points
+};
+
+// One element of a layer for a screen reader.
+struct StageAccessibleElement {
+    QString key;  // the same for one element as long as it exists ("box:<id>")
+    QAccessible::Role role = QAccessible::Button;
+    QString name;
+    QString description;
+    QRectF rect;                  // stage points
+    std::function<void()> press;  // the press action, if any
 };
 
 class StageLayer {
@@ -76,6 +96,18 @@ public:
     }
     // The press this layer took ends without a release.
     virtual void pointerLost() {}
+    // A double-click at `at`; a layer that takes it gets the release after it.
+    virtual bool pointerDoubleClick(const StageContent& content, QPointF at) {
+        (void)content;
+        (void)at;
+        return false;
+    }
+    // The layer's elements for a screen reader, bottom to top.
+    virtual void accessibleElements(const StageContent& content,
+                                    std::vector<StageAccessibleElement>& elements) const {
+        (void)content;
+        (void)elements;
+    }
     // The pointer rests at `at` with no button held (none: it left the stage
     // or a layer above took it). True when this layer is under the pointer.
     virtual bool hover(const StageContent& content, std::optional<QPointF> at) {
@@ -132,6 +164,15 @@ public:
     // The layer holding the current press, or null.
     StageLayer* pointerGrabber() const { return grabber_; }
 
+    // What a screen reader sees on the stage now, bottom to top.
+    std::vector<StageAccessibleElement> accessibleElements() const;
+    // The element with `key`, if it is there now.
+    std::optional<StageAccessibleElement> accessibleElement(const QString& key) const;
+    // The screen reader's object of an element (made once per key).
+    QAccessibleInterface* accessibleInterface(const QString& key);
+    // Tells a screen reader when the elements changed (came or went).
+    void accessibleElementsChanged();
+
 signals:
     void painted();
     // The pointer entered (true) or left (false) the stage.
@@ -142,16 +183,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void dispatchHover(std::optional<QPointF> at);
+    void dispatchPress(QPointF at);
 
     StageLayer* grabber_ = nullptr;
     StageContent content_;
     std::vector<std::unique_ptr<StageLayer>> layers_;
     StageImageLayer* imageLayer_ = nullptr;
     int paintCount_ = 0;
+    std::map<QString, QAccessible::Id> accessibleIDs_;
+    std::vector<QString> accessibleKeys_;
 };
 
 // The scroll area's content: the stage's drop shadow (black 0.15, radius 18,

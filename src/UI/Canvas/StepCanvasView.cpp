@@ -10,6 +10,8 @@
 #include "UI/Canvas/CanvasInput.h"
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/ContourLayer.h"
+#include "UI/Canvas/NoteLayer.h"
+#include "UI/Canvas/RedactionLayer.h"
 #include "UI/Canvas/StageBaseGesture.h"
 #include "UI/Canvas/StepCaptionBar.h"
 #include "UI/Common/SemanticColors.h"
@@ -124,7 +126,11 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     // Above the image, bottom to top: the base gesture with its previews, then
     // the overlays, which take their presses first.
     stageHost_->stage()->addLayer(std::make_unique<StageBaseGesture>(*this, *stageHost_->stage()));
+    // Dispatch runs top first: note bubbles, redaction boxes, the contour, then
+    // the base gesture.
     stageHost_->stage()->addLayer(std::make_unique<ContourLayer>(*this, *stageHost_->stage()));
+    stageHost_->stage()->addLayer(std::make_unique<RedactionLayer>(*this, *stageHost_->stage()));
+    stageHost_->stage()->addLayer(std::make_unique<NoteLayer>(*this, *stageHost_->stage()));
     connect(stageHost_->stage(), &StepCanvasStage::hoverChanged, this, [this](bool hovering) {
         isHoveringImage = hovering;
         updateCursor(hovering);

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Screenshot von Schritt %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Schwärzungsrahmen %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Diesen Schwärzungsrahmen löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Diese Textblase löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Zum Schreiben doppelklicken</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Notiz eingeben, mit Return abschließen…</translation>
+    </message>
 </context>
 </TS>

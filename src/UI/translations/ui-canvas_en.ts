@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Screenshot of step %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Redaction box %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Delete this redaction box (Delete)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Delete this text bubble (Delete)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Double-click to type</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Type a note, press Return to finish…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Captura de pantalla del paso %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Cuadro de censura %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Eliminar este cuadro de censura (Supr)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Eliminar esta burbuja de texto (Supr)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Doble clic para escribir</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Escribe una nota y pulsa Intro para terminar…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Capture d’écran de l’étape %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Zone masquée %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Supprimer cette zone masquée (Suppr)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Supprimer cette bulle de texte (Suppr)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Double-cliquez pour écrire</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Saisissez une note, Retour pour terminer…</translation>
+    </message>
 </context>
 </TS>

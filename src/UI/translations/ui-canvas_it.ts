@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Screenshot del passaggio %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Riquadro oscurato %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Elimina questo riquadro oscurato (Canc)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Elimina questa nuvoletta di testo (Canc)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Doppio clic per scrivere</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Scrivi una nota, Invio per terminare…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>ステップ %1 のスクリーンショット</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>モザイク枠 %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>このモザイク枠を削除（Delete）</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>この吹き出しを削除（Delete）</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>ダブルクリックで入力</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>説明を入力、Return で確定…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>%1단계 스크린샷</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>가림 상자 %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>이 가림 상자 삭제(Delete)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>이 말풍선 삭제(Delete)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>두 번 클릭하여 입력</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>설명을 입력하고 Return으로 완료…</translation>
+    </message>
 </context>
 </TS>

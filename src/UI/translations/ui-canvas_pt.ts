@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>Captura de tela do passo %1</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>Caixa de ocultação %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>Excluir esta caixa de ocultação (Delete)</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>Excluir este balão de texto (Delete)</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>Clique duas vezes para digitar</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>Digite uma nota e pressione Return para concluir…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,25 @@
         <source>第 %1 步截图</source>
         <translation>第 %1 步截圖</translation>
     </message>
+    <message>
+        <source>打码框 %1</source>
+        <translation>打碼框 %1</translation>
+    </message>
+    <message>
+        <source>删除此打码框（Delete）</source>
+        <translation>刪除此打碼框（Delete）</translation>
+    </message>
+    <message>
+        <source>删除此文字气泡（Delete）</source>
+        <translation>刪除此文字氣泡（Delete）</translation>
+    </message>
+    <message>
+        <source>双击输入文字</source>
+        <translation>按兩下輸入文字</translation>
+    </message>
+    <message>
+        <source>输入说明文字，回车完成…</source>
+        <translation>輸入說明文字，按 Return 完成…</translation>
+    </message>
 </context>
 </TS>

@@ -253,5 +253,103 @@ TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
     EXPECT_NEAR((r.y + r.height) * h, to.y() - extents.top(), 2.0);
 }
 
+// Step 2 of the demo: the redaction box found through the accessibility bus,
+// selected by a click and resized by its bottom-right handle; a note added
+// with the "文字" tool and typed in place; double-clicked and typed on.
+TEST(CanvasProgram, RedactionBoxResizedAndANoteTypedInPlace) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString projects = home.filePath("data/Veltrana/Projects");
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Veltrana")));
+    QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+    settings.close();
+    test::RunningProgram running(VELTRANA_EXECUTABLE, home);
+    QProcess& program = running.process;
+    ASSERT_TRUE(program.waitForStarted(10000));
+    AtspiDriver driver(program.processId());
+
+    std::optional<AtspiDriver::Element> next;
+    for (int attempt = 0; attempt < 3 && !next; ++attempt) {
+        const auto demo =
+            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+        if (!demo) break;
+        ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
+        next = driver.waitFor(QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"), 15000);
+    }
+    ASSERT_TRUE(next) << driver.describeTree().toStdString();
+    ASSERT_TRUE(driver.waitFor(QString(), QStringLiteral("1 / 3"), 10000));
+    ASSERT_TRUE(AtspiDriver::clickCentre(*next));
+    const auto stage = driver.waitFor(QString(), QStringLiteral("第 2 步截图"), 15000);
+    ASSERT_TRUE(stage) << driver.describeTree().toStdString();
+    std::optional<SavedProject> saved;
+    ASSERT_TRUE(test::waitUntil([&] { return (saved = readOnlyProject(projects)).has_value(); }, 20000));
+    const NormalizedRect before = saved->document.steps[1].redactions.at(0).rect;
+
+    // The box, by its name; a click selects it and shows its handles.
+    const auto box = driver.waitFor(QStringLiteral("push button"), QStringLiteral("打码框 1"), 15000);
+    ASSERT_TRUE(box) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::click(box->extents.topLeft() +
+                                   QPoint(box->extents.width() / 4, box->extents.height() / 2)));
+    ASSERT_TRUE(
+        driver.waitFor(QStringLiteral("push button"), QStringLiteral("删除此打码框（Delete）"), 10000))
+        << driver.describeTree().toStdString();
+    const QRect boxNow = AtspiDriver::extentsOf(*box).value_or(box->extents);
+    const QPoint corner = boxNow.bottomRight();
+    QStringList arguments{"mousemove", "--sync", QString::number(corner.x()), QString::number(corner.y()),
+                          "mousedown", "1"};
+    for (int i = 1; i <= 8; ++i)
+        arguments << "mousemove"
+                  << "--sync" << QString::number(corner.x() + 5 * i) << QString::number(corner.y() + 4 * i)
+                  << "sleep"
+                  << "0.03";
+    arguments << "mouseup"
+              << "1";
+    ASSERT_TRUE(runXdotool(arguments));
+
+    // A note with the "文字" tool, typed in place.
+    const auto tool = driver.waitFor(QString(), QStringLiteral("文字"), 10000);
+    ASSERT_TRUE(tool) << driver.describeTree().toStdString();
+    ASSERT_TRUE(AtspiDriver::clickCentre(*tool));
+    QThread::msleep(400);  // the stage moves down for the mode hint
+    const QRect extents = AtspiDriver::extentsOf(*stage).value_or(stage->extents);
+    ASSERT_TRUE(AtspiDriver::click(
+        QPoint(extents.left() + extents.width() * 15 / 100, extents.top() + extents.height() * 22 / 100)));
+    QThread::msleep(400);
+    ASSERT_TRUE(typeText(QStringLiteral("Hello")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Return")));
+    const auto bubble = driver.waitFor(QStringLiteral("push button"), QStringLiteral("Hello"), 10000);
+    ASSERT_TRUE(bubble) << driver.describeTree().toStdString();
+
+    // A double-click edits it again, the caret at the end.
+    const QPoint inside(bubble->extents.left() + 6, bubble->extents.center().y());
+    ASSERT_TRUE(runXdotool({"mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y()),
+                            "click", "--repeat", "2", "--delay", "80", "1"}));
+    QThread::msleep(400);
+    ASSERT_TRUE(typeText(QStringLiteral(" world")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("Hello world"), 10000))
+        << driver.describeTree().toStdString();
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
+    saved = readOnlyProject(projects);
+    ASSERT_TRUE(saved);
+    const TutorialStep& step = saved->document.steps[1];
+    ASSERT_EQ(step.redactions.size(), 1U);
+    const NormalizedRect after = step.redactions[0].rect;
+    EXPECT_NEAR(after.x, before.x, 1e-6);
+    EXPECT_NEAR(after.y, before.y, 1e-6);
+    EXPECT_GT(after.width, before.width + 20.0 / extents.width());
+    EXPECT_GT(after.height, before.height + 15.0 / extents.height());
+    bool typed = false;
+    for (const TextNoteAnnotation& note : step.notes)
+        typed = typed || note.text == QStringLiteral("Hello world");
+    EXPECT_TRUE(typed);
+}
+
 }  // namespace
 }  // namespace veltrana

@@ -172,9 +172,12 @@ TEST(StageGesture, RedactionDrawnEitherWayAddsOneBoxAndShowsTheInspector) {
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
     EXPECT_EQ(w.h.state().selectedRedactionID(), w.selected().redactions[0].id);
     EXPECT_FALSE(w.view->dragStartNormalized || w.view->dragCurrentNormalized);
-    drag(w, a, b);
+    // Forwards, below the first box (a press on a box moves that box).
+    drag(w, w.stagePoint(0.2, 0.55), w.stagePoint(0.45, 0.7));
     ASSERT_EQ(w.selected().redactions.size(), 2U);
-    EXPECT_TRUE(near(w.selected().redactions[1].rect, backwards, 1e-9));
+    const NormalizedRect forwards = w.selected().redactions[1].rect;
+    EXPECT_TRUE(near(forwards, {backwards.x, forwards.y, backwards.width, backwards.height}, 1e-9));
+    EXPECT_NEAR(forwards.y, 0.55, 0.002);
     EXPECT_NEAR(backwards.x, 0.2, 0.002);
     EXPECT_NEAR(backwards.width, 0.25, 0.003);
     EXPECT_EQ(w.selected().redactions[1].category, RedactionCategory::manual);

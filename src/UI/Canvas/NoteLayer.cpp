@@ -1,0 +1,658 @@
+#include "UI/Canvas/NoteLayer.h"
+
+#include "App/AppState.h"
+#include "App/StepTransforms.h"
+#include "UI/Canvas/OverlayPaint.h"
+#include "UI/Canvas/ResizeHandles.h"
+#include "UI/Canvas/StepCanvasView.h"
+#include "UI/Common/SemanticColors.h"
+#include "UI/Common/TypingSession.h"
+#include "UI/Common/UiText.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrana {
+
+namespace {
+
+constexpr double kSelectedBorder = 2;
+// The bubble's shadow: black 0.24, blurred about 10 points, 4 down.
+constexpr double kShadowOpacity = 0.24;
+constexpr double kShadowDrop = 4;
+constexpr double kShadowMargin = 12;
+constexpr double kShadowShrink = 5;  // drawn this much smaller, then scaled up soft
+
+QPainterPath bubblePath(const NoteLayer::Bubble& bubble) {
+    QPainterPath path;
+    path.addRoundedRect(bubble.box, bubble.radius, bubble.radius);
+    return path;
+}
+
+bool onDeleteButton(QPointF centre, QPointF at) {
+    return QLineF(centre, at).length() <= canvas::kDeleteBadgeSide / 2;
+}
+
+}  // namespace
+
+// ---- NoteEditor
+
+NoteEditor::NoteEditor(QWidget* parent) : QTextEdit(parent) {
+    setObjectName(QStringLiteral("noteEditor"));
+    setFrameShape(QFrame::NoFrame);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setViewportMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, 0);
+    document()->setDocumentMargin(0);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setPlaceholderText(uiText("输入说明文字，回车完成…"));
+    setAccessibleName(placeholderText());
+}
+
+double NoteEditor::idealWidth() const {
+    const QFontMetricsF metrics(font());
+    const QString text = toPlainText();
+    if (text.isEmpty()) return metrics.horizontalAdvance(placeholderText());
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+void NoteEditor::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & Qt::ShiftModifier)) {
+        event->accept();
+        emit submitted();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void NoteEditor::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    emit focusEntered();
+}
+
+// ---- NoteLayer
+
+NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
+    : view_(view), stage_(stage), gesture_(view.appState(), [this] {
+          view_.activeNoteDragOrigin.reset();
+          press_ = Press::none;
+          moving_ = false;
+      }) {
+    AppState& state = view_.appState();
+    shownSelection_ = state.selectedTextNoteID();
+    shownEditing_ = state.editingTextNoteID();
+    connections_.push_back(QObject::connect(&state, &AppState::selectedTextNoteIDChanged, &stage_,
+                                            [this] { selectionChanged(); }));
+    connections_.push_back(
+        QObject::connect(&state, &AppState::editingTextNoteIDChanged, &stage_, [this] { editingChanged(); }));
+}
+
+NoteLayer::~NoteLayer() {
+    for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+    // The field's connections call into this layer.
+    delete editor_.data();
+}
+
+// ---- Geometry
+
+std::vector<TextNoteAnnotation> NoteLayer::shownNotes() const {
+    const StageContent& content = stage_.content();
+    if (content.isShowingThumbnail || content.image.isNull() || content.stageSize.isEmpty()) return {};
+    return content.step.notes;
+}
+
+const TextNoteAnnotation* NoteLayer::findNote(const QUuid& id) const {
+    for (const TextNoteAnnotation& note : stage_.content().step.notes)
+        if (note.id == id) return &note;
+    return nullptr;
+}
+
+bool NoteLayer::isSelected(const QUuid& id) const {
+    const auto& selected = view_.appState().selectedTextNoteID();
+    return selected && *selected == id;
+}
+
+bool NoteLayer::isEditing(const QUuid& id) const {
+    const auto& editing = view_.appState().editingTextNoteID();
+    return editing && *editing == id;
+}
+
+const NoteLayer::CachedLayout& NoteLayer::layoutFor(const TextNoteAnnotation& note) const {
+    const StageContent& content = stage_.content();
+    const LayoutKey key{note.text, note.style, note.fontScale, content.pixelSize, content.displayScale};
+    CachedLayout& cached = layouts_[note.id];
+    if (cached.key == key && cached.textSize.isValid() && !cached.textSize.isEmpty()) return cached;
+    cached = CachedLayout{};
+    cached.key = key;
+    const canvas::NoteBubbleMetrics m =
+        canvas::noteBubbleMetrics(content.pixelSize, content.displayScale, note.fontScale);
+    cached.metrics = m;
+    const QString text = note.text.trimmed();
+    cached.placeholder = text.isEmpty();
+    const TextStyle pointStyle{m.fontSize, FontWeight::semibold, DrawColor::white()};
+    cached.font = TextLayout::font(pointStyle);
+    // The interface font is sized for 72-dpi surfaces; on the stage a point is
+    // one logical pixel.
+    const int dpi = stage_.logicalDpiY();
+    if (dpi > 0) cached.font.setPointSizeF(m.fontSize * 72.0 / dpi);
+    const TextLayout::LineMetrics lineMetrics = TextLayout::lineMetrics(pointStyle);
+    const double lineHeight = lineMetrics.lineHeight();
+    if (m.proportional && !cached.placeholder) {
+        // The exported note's line breaks, each line set in the point font.
+        const TextStyle pixelStyle{m.pixelFontSize, FontWeight::semibold, DrawColor::white()};
+        const std::vector<TextLayout::Line> pixelLines =
+            TextLayout::wrapLines(text, pixelStyle, QSizeF(m.pixelMaxTextWidth, 1e7));
+        for (std::size_t i = 0; i < pixelLines.size() && i < canvas::kNoteMaximumLines; ++i) {
+            TextLayout::Line line;
+            line.text = pixelLines[i].text;
+            line.top = static_cast<double>(i) * lineHeight;
+            line.height = lineHeight;
+            line.ascent = lineMetrics.ascent;
+            line.width = std::min(TextLayout::measureLine(line.text, pointStyle).width(), m.maxTextWidth);
+            cached.lines.push_back(line);
+        }
+    } else {
+        const QString shown = cached.placeholder ? uiText("双击输入文字") : text;
+        cached.lines = TextLayout::wrapLines(
+            shown, pointStyle, QSizeF(m.maxTextWidth, canvas::kNoteMaximumLines * lineHeight + 0.5));
+        if (cached.lines.size() > canvas::kNoteMaximumLines) cached.lines.resize(canvas::kNoteMaximumLines);
+    }
+    double width = 0;
+    for (const TextLayout::Line& line : cached.lines) width = std::max(width, line.width);
+    const double height =
+        cached.lines.empty() ? lineHeight : cached.lines.back().top + cached.lines.back().height;
+    cached.textSize = QSizeF(std::max(1.0, std::ceil(width)), std::ceil(height));
+    return cached;
+}
+
+std::optional<NoteLayer::Bubble> NoteLayer::bubbleFor(const TextNoteAnnotation& note) const {
+    const StageContent& content = stage_.content();
+    if (content.isShowingThumbnail || content.image.isNull() || content.stageSize.isEmpty())
+        return std::nullopt;
+    const CachedLayout& layout = layoutFor(note);
+    const canvas::NoteBubbleMetrics& m = layout.metrics;
+    const bool editing = editor_ && editorNote_ == note.id && content.step.id == editorStep_;
+    const QSizeF textSize = editing ? QSizeF(editor_->size()) : layout.textSize;
+    const double width = 2 * m.horizontalPadding + m.dotDiameter + m.gap + textSize.width();
+    const double innerHeight = std::max(textSize.height(), m.dotDiameter);
+    const double height = 2 * m.verticalPadding + innerHeight;
+    const QPointF centre(note.position.x * content.stageSize.width(),
+                         note.position.y * content.stageSize.height());
+    Bubble b;
+    b.box = QRectF(centre - QPointF(width / 2, height / 2), QSizeF(width, height));
+    b.radius = std::min({m.cornerRadius, width / 2, height / 2});
+    b.dot = QRectF(b.box.left() + m.horizontalPadding, b.box.center().y() - m.dotDiameter / 2, m.dotDiameter,
+                   m.dotDiameter);
+    b.text = QRectF(b.box.left() + m.horizontalPadding + m.dotDiameter + m.gap,
+                    b.box.top() + m.verticalPadding + (innerHeight - textSize.height()) / 2, textSize.width(),
+                    textSize.height());
+    b.metrics = m;
+    b.font = layout.font;
+    if (!editing) b.lines = layout.lines;
+    b.placeholder = layout.placeholder;
+    return b;
+}
+
+std::optional<NoteLayer::Bubble> NoteLayer::bubble(const QUuid& id) const {
+    for (const TextNoteAnnotation& note : shownNotes())
+        if (note.id == id) return bubbleFor(note);
+    return std::nullopt;
+}
+
+std::optional<QPointF> NoteLayer::deleteButtonCentre(const QUuid& id) const {
+    if (!isSelected(id) || isEditing(id)) return std::nullopt;
+    const auto b = bubble(id);
+    if (!b) return std::nullopt;
+    return canvas::noteDeleteCentre(b->box);
+}
+
+std::optional<QUuid> NoteLayer::editorStepID() const {
+    if (!editor_) return std::nullopt;
+    return editorStep_;
+}
+
+std::optional<QUuid> NoteLayer::editorNoteID() const {
+    if (!editor_) return std::nullopt;
+    return editorNote_;
+}
+
+QRectF NoteLayer::paintBounds(const Bubble& b) const {
+    const QRectF shadow = b.box.translated(0, kShadowDrop)
+                              .adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
+    const QPointF badge = canvas::noteDeleteCentre(b.box);
+    const double half = canvas::kDeleteBadgeSide / 2 + 1;
+    return b.box.united(shadow).united(QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+}
+
+QRectF NoteLayer::paintBounds(const QUuid& id) const {
+    const auto b = bubble(id);
+    return b ? paintBounds(*b) : QRectF();
+}
+
+void NoteLayer::repaint(const std::optional<QUuid>& id) {
+    if (!id) return;
+    const QRectF bounds = paintBounds(*id);
+    if (!bounds.isEmpty()) stage_.update(bounds.toAlignedRect());
+}
+
+// ---- Painting
+
+void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSizeF full(b.box.width() + 2 * kShadowMargin, b.box.height() + 2 * kShadowMargin);
+    const QString key = QStringLiteral("%1x%2r%3@%4")
+                            .arg(qRound(full.width() * 4))
+                            .arg(qRound(full.height() * 4))
+                            .arg(qRound(b.radius * 4))
+                            .arg(ratio);
+    auto found = shadows_.find(key);
+    if (found == shadows_.end()) {
+        if (shadows_.size() > 64) shadows_.clear();
+        const double scale = ratio / kShadowShrink;
+        QImage small(std::max(1, static_cast<int>(std::ceil(full.width() * scale))),
+                     std::max(1, static_cast<int>(std::ceil(full.height() * scale))),
+                     QImage::Format_ARGB32_Premultiplied);
+        small.fill(Qt::transparent);
+        {
+            QPainter p(&small);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.scale(scale, scale);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, qRound(255 * kShadowOpacity)));
+            p.drawRoundedRect(QRectF(QPointF(kShadowMargin, kShadowMargin), b.box.size()), b.radius,
+                              b.radius);
+        }
+        found = shadows_.emplace(key, std::move(small)).first;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(b.box.topLeft() + QPointF(-kShadowMargin, kShadowDrop - kShadowMargin), full),
+                      found->second);
+    painter.restore();
+}
+
+void NoteLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+                      const QPalette& palette) {
+    (void)content;
+    const QColor accent = semanticColor(SemanticColor::Accent, palette);
+    for (const TextNoteAnnotation& note : shownNotes()) {
+        const auto b = bubbleFor(note);
+        if (!b || !paintBounds(*b).intersects(exposed)) continue;
+        const bool selected = isSelected(note.id);
+        const bool editing = isEditing(note.id);
+        const bool hovered = view_.hoveredNoteID && *view_.hoveredNoteID == note.id;
+        const canvas::NoteBubbleColors colors = canvas::noteBubbleColors(note.style);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintShadow(painter, *b);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.fill);
+        painter.drawPath(bubblePath(*b));
+        const double border = selected ? kSelectedBorder : b->metrics.borderWidth;
+        const double inset = border / 2;
+        painter.setPen(QPen(canvas::noteBorderColor(note.style, selected, hovered, accent), border));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(b->box.adjusted(inset, inset, -inset, -inset),
+                                std::max(0.0, b->radius - inset), std::max(0.0, b->radius - inset));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.dot);
+        painter.drawEllipse(b->dot);
+        if (!b->lines.empty()) {
+            painter.setFont(b->font);
+            painter.setPen(colors.text);
+            for (const TextLayout::Line& line : b->lines)
+                painter.drawText(QPointF(b->text.left(), b->text.top() + line.top + line.ascent), line.text);
+        }
+        if (selected && !editing)
+            canvas::paintDeleteBadge(painter, canvas::noteDeleteCentre(b->box), canvas::kNoteDeleteGlyph);
+        painter.restore();
+    }
+}
+
+void NoteLayer::contentChanged(const StageContent& previous, const StageContent& current) {
+    (void)previous;
+    // Layouts and hover of notes that are gone.
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        const bool present = std::any_of(current.step.notes.begin(), current.step.notes.end(),
+                                         [&](const TextNoteAnnotation& n) { return n.id == it->first; });
+        it = present ? std::next(it) : layouts_.erase(it);
+    }
+    std::set<QUuid> kept;
+    for (const TextNoteAnnotation& note : current.step.notes)
+        if (inside_.count(note.id)) kept.insert(note.id);
+    inside_ = std::move(kept);
+    if (view_.hoveredNoteID && !findNote(*view_.hoveredNoteID)) view_.hoveredNoteID.reset();
+    if (editor_) {
+        // Shows the document's text unless the user is typing.
+        typing_->refresh();
+        placeEditor();
+    }
+}
+
+// ---- Pointer
+
+std::optional<QUuid> NoteLayer::noteAt(QPointF at) const {
+    const std::vector<TextNoteAnnotation> notes = shownNotes();
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        const auto b = bubbleFor(*it);
+        if (b && bubblePath(*b).contains(at)) return it->id;
+    }
+    return std::nullopt;
+}
+
+bool NoteLayer::hover(const StageContent& content, std::optional<QPointF> at) {
+    (void)content;
+    std::set<QUuid> now;
+    bool over = false;
+    const std::vector<TextNoteAnnotation> notes = shownNotes();
+    if (at) {
+        for (const TextNoteAnnotation& note : notes) {
+            const auto b = bubbleFor(note);
+            if (!b) continue;
+            if (bubblePath(*b).contains(*at)) now.insert(note.id);
+            if (const auto badge = deleteButtonCentre(note.id); badge && onDeleteButton(*badge, *at))
+                over = true;
+        }
+    }
+    over = over || !now.empty();
+    const std::optional<QUuid> before = view_.hoveredNoteID;
+    for (const QUuid& id : inside_)
+        if (!now.count(id) && view_.hoveredNoteID == id) view_.hoveredNoteID.reset();
+    for (const TextNoteAnnotation& note : notes)
+        if (now.count(note.id) && !inside_.count(note.id)) view_.hoveredNoteID = note.id;
+    inside_ = std::move(now);
+    if (before != view_.hoveredNoteID) {
+        repaint(before);
+        repaint(view_.hoveredNoteID);
+    }
+    return over;
+}
+
+bool NoteLayer::pointerPress(const StageContent& content, QPointF at) {
+    (void)content;
+    const std::vector<TextNoteAnnotation> notes = shownNotes();
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        const QUuid id = it->id;
+        if (const auto badge = deleteButtonCentre(id); badge && onDeleteButton(*badge, at)) {
+            press_ = Press::deleteButton;
+            pressedID_ = id;
+            gesture_.begin();
+            return true;
+        }
+        const auto b = bubbleFor(*it);
+        if (!b || !bubblePath(*b).contains(at)) continue;
+        press_ = Press::bubble;
+        pressedID_ = id;
+        pressAt_ = at;
+        moving_ = false;
+        view_.activeNoteDragOrigin.reset();
+        gesture_.begin();
+        return true;
+    }
+    return false;
+}
+
+void NoteLayer::pointerMove(const StageContent& content, QPointF at) {
+    (void)content;
+    if (press_ == Press::bubble) change(at);
+}
+
+void NoteLayer::change(QPointF at) {
+    // The note being edited does not move.
+    if (isEditing(pressedID_)) return;
+    if (!moving_) {
+        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
+        moving_ = true;
+    }
+    if (!gesture_.holds()) return;
+    AppState& state = view_.appState();
+    const QUuid id = pressedID_;
+    const bool first = !view_.activeNoteDragOrigin.has_value();
+    if (first) {
+        const TextNoteAnnotation* note = findNote(id);
+        if (!note) return;
+        view_.activeNoteDragOrigin = note->position;
+        state.selectTextNote(id, false);
+        if (!gesture_.holds()) return;
+    }
+    const QSizeF size = stage_.content().stageSize;
+    const NormalizedPoint next = canvas::movedNotePosition(
+        *view_.activeNoteDragOrigin, (at.x() - pressAt_.x()) / std::max(size.width(), 1.0),
+        (at.y() - pressAt_.y()) / std::max(size.height(), 1.0));
+    state.updateStep(gesture_.stepID(), first, true,
+                     [id, next](TutorialStep& step) { moveTextNote(step, id, next); });
+}
+
+void NoteLayer::pointerRelease(const StageContent& content, QPointF at) {
+    (void)content;
+    switch (press_) {
+        case Press::none:
+            return;
+        case Press::doubleClick:
+            // The release that completes a double-click is no click.
+            reset();
+            gesture_.finish(false);
+            return;
+        case Press::deleteButton: {
+            const QUuid id = pressedID_;
+            const auto badge = deleteButtonCentre(id);
+            const bool still = gesture_.holds() && badge && onDeleteButton(*badge, at);
+            reset();
+            gesture_.finish(false);
+            if (still) view_.appState().deleteTextNote(id);
+            return;
+        }
+        case Press::bubble:
+            if (!moving_) {
+                const QUuid id = pressedID_;
+                const bool holds = gesture_.holds();
+                reset();
+                gesture_.finish(false);
+                if (holds) click(id);
+                return;
+            }
+            change(at);
+            reset();
+            gesture_.finish(true);
+            return;
+    }
+}
+
+bool NoteLayer::pointerDoubleClick(const StageContent& content, QPointF at) {
+    (void)content;
+    const auto id = noteAt(at);
+    if (!id) return false;
+    // A press of this double-click that came on its own is no click either.
+    const bool pending = press_ != Press::none;
+    reset();
+    if (pending) gesture_.finish(false);
+    press_ = Press::doubleClick;
+    AppState& state = view_.appState();
+    if (state.selectedStepID()) state.selectTextNote(*id, true);
+    return true;
+}
+
+void NoteLayer::pointerLost() {
+    gesture_.drop();
+    reset();
+}
+
+void NoteLayer::reset() {
+    press_ = Press::none;
+    moving_ = false;
+    view_.activeNoteDragOrigin.reset();
+}
+
+void NoteLayer::click(const QUuid& id) {
+    AppState& state = view_.appState();
+    if (isSelected(id) && !isEditing(id)) {
+        state.clearAnnotationSelection(false);
+    } else {
+        state.selectTextNote(id, false);
+    }
+}
+
+// ---- Selection and editing
+
+void NoteLayer::selectionChanged() {
+    repaint(shownSelection_);
+    shownSelection_ = view_.appState().selectedTextNoteID();
+    repaint(shownSelection_);
+    stage_.accessibleElementsChanged();
+}
+
+void NoteLayer::editingChanged() {
+    AppState& state = view_.appState();
+    const std::optional<QUuid> editing = state.editingTextNoteID();
+    view_.focusedNoteID = editing;
+    repaint(shownEditing_);
+    shownEditing_ = editing;
+    const auto& stepID = state.selectedStepID();
+    bool exists = false;
+    if (editing && stepID) {
+        if (const auto index = state.stepIndex(*stepID)) {
+            const auto& notes = state.document().steps[*index].notes;
+            exists = std::any_of(notes.begin(), notes.end(),
+                                 [&](const TextNoteAnnotation& n) { return n.id == *editing; });
+        }
+    }
+    if (!exists) {
+        closeEditor();
+    } else if (!editor_ || editorStep_ != *stepID || editorNote_ != *editing) {
+        closeEditor();
+        openEditor(*stepID, *editing);
+    } else {
+        editor_->setFocus(Qt::OtherFocusReason);
+    }
+    repaint(editing);
+    stage_.accessibleElementsChanged();
+}
+
+void NoteLayer::openEditor(const QUuid& stepID, const QUuid& noteID) {
+    auto* editor = new NoteEditor(&stage_);
+    editor_ = editor;
+    editorStep_ = stepID;
+    editorNote_ = noteID;
+    typing_ = new TypingSession(editor);
+    AppState* state = &view_.appState();
+    typing_->setTarget(TypingSession::Target{
+        [state, stepID, noteID]() -> std::optional<QString> {
+            const auto index = state->stepIndex(stepID);
+            if (!index) return std::nullopt;
+            for (const TextNoteAnnotation& note : state->document().steps[*index].notes)
+                if (note.id == noteID) return note.text;
+            return std::nullopt;
+        },
+        [state, stepID, noteID](const QString& text, bool recordUndo) {
+            state->updateStep(stepID, recordUndo, false, [noteID, text](TutorialStep& step) {
+                updateTextNote(step, noteID, text, std::nullopt, std::nullopt);
+            });
+        }});
+    QObject::connect(editor, &NoteEditor::submitted, &stage_, [this, noteID] {
+        AppState& s = view_.appState();
+        if (s.editingTextNoteID() == noteID) s.finishEditingTextNote();
+    });
+    QObject::connect(editor, &QTextEdit::textChanged, &stage_, [this] { placeEditor(); });
+    QObject::connect(editor, &NoteEditor::focusEntered, &stage_, [this, noteID] {
+        if (editor_ && editorNote_ == noteID) view_.focusedNoteID = noteID;
+    });
+    placeEditor();
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void NoteLayer::closeEditor() {
+    if (!editor_) return;
+    NoteEditor* old = editor_;
+    const QRectF before = paintBounds(editorNote_);
+    editor_ = nullptr;
+    typing_ = nullptr;
+    // The focus leaves first: an open pre-edit is committed to the note the
+    // field was opened for.
+    if (old->hasFocus()) old->clearFocus();
+    old->hide();
+    old->deleteLater();
+    if (!before.isEmpty()) stage_.update(before.toAlignedRect());
+}
+
+void NoteLayer::placeEditor() {
+    if (!editor_) return;
+    const StageContent& content = stage_.content();
+    const TextNoteAnnotation* note = content.step.id == editorStep_ ? findNote(editorNote_) : nullptr;
+    if (!note || content.isShowingThumbnail || content.image.isNull()) {
+        editor_->hide();
+        return;
+    }
+    const QRectF before = paintBounds(editorNote_);
+    const CachedLayout& layout = layoutFor(*note);
+    const canvas::NoteBubbleMetrics& m = layout.metrics;
+    if (editor_->font() != layout.font) editor_->setFont(layout.font);
+    const QColor text = canvas::noteBubbleColors(note->style).text;
+    QPalette palette = editor_->palette();
+    if (palette.color(QPalette::Text) != text) {
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Base, Qt::transparent);
+        QColor placeholder = text;
+        placeholder.setAlphaF(0.55F);
+        palette.setColor(QPalette::PlaceholderText, placeholder);
+        editor_->setPalette(palette);
+    }
+    const double lineHeight = QFontMetricsF(layout.font).lineSpacing();
+    const int width = static_cast<int>(std::ceil(std::clamp(
+        editor_->idealWidth() + 2, canvas::noteEditorMinimumWidth(m), std::max(m.maxTextWidth, 1.0))));
+    editor_->document()->setTextWidth(width);
+    const int height =
+        static_cast<int>(std::ceil(std::max(editor_->document()->size().height(), lineHeight)));
+    editor_->resize(width, height);
+    if (const auto b = bubbleFor(*note)) editor_->move(b->text.topLeft().toPoint());
+    editor_->show();
+    const QRectF after = paintBounds(editorNote_);
+    stage_.update(before.united(after).toAlignedRect());
+}
+
+// ---- Accessibility
+
+void NoteLayer::accessibleElements(const StageContent& content,
+                                   std::vector<StageAccessibleElement>& elements) const {
+    (void)content;
+    AppState* state = &view_.appState();
+    for (const TextNoteAnnotation& note : shownNotes()) {
+        const auto b = bubbleFor(note);
+        if (!b) continue;
+        const QUuid id = note.id;
+        const QString text = note.text.trimmed();
+        elements.push_back({QStringLiteral("note:") + id.toString(QUuid::WithoutBraces), QAccessible::Button,
+                            text.isEmpty() ? uiText("双击输入文字") : text, QString(), b->box,
+                            [state, id] { state->selectTextNote(id, true); }});
+        if (!isSelected(id) || isEditing(id)) continue;
+        const QPointF badge = canvas::noteDeleteCentre(b->box);
+        const double half = canvas::kDeleteBadgeSide / 2;
+        const QString help = uiText("删除此文字气泡（Delete）");
+        elements.push_back({QStringLiteral("note-delete:") + id.toString(QUuid::WithoutBraces),
+                            QAccessible::Button, help, help,
+                            QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)),
+                            [state, id] { state->deleteTextNote(id); }});
+    }
+}
+
+}  // namespace veltrana

@@ -1,0 +1,169 @@
+#pragma once
+
+// The text notes over the image, drawn live as bubbles (the canvas image has
+// no notes in it), only while the canvas image itself is shown (never over
+// the thumbnail standing in for it). A bubble takes the exported note's
+// lengths for the step's pixel size in points (OverlayRules.h) and breaks
+// its text where the exported note does; it shows at most 8 lines, and
+// "双击输入文字" while the note is empty. A note's position is its bubble's
+// centre.
+//
+//   a click          selects the note; on a selected note that is not being
+//                    edited it clears the selection; on the edited note it
+//                    ends editing and keeps the note selected
+//   a double-click   selects the note and edits it in place (the release
+//                    that completes it is no click of its own)
+//   a drag (> 3 pt)  moves the note, its centre kept within 0.04 ... 0.96;
+//                    never the note being edited
+//   the red badge    deletes the note (selected and not being edited)
+//
+// Editing in place: a child text field over the bubble's text, focused
+// while the note is the edited one, growing with its lines between its
+// width limits; Return finishes editing (a note left empty goes). One
+// field serves one editing of one note: it writes only to the step and the
+// note it was opened for, user edits only, the first keystroke with one
+// undo step (TypingSession), and a refresh never resets it while it has the
+// focus or an input-method pre-edit.
+
+#include "Models/TextNoteAnnotation.h"
+#include "Platform/Drawing/TextLayout.h"
+#include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/OverlayRules.h"
+#include "UI/Canvas/StepCanvasStage.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTextEdit>
+#include <QUuid>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace veltrana {
+
+class StepCanvasView;
+class TypingSession;
+
+// The in-place text field of a note: Return (or Enter) submits; Shift+Return
+// breaks the line.
+class NoteEditor final : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit NoteEditor(QWidget* parent);
+    // The width the text (or the placeholder) asks for on one line each.
+    double idealWidth() const;
+
+signals:
+    void submitted();
+    void focusEntered();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class NoteLayer final : public StageLayer {
+public:
+    NoteLayer(StepCanvasView& view, StepCanvasStage& stage);
+    ~NoteLayer() override;
+
+    void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+               const QPalette& palette) override;
+    void contentChanged(const StageContent& previous, const StageContent& current) override;
+    bool pointerPress(const StageContent& content, QPointF at) override;
+    void pointerMove(const StageContent& content, QPointF at) override;
+    void pointerRelease(const StageContent& content, QPointF at) override;
+    void pointerLost() override;
+    bool pointerDoubleClick(const StageContent& content, QPointF at) override;
+    bool hover(const StageContent& content, std::optional<QPointF> at) override;
+    // Each bubble (named by its text) and the delete button of the selected one.
+    void accessibleElements(const StageContent& content,
+                            std::vector<StageAccessibleElement>& elements) const override;
+
+    // ---- The bubbles as shown now (stage points); for tests too.
+    struct Bubble {
+        QRectF box;
+        double radius = 0;
+        QRectF dot;
+        QRectF text;
+        canvas::NoteBubbleMetrics metrics;
+        QFont font;
+        std::vector<TextLayout::Line> lines;  // relative to `text`; none while editing
+        bool placeholder = false;             // "双击输入文字"
+    };
+    // The notes that get bubbles, in document order (none over a thumbnail).
+    std::vector<TextNoteAnnotation> shownNotes() const;
+    std::optional<Bubble> bubble(const QUuid& id) const;
+    std::optional<QPointF> deleteButtonCentre(const QUuid& id) const;
+    // The field of the note being edited, if any.
+    NoteEditor* editor() const { return editor_; }
+    // The step and note the field writes to.
+    std::optional<QUuid> editorStepID() const;
+    std::optional<QUuid> editorNoteID() const;
+
+private:
+    struct LayoutKey {
+        QString text;
+        TextNoteStyle style = TextNoteStyle::darkPill;
+        double fontScale = 1;
+        QSizeF pixelSize;
+        double displayScale = 1;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct CachedLayout {
+        LayoutKey key;
+        canvas::NoteBubbleMetrics metrics;
+        QFont font;
+        std::vector<TextLayout::Line> lines;
+        QSizeF textSize;
+        bool placeholder = false;
+    };
+    const CachedLayout& layoutFor(const TextNoteAnnotation& note) const;
+    std::optional<Bubble> bubbleFor(const TextNoteAnnotation& note) const;
+    const TextNoteAnnotation* findNote(const QUuid& id) const;
+    QRectF paintBounds(const QUuid& id) const;
+    QRectF paintBounds(const Bubble& bubble) const;
+    void repaint(const std::optional<QUuid>& id);
+    void paintShadow(QPainter& painter, const Bubble& bubble);
+
+    bool isSelected(const QUuid& id) const;
+    bool isEditing(const QUuid& id) const;
+    std::optional<QUuid> noteAt(QPointF at) const;
+    void click(const QUuid& id);
+    void change(QPointF at);
+    void reset();
+
+    void selectionChanged();
+    void editingChanged();
+    void openEditor(const QUuid& stepID, const QUuid& noteID);
+    void closeEditor();
+    void placeEditor();
+
+    StepCanvasView& view_;
+    StepCanvasStage& stage_;
+    CanvasGesture gesture_;
+    std::vector<QMetaObject::Connection> connections_;
+    mutable std::map<QUuid, CachedLayout> layouts_;
+    std::map<QString, QImage> shadows_;
+    std::set<QUuid> inside_;
+    std::optional<QUuid> shownSelection_;
+    std::optional<QUuid> shownEditing_;
+
+    // The field, with the step and note it was opened for.
+    QPointer<NoteEditor> editor_;
+    TypingSession* typing_ = nullptr;
+    QUuid editorStep_;
+    QUuid editorNote_;
+
+    enum class Press { none, bubble, deleteButton, doubleClick };
+    Press press_ = Press::none;
+    QUuid pressedID_;
+    QPointF pressAt_;
+    bool moving_ = false;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,336 @@
+#include "UI/Canvas/RedactionLayer.h"
+
+#include "App/AppState.h"
+#include "App/StepTransforms.h"
+#include "UI/Canvas/OverlayPaint.h"
+#include "UI/Canvas/OverlayRules.h"
+#include "UI/Canvas/StepCanvasView.h"
+#include "UI/Common/UiText.h"
+
+#include <QLineF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace veltrana {
+
+namespace {
+
+constexpr double kBoxRadius = 4;
+constexpr double kSelectedLine = 2;
+constexpr double kHoveredLine = 1.5;
+// Room around a box for its handles and their shadows.
+constexpr double kHandleMargin = canvas::kHandleHitSide / 2 + 2;
+
+bool onDeleteButton(QPointF centre, QPointF at) {
+    return QLineF(centre, at).length() <= canvas::kDeleteBadgeSide / 2;
+}
+
+void paintBox(QPainter& painter, const QRectF& outline, const QColor& colour, double line) {
+    const double inset = line / 2;
+    const QRectF inner = outline.adjusted(inset, inset, -inset, -inset);
+    if (inner.width() <= 0 || inner.height() <= 0) return;
+    QPen pen(colour, line, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern({5 / line, 3 / line});
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double radius = std::max(0.0, kBoxRadius - inset);
+    painter.drawRoundedRect(inner, radius, radius);
+}
+
+}  // namespace
+
+RedactionLayer::RedactionLayer(StepCanvasView& view, StepCanvasStage& stage)
+    : view_(view), stage_(stage), gesture_(view.appState(), [this] {
+          view_.activeRedactionDragOrigin.reset();
+          press_ = Press::none;
+          moving_ = false;
+      }) {
+    AppState& state = view_.appState();
+    shownSelection_ = state.selectedRedactionID();
+    connections_.push_back(QObject::connect(&state, &AppState::selectedRedactionIDChanged, &stage_,
+                                            [this] { selectionChanged(); }));
+}
+
+RedactionLayer::~RedactionLayer() {
+    for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+}
+
+std::vector<RedactionRegion> RedactionLayer::shownRegions() const {
+    std::vector<RedactionRegion> shown;
+    for (const RedactionRegion& region : stage_.content().step.redactions)
+        if (region.isEnabled) shown.push_back(region);
+    return shown;
+}
+
+bool RedactionLayer::isSelected(const QUuid& id) const {
+    const auto& selected = view_.appState().selectedRedactionID();
+    return selected && *selected == id;
+}
+
+std::optional<QRectF> RedactionLayer::outline(const QUuid& id) const {
+    const StageContent& content = stage_.content();
+    if (content.stageSize.isEmpty()) return std::nullopt;
+    for (const RedactionRegion& region : content.step.redactions)
+        if (region.isEnabled && region.id == id)
+            return canvas::redactionOutline(region.rect, content.stageSize);
+    return std::nullopt;
+}
+
+std::optional<QRectF> RedactionLayer::hitRect(const QUuid& id) const {
+    const auto d = outline(id);
+    if (!d) return std::nullopt;
+    return canvas::redactionHitRect(*d);
+}
+
+std::optional<QPointF> RedactionLayer::deleteButtonCentre(const QUuid& id) const {
+    const auto d = outline(id);
+    if (!d || !isSelected(id)) return std::nullopt;
+    return canvas::redactionDeleteCentre(*d, stage_.content().stageSize);
+}
+
+std::vector<ResizeHandle> RedactionLayer::visibleHandles(const QUuid& id) const {
+    const auto d = outline(id);
+    if (!d || !isSelected(id)) return {};
+    return canvas::handlesFor(*d);
+}
+
+QRectF RedactionLayer::paintBounds(const QUuid& id) const {
+    const auto d = outline(id);
+    if (!d) return {};
+    QRectF bounds = canvas::redactionHitRect(*d).united(
+        d->adjusted(-kHandleMargin, -kHandleMargin, kHandleMargin, kHandleMargin));
+    const QPointF badge = canvas::redactionDeleteCentre(*d, stage_.content().stageSize);
+    const double half = canvas::kDeleteBadgeSide / 2 + 1;
+    return bounds.united(QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+}
+
+void RedactionLayer::repaint(const std::optional<QUuid>& id) {
+    if (!id) return;
+    const QRectF bounds = paintBounds(*id);
+    if (!bounds.isEmpty()) stage_.update(bounds.toAlignedRect());
+}
+
+void RedactionLayer::selectionChanged() {
+    repaint(shownSelection_);
+    shownSelection_ = view_.appState().selectedRedactionID();
+    repaint(shownSelection_);
+    stage_.accessibleElementsChanged();
+}
+
+void RedactionLayer::contentChanged(const StageContent& previous, const StageContent& current) {
+    (void)previous;
+    // Boxes that went (deleted, disabled) are no longer under the pointer.
+    std::set<QUuid> kept;
+    for (const RedactionRegion& region : current.step.redactions)
+        if (region.isEnabled && inside_.count(region.id)) kept.insert(region.id);
+    inside_ = std::move(kept);
+    if (view_.hoveredRedactionID && !outline(*view_.hoveredRedactionID)) view_.hoveredRedactionID.reset();
+}
+
+void RedactionLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+                           const QPalette& palette) {
+    (void)palette;
+    if (content.stageSize.isEmpty()) return;
+    const QColor orange = canvas::redactionOrange();
+    QColor faint = orange;
+    faint.setAlphaF(0.7F);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const RedactionRegion& region : content.step.redactions) {
+        if (!region.isEnabled) continue;
+        const bool selected = isSelected(region.id);
+        const bool hovered = view_.hoveredRedactionID && *view_.hoveredRedactionID == region.id;
+        if (!selected && !hovered) continue;
+        if (!paintBounds(region.id).intersects(exposed)) continue;
+        const QRectF d = canvas::redactionOutline(region.rect, content.stageSize);
+        if (selected) {
+            paintBox(painter, d, orange, kSelectedLine);
+            for (const ResizeHandle handle : canvas::handlesFor(d))
+                canvas::paintResizeHandle(painter, canvas::handlePoint(handle, d), orange);
+            canvas::paintDeleteBadge(painter, canvas::redactionDeleteCentre(d, content.stageSize),
+                                     canvas::kRedactionDeleteGlyph);
+        } else {
+            paintBox(painter, d, faint, kHoveredLine);
+        }
+    }
+    painter.restore();
+}
+
+bool RedactionLayer::hover(const StageContent& content, std::optional<QPointF> at) {
+    (void)content;
+    std::set<QUuid> now;
+    bool over = false;
+    const std::vector<RedactionRegion> regions = shownRegions();
+    if (at) {
+        for (const RedactionRegion& region : regions) {
+            if (hitRect(region.id)->contains(*at)) now.insert(region.id);
+            if (const auto badge = deleteButtonCentre(region.id); badge && onDeleteButton(*badge, *at))
+                over = true;
+            for (const ResizeHandle handle : visibleHandles(region.id))
+                over = over || canvas::handleHitRect(handle, *outline(region.id)).contains(*at);
+        }
+    }
+    over = over || !now.empty();
+    const std::optional<QUuid> before = view_.hoveredRedactionID;
+    // Left first: the hover clears only while it still names the box left.
+    for (const QUuid& id : inside_)
+        if (!now.count(id) && view_.hoveredRedactionID == id) view_.hoveredRedactionID.reset();
+    // Then entered, in document order (the box on top last).
+    for (const RedactionRegion& region : regions)
+        if (now.count(region.id) && !inside_.count(region.id)) view_.hoveredRedactionID = region.id;
+    inside_ = std::move(now);
+    if (before != view_.hoveredRedactionID) {
+        repaint(before);
+        repaint(view_.hoveredRedactionID);
+    }
+    return over;
+}
+
+bool RedactionLayer::pointerPress(const StageContent& content, QPointF at) {
+    (void)content;
+    const std::vector<RedactionRegion> regions = shownRegions();
+    for (auto it = regions.rbegin(); it != regions.rend(); ++it) {
+        const QUuid id = it->id;
+        if (const auto badge = deleteButtonCentre(id); badge && onDeleteButton(*badge, at)) {
+            press_ = Press::deleteButton;
+            pressedID_ = id;
+            gesture_.begin();
+            return true;
+        }
+        const std::vector<ResizeHandle> handles = visibleHandles(id);
+        for (auto h = handles.rbegin(); h != handles.rend(); ++h) {
+            if (!canvas::handleHitRect(*h, *outline(id)).contains(at)) continue;
+            press_ = Press::handle;
+            pressedID_ = id;
+            pressedHandle_ = *h;
+            pressAt_ = at;
+            view_.activeRedactionDragOrigin.reset();
+            // The press is the resize's first change.
+            if (gesture_.begin()) change(at);
+            return true;
+        }
+        if (!hitRect(id)->contains(at)) continue;
+        press_ = Press::box;
+        pressedID_ = id;
+        pressAt_ = at;
+        moving_ = false;
+        view_.activeRedactionDragOrigin.reset();
+        gesture_.begin();
+        return true;
+    }
+    return false;
+}
+
+void RedactionLayer::pointerMove(const StageContent& content, QPointF at) {
+    (void)content;
+    if (press_ == Press::box || press_ == Press::handle) change(at);
+}
+
+void RedactionLayer::change(QPointF at) {
+    if (press_ == Press::box && !moving_) {
+        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
+        moving_ = true;
+    }
+    if (!gesture_.holds()) return;
+    AppState& state = view_.appState();
+    const QUuid id = pressedID_;
+    const bool first = !view_.activeRedactionDragOrigin.has_value();
+    if (first) {
+        std::optional<NormalizedRect> rect;
+        for (const RedactionRegion& region : stage_.content().step.redactions)
+            if (region.id == id) rect = region.rect;
+        if (!rect) return;
+        view_.activeRedactionDragOrigin = rect;
+        state.selectRedaction(id);
+        if (!gesture_.holds()) return;
+    }
+    const NormalizedRect origin = *view_.activeRedactionDragOrigin;
+    const QSizeF size = stage_.content().stageSize;
+    const double dx = (at.x() - pressAt_.x()) / std::max(size.width(), 1.0);
+    const double dy = (at.y() - pressAt_.y()) / std::max(size.height(), 1.0);
+    const NormalizedRect next = press_ == Press::handle ? canvas::resizedRect(origin, pressedHandle_, dx, dy)
+                                                        : canvas::movedRect(origin, dx, dy);
+    state.updateStep(gesture_.stepID(), first, true,
+                     [id, next](TutorialStep& step) { setRedactionRect(step, id, next); });
+}
+
+void RedactionLayer::pointerRelease(const StageContent& content, QPointF at) {
+    (void)content;
+    switch (press_) {
+        case Press::none:
+            return;
+        case Press::deleteButton: {
+            const QUuid id = pressedID_;
+            const auto badge = deleteButtonCentre(id);
+            const bool still = gesture_.holds() && badge && onDeleteButton(*badge, at);
+            reset();
+            gesture_.finish(false);
+            if (still) view_.appState().deleteRedaction(id);
+            return;
+        }
+        case Press::box:
+            if (!moving_) {
+                const QUuid id = pressedID_;
+                const bool holds = gesture_.holds();
+                reset();
+                gesture_.finish(false);
+                if (holds) toggle(id);
+                return;
+            }
+            [[fallthrough]];
+        case Press::handle:
+            change(at);
+            reset();
+            gesture_.finish(true);
+            return;
+    }
+}
+
+void RedactionLayer::pointerLost() {
+    gesture_.drop();
+    reset();
+}
+
+void RedactionLayer::reset() {
+    press_ = Press::none;
+    moving_ = false;
+    view_.activeRedactionDragOrigin.reset();
+}
+
+void RedactionLayer::toggle(const QUuid& id) {
+    AppState& state = view_.appState();
+    if (isSelected(id)) {
+        state.clearAnnotationSelection(false);
+    } else {
+        state.selectRedaction(id);
+    }
+}
+
+void RedactionLayer::accessibleElements(const StageContent& content,
+                                        std::vector<StageAccessibleElement>& elements) const {
+    if (content.stageSize.isEmpty()) return;
+    auto* self = const_cast<RedactionLayer*>(this);
+    long long number = 0;
+    for (const RedactionRegion& region : content.step.redactions) {
+        if (!region.isEnabled) continue;
+        ++number;
+        const QUuid id = region.id;
+        const QRectF d = canvas::redactionOutline(region.rect, content.stageSize);
+        elements.push_back({QStringLiteral("box:") + id.toString(QUuid::WithoutBraces), QAccessible::Button,
+                            uiText("打码框 %1", {QString::number(number)}), QString(),
+                            canvas::redactionHitRect(d), [self, id] { self->toggle(id); }});
+        if (!isSelected(id)) continue;
+        const QPointF badge = canvas::redactionDeleteCentre(d, content.stageSize);
+        const double half = canvas::kDeleteBadgeSide / 2;
+        const QString help = uiText("删除此打码框（Delete）");
+        AppState* state = &view_.appState();
+        elements.push_back({QStringLiteral("box-delete:") + id.toString(QUuid::WithoutBraces),
+                            QAccessible::Button, help, help,
+                            QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)),
+                            [state, id] { state->deleteRedaction(id); }});
+    }
+}
+
+}  // namespace veltrana
