@@ -388,10 +388,15 @@ TEST(NoteLayer, TypedTextIsOneUndoStepAfterTheNotesCreation) {
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(w.find(added));
     EXPECT_EQ(w.find(added)->text, QStringLiteral("Hi"));
-    w.h.advance(2);
-    bool onDisk = false;
-    for (const TextNoteAnnotation& n : w.h.reloadManifest().steps[0].notes) onDisk = onDisk || n.text == "Hi";
-    EXPECT_TRUE(onDisk);
+    // On disk after the save debounce.
+    const auto onDisk = [&] {
+        w.h.advance(2);
+        for (const TextNoteAnnotation& n : w.h.reloadManifest().steps[0].notes)
+            if (n.text == QStringLiteral("Hi")) return true;
+        return false;
+    };
+    EXPECT_TRUE(test::waitUntil(onDisk, 5000))
+        << w.h.state().lastErrorMessage().value_or(QString()).toStdString();
     w.h.state().undo();
     ASSERT_TRUE(w.find(added));
     EXPECT_EQ(w.find(added)->text, QString());
