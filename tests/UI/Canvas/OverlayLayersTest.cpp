@@ -391,7 +391,8 @@ TEST(NoteLayer, TypedTextIsOneUndoStepAfterTheNotesCreation) {
     // On disk after the save debounce.
     const auto onDisk = [&] {
         w.h.advance(2);
-        for (const TextNoteAnnotation& n : w.h.reloadManifest().steps[0].notes)
+        const TutorialDocument saved = w.h.reloadManifest();
+        for (const TextNoteAnnotation& n : saved.steps[0].notes)
             if (n.text == QStringLiteral("Hi")) return true;
         return false;
     };
