@@ -10,6 +10,7 @@
 //   BM_ColdScanWithoutWarmUp         the first scan of a process, engines made on demand
 //   BM_ColdScanAfterRecordingStart   the first scan after the warm-up a recording start triggers
 //   BM_WarmScan                      the mean scan once everything is made
+//   BM_WarmScanFirstShot             the cold scans' screenshot, scanned warm
 #include "OcrEvaluationCorpus.h"
 #include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "PrivacyEngine/TextScanner.h"
@@ -133,6 +134,15 @@ void BM_WarmScan(benchmark::State& state) {
     state.counters["threads"] = TesseractTextRecognizer::workerCount();
 }
 
+// The screenshot the cold scans read, scanned once everything is made: the
+// like-for-like figure to hold the cold first scan against.
+void BM_WarmScanFirstShot(benchmark::State& state) {
+    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    scanner.prewarm().waitForFinished();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanner.sensitiveRegions(shots().front().image, std::nullopt));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +165,7 @@ int main(int argc, char** argv) {
     add("BM_ColdScanWithoutWarmUp", BM_ColdScanWithoutWarmUp, 1);
     add("BM_ColdScanAfterRecordingStart", BM_ColdScanAfterRecordingStart, 1);
     add("BM_WarmScan", BM_WarmScan, shotCount);
+    add("BM_WarmScanFirstShot", BM_WarmScanFirstShot, 10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

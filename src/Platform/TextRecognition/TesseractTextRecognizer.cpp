@@ -225,6 +225,9 @@ void setImage(tesseract::TessBaseAPI& api, const QImage& gray, int resolution) {
 struct TextArea {
     QRect box;
     bool isLine = true;
+    // For a block: the lines inside it that are read on their own, left
+    // out of the block's reading.
+    std::vector<QRect> readApart;
 };
 
 bool mayHoldText(tesseract::PolyBlockType type) {
@@ -253,7 +256,7 @@ std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataP
                 if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom) && right > left &&
                     bottom > top)
                     lines.push_back(
-                        {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), PTIsTextType(type)});
+                        {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), PTIsTextType(type), {}});
             } while (it->Next(tesseract::RIL_TEXTLINE));
         }
     }
@@ -356,11 +359,15 @@ struct LineResult {
     std::string error;
 };
 
-// Reads one layout line: a crop with a blank margin of the line's own
-// background, light text on dark turned dark on light, scaled for the level.
-LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLevel level,
-                         const std::string& dataPath) {
-    LineResult result;
+// The crop an area is read from: a blank margin of the area's own
+// background, the lines read apart from a block blanked out, light text on
+// dark turned dark on light.
+struct AreaPiece {
+    QImage image;
+    QRect crop;
+};
+
+AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
     const QRect& lineBox = area.box;
     const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
     const QRect crop = lineBox.adjusted(-margin, -margin, margin, margin).intersected(gray.rect());
@@ -376,7 +383,56 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
         for (int x = 0; x < piece.width(); ++x)
             if (!inner.contains(x, y)) row[x] = static_cast<uchar>(background);
     }
+    for (const QRect& apart : area.readApart) {
+        const QRect blank = apart.adjusted(-2, -apart.height() / 10, 2, apart.height() / 5)
+                                .intersected(crop)
+                                .translated(-crop.topLeft());
+        if (blank.isEmpty()) continue;
+        const int lineBackground = medianOfBorder(piece, blank);
+        for (int y = blank.top(); y <= blank.bottom(); ++y)
+            std::fill_n(piece.scanLine(y) + blank.left(), blank.width(), static_cast<uchar>(lineBackground));
+    }
     if (background < 128) piece.invertPixels();
+    return {piece, crop};
+}
+
+// The text lines the engine finds inside a block, in the page's pixels, or
+// none. Read one by one, a block's lines are read at their own scale and on
+// several threads at once, where the block read whole at the largest scale
+// keeps one thread busy for all of them.
+std::vector<TextArea> linesOfBlock(const QImage& gray, const TextArea& block, const std::string& dataPath) {
+    const AreaPiece piece = areaPiece(gray, block);
+    if (piece.image.isNull()) return {};
+    tesseract::TessBaseAPI& api = threadEngine(dataPath);
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    setImage(api, piece.image, kBaseResolution);
+    std::vector<TextArea> lines;
+    {
+        std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+        if (it && !it->Empty(tesseract::RIL_TEXTLINE)) {
+            do {
+                int left = 0, top = 0, right = 0, bottom = 0;
+                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom) && right > left &&
+                    bottom > top)
+                    lines.push_back({QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))
+                                         .translated(piece.crop.topLeft())
+                                         .intersected(block.box),
+                                     true,
+                                     {}});
+            } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
+    }
+    api.Clear();
+    return lines;
+}
+
+// Reads one layout line or block, scaled for the level.
+LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLevel level,
+                         const std::string& dataPath) {
+    LineResult result;
+    AreaPiece prepared = areaPiece(gray, area);
+    QImage& piece = prepared.image;
+    const QRect& crop = prepared.crop;
     const double scale = readingScale(area, level);
     if (scale > 1.0) {
         piece = piece.scaled(qRound(piece.width() * scale), qRound(piece.height() * scale),
@@ -494,12 +550,42 @@ std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextA
                 run = 0;
             }
             if (bestCut < 0) continue;
-            pieces.push_back({{QRect(QPoint(start, box.top()), QPoint(bestCut, box.bottom())), true}, i});
+            pieces.push_back({{QRect(QPoint(start, box.top()), QPoint(bestCut, box.bottom())), true, {}}, i});
             start = bestCut + 1;
         }
-        pieces.push_back({{QRect(QPoint(start, box.top()), box.bottomRight()), true}, i});
+        pieces.push_back({{QRect(QPoint(start, box.top()), box.bottomRight()), true, {}}, i});
     }
     return pieces;
+}
+
+// Runs a page analysis and reads a made-up line with a new engine, so that
+// what the engine sets up on its first use (both languages' networks: the
+// blocks below read poorly as English, and the scratch memory of a long
+// line) is done during the warm-up and not during the first captured step's
+// scan.
+void exerciseEngine(tesseract::TessBaseAPI& api) {
+    QImage page(900, 120, QImage::Format_Grayscale8);
+    page.fill(255);
+    for (int lineTop : {20, 70}) {
+        for (int i = 0; i < 44; ++i) {
+            const int x = 12 + i * 19;
+            for (int y = lineTop; y < lineTop + 20; ++y) {
+                uchar* row = page.scanLine(y);
+                for (int dx = 0; dx < 3 + (i * 5) % 9; ++dx) row[x + dx] = 0;
+                if (y == lineTop + (i * 7) % 20)
+                    for (int dx = 0; dx < 14; ++dx) row[x + dx] = 0;
+            }
+        }
+    }
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    setImage(api, page, kBaseResolution);
+    delete api.AnalyseLayout();
+    api.Clear();
+    const QImage line = page.copy(0, 10, page.width(), 40);
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    setImage(api, line, kBaseResolution);
+    api.Recognize(nullptr);
+    api.Clear();
 }
 
 }  // namespace
@@ -535,7 +621,7 @@ QFuture<void> TesseractTextRecognizer::prewarm() const {
         recognitionPool().start([warmUp, dataPath]() {
             tlsIsRecognitionWorker = true;
             try {
-                threadEngine(dataPath);
+                exerciseEngine(threadEngine(dataPath));
             } catch (const TextRecognitionError&) {
                 // No engine: recognition reports it when it is asked for.
             }
@@ -598,7 +684,44 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines), layouts[3].lines));
     // Nothing the analysis could place (a small crop of a single line, say):
     // read the whole image as one block.
-    if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false});
+    if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false, {}});
+    // A line the analysis found inside a block is read on its own at its
+    // own scale; the block's reading leaves it out instead of reading it a
+    // second time at the block's larger scale.
+    for (TextArea& block : layout.lines) {
+        if (block.isLine) continue;
+        for (const TextArea& line : layout.lines) {
+            if (!line.isLine) continue;
+            const QRect common = line.box.intersected(block.box);
+            if (!common.isEmpty() && 10 * common.width() * common.height() >= 9 * line.box.width() * line.box.height())
+                block.readApart.push_back(line.box);
+        }
+    }
+    // Blocks become the lines the engine finds in them (a block where it
+    // finds none is read whole).
+    {
+        std::vector<std::vector<TextArea>> found(layout.lines.size());
+        std::vector<std::function<void()>> splits;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            if (layout.lines[i].isLine) continue;
+            splits.emplace_back([&found, &layout, &gray, &dataPath, i]() {
+                try {
+                    found[i] = linesOfBlock(gray, layout.lines[i], dataPath);
+                } catch (const TextRecognitionError&) {
+                    found[i].clear();  // read whole; its reading reports the engine's fault
+                }
+            });
+        }
+        runOnRecognitionThreads(splits);
+        std::vector<TextArea> areas;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            if (found[i].empty())
+                areas.push_back(std::move(layout.lines[i]));
+            else
+                for (TextArea& line : found[i]) areas.push_back(std::move(line));
+        }
+        layout.lines = std::move(areas);
+    }
     const auto readLine = [&gray, level, dataPath](const TextArea& box) {
         try {
             return recognizeLine(gray, box, level, dataPath);
