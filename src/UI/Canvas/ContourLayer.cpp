@@ -84,8 +84,10 @@ void ContourLayer::toggleSelection() {
     }
 }
 
-std::optional<QRectF> ContourLayer::outline() const {
-    const StageContent& content = stage_.content();
+namespace {
+
+// The grown outline D on a stage showing `content`.
+std::optional<QRectF> outlineIn(const StageContent& content) {
     const auto c = canvas::contourRect(content.step);
     if (!c || content.stageSize.isEmpty()) return std::nullopt;
     const double cw = content.stageSize.width();
@@ -94,11 +96,35 @@ std::optional<QRectF> ContourLayer::outline() const {
     return QRectF(c->x * cw - g, c->y * ch - g, c->width * cw + 2 * g, c->height * ch + 2 * g);
 }
 
+QRectF boxAround(const QRectF& d) {
+    const QSizeF size(std::max(d.width(), kBoxMinimumWidth), std::max(d.height(), kBoxMinimumHeight));
+    return QRectF(d.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRectF boundsAround(const QRectF& d) {
+    return boxAround(d).united(d).adjusted(-kPaintMargin, -kPaintMargin, kPaintMargin, kPaintMargin);
+}
+
+}  // namespace
+
+std::optional<QRectF> ContourLayer::outline() const {
+    return outlineIn(stage_.content());
+}
+
 std::optional<QRectF> ContourLayer::boxRect() const {
     const auto d = outline();
     if (!d) return std::nullopt;
-    const QSizeF size(std::max(d->width(), kBoxMinimumWidth), std::max(d->height(), kBoxMinimumHeight));
-    return QRectF(d->center() - QPointF(size.width() / 2, size.height() / 2), size);
+    return boxAround(*d);
+}
+
+std::optional<QRectF> ContourLayer::contentDamage(const StageContent& previous, const StageContent& current) {
+    const auto before = outlineIn(previous);
+    const auto after = outlineIn(current);
+    if (before == after) return QRectF();
+    QRectF damage;
+    if (before) damage = boundsAround(*before);
+    if (after) damage = damage.united(boundsAround(*after));
+    return damage;
 }
 
 bool ContourLayer::handlesVisible() const {
@@ -116,9 +142,9 @@ std::vector<ResizeHandle> ContourLayer::visibleHandles() const {
 }
 
 QRectF ContourLayer::paintBounds() const {
-    const auto box = boxRect();
-    if (!box) return {};
-    return box->united(*outline()).adjusted(-kPaintMargin, -kPaintMargin, kPaintMargin, kPaintMargin);
+    const auto d = outline();
+    if (!d) return {};
+    return boundsAround(*d);
 }
 
 void ContourLayer::refresh() {

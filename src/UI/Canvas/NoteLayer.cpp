@@ -327,6 +327,27 @@ void NoteLayer::paint(QPainter& painter, const StageContent& content, const QRec
     }
 }
 
+std::optional<QRectF> NoteLayer::contentDamage(const StageContent& previous, const StageContent& current) {
+    if (previous.isShowingThumbnail != current.isShowingThumbnail ||
+        previous.pixelSize != current.pixelSize || previous.displayScale != current.displayScale ||
+        previous.stageSize != current.stageSize)
+        return std::nullopt;
+    const auto same = [](const std::vector<TextNoteAnnotation>& notes, const TextNoteAnnotation& note) {
+        return std::find(notes.begin(), notes.end(), note) != notes.end();
+    };
+    QRectF damage;
+    for (const TextNoteAnnotation& note : previous.step.notes) {
+        if (same(current.step.notes, note)) continue;
+        if (const auto found = shownBounds_.find(note.id); found != shownBounds_.end())
+            damage = damage.united(found->second);
+    }
+    for (const TextNoteAnnotation& note : current.step.notes) {
+        if (same(previous.step.notes, note)) continue;
+        if (const auto b = bubbleFor(note)) damage = damage.united(paintBounds(*b));
+    }
+    return damage;
+}
+
 void NoteLayer::contentChanged(const StageContent& previous, const StageContent& current) {
     (void)previous;
     // Layouts and hover of notes that are gone.
@@ -345,6 +366,9 @@ void NoteLayer::contentChanged(const StageContent& previous, const StageContent&
         typing_->refresh();
         placeEditor();
     }
+    shownBounds_.clear();
+    for (const TextNoteAnnotation& note : shownNotes())
+        if (const auto b = bubbleFor(note)) shownBounds_[note.id] = paintBounds(*b);
 }
 
 // ---- Pointer
@@ -587,12 +611,18 @@ void NoteLayer::closeEditor() {
     const QRectF before = paintBounds(editorNote_);
     editor_ = nullptr;
     typing_ = nullptr;
+    // Nothing the old field still does reaches this layer.
+    QObject::disconnect(old, nullptr, &stage_, nullptr);
     // The focus leaves first: an open pre-edit is committed to the note the
     // field was opened for.
     if (old->hasFocus()) old->clearFocus();
     old->hide();
     old->deleteLater();
-    if (!before.isEmpty()) stage_.update(before.toAlignedRect());
+    // The bubble takes its text's size again.
+    const QRectF after = paintBounds(editorNote_);
+    if (!after.isEmpty()) shownBounds_[editorNote_] = after;
+    const QRectF both = before.united(after);
+    if (!both.isEmpty()) stage_.update(both.toAlignedRect());
 }
 
 void NoteLayer::placeEditor() {
@@ -627,6 +657,7 @@ void NoteLayer::placeEditor() {
     if (const auto b = bubbleFor(*note)) editor_->move(b->text.topLeft().toPoint());
     editor_->show();
     const QRectF after = paintBounds(editorNote_);
+    if (!after.isEmpty()) shownBounds_[editorNote_] = after;
     stage_.update(before.united(after).toAlignedRect());
 }
 

@@ -73,6 +73,7 @@ public:
 
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                const QPalette& palette) override;
+    std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override;
     void contentChanged(const StageContent& previous, const StageContent& current) override;
     bool pointerPress(const StageContent& content, QPointF at) override;
     void pointerMove(const StageContent& content, QPointF at) override;
@@ -152,6 +153,8 @@ private:
     std::set<QUuid> inside_;
     std::optional<QUuid> shownSelection_;
     std::optional<QUuid> shownEditing_;
+    // Each shown bubble's paint bounds as of the last content.
+    std::map<QUuid, QRectF> shownBounds_;
 
     // The field, with the step and note it was opened for.
     QPointer<NoteEditor> editor_;

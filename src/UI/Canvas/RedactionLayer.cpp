@@ -39,6 +39,31 @@ void paintBox(QPainter& painter, const QRectF& outline, const QColor& colour, do
     painter.drawRoundedRect(inner, radius, radius);
 }
 
+// Everything a box on D may paint (outline, handles, delete button).
+QRectF boundsAround(const QRectF& d, QSizeF stage) {
+    const QRectF bounds = canvas::redactionHitRect(d).united(
+        d.adjusted(-kHandleMargin, -kHandleMargin, kHandleMargin, kHandleMargin));
+    const QPointF badge = canvas::redactionDeleteCentre(d, stage);
+    const double half = canvas::kDeleteBadgeSide / 2 + 1;
+    return bounds.united(QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+}
+
+// The bounds of the boxes of `from` that `to` does not hold as they are.
+QRectF changedBoxes(const StageContent& from, const StageContent& to) {
+    QRectF damage;
+    for (const RedactionRegion& region : from.step.redactions) {
+        if (!region.isEnabled) continue;
+        const auto same = std::find_if(
+            to.step.redactions.begin(), to.step.redactions.end(), [&](const RedactionRegion& other) {
+                return other.id == region.id && other.isEnabled && other.rect == region.rect;
+            });
+        if (same == to.step.redactions.end())
+            damage = damage.united(
+                boundsAround(canvas::redactionOutline(region.rect, from.stageSize), from.stageSize));
+    }
+    return damage;
+}
+
 }  // namespace
 
 RedactionLayer::RedactionLayer(StepCanvasView& view, StepCanvasStage& stage)
@@ -99,11 +124,13 @@ std::vector<ResizeHandle> RedactionLayer::visibleHandles(const QUuid& id) const 
 QRectF RedactionLayer::paintBounds(const QUuid& id) const {
     const auto d = outline(id);
     if (!d) return {};
-    QRectF bounds = canvas::redactionHitRect(*d).united(
-        d->adjusted(-kHandleMargin, -kHandleMargin, kHandleMargin, kHandleMargin));
-    const QPointF badge = canvas::redactionDeleteCentre(*d, stage_.content().stageSize);
-    const double half = canvas::kDeleteBadgeSide / 2 + 1;
-    return bounds.united(QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+    return boundsAround(*d, stage_.content().stageSize);
+}
+
+std::optional<QRectF> RedactionLayer::contentDamage(const StageContent& previous,
+                                                    const StageContent& current) {
+    if (previous.stageSize != current.stageSize) return std::nullopt;
+    return changedBoxes(previous, current).united(changedBoxes(current, previous));
 }
 
 void RedactionLayer::repaint(const std::optional<QUuid>& id) {

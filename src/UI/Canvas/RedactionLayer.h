@@ -41,6 +41,7 @@ public:
 
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                const QPalette& palette) override;
+    std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override;
     void contentChanged(const StageContent& previous, const StageContent& current) override;
     bool pointerPress(const StageContent& content, QPointF at) override;
     void pointerMove(const StageContent& content, QPointF at) override;

@@ -54,6 +54,12 @@ public:
 
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                const QPalette& palette) override;
+    // The previews follow the pointer, not the content.
+    std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override {
+        (void)previous;
+        (void)current;
+        return QRectF();
+    }
     bool pointerPress(const StageContent& content, QPointF at) override;
     void pointerMove(const StageContent& content, QPointF at) override;
     void pointerRelease(const StageContent& content, QPointF at) override;

@@ -21,6 +21,14 @@ constexpr double kImageCornerRadius = 10;
 
 // ---- StageImageLayer
 
+std::optional<QRectF> StageImageLayer::contentDamage(const StageContent& previous,
+                                                     const StageContent& current) {
+    if (previous.image.cacheKey() != current.image.cacheKey() || previous.stageSize != current.stageSize ||
+        previous.isShowingThumbnail != current.isShowingThumbnail)
+        return std::nullopt;
+    return QRectF();
+}
+
 void StageImageLayer::contentChanged(const StageContent& previous, const StageContent& current) {
     if (previous.image.cacheKey() != current.image.cacheKey()) {
         // The old image's conversions are of no further use.
@@ -31,25 +39,46 @@ void StageImageLayer::contentChanged(const StageContent& previous, const StageCo
     }
 }
 
-const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio) {
-    if (converted_.isNull() || sourceKey_ != content.image.cacheKey()) {
-        converted_ = QPixmap::fromImage(content.image);
-        converted_.setDevicePixelRatio(1);
+const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio,
+                                          bool& rounded) {
+    if (sourceKey_ != content.image.cacheKey()) {
         sourceKey_ = content.image.cacheKey();
+        converted_ = QPixmap();
         scaled_ = QPixmap();
         scaledDeviceSize_ = QSize();
-        ++conversions_;
     }
     const QSize device(qRound(content.stageSize.width() * devicePixelRatio),
                        qRound(content.stageSize.height() * devicePixelRatio));
-    if (device.width() >= converted_.width() || device.height() >= converted_.height() || device.isEmpty())
+    const QSize source = content.image.size();
+    if (device.isEmpty() || device.width() >= source.width() || device.height() >= source.height()) {
+        if (converted_.isNull()) {
+            converted_ = QPixmap::fromImage(content.image);
+            converted_.setDevicePixelRatio(1);
+            ++conversions_;
+        }
+        rounded = false;
         return converted_;
+    }
     if (scaledDeviceSize_ != device) {
-        scaled_ = converted_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Scaled straight from the image, the corners cut once.
+        const QImage scaled = content.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage cut(device, QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::transparent);
+        {
+            QPainter painter(&cut);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QPainterPath corners;
+            const double radius = kImageCornerRadius * devicePixelRatio;
+            corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(device)), radius, radius);
+            painter.setClipPath(corners);
+            painter.drawImage(QPoint(0, 0), scaled);
+        }
+        scaled_ = QPixmap::fromImage(std::move(cut));
         scaled_.setDevicePixelRatio(1);
         scaledDeviceSize_ = device;
         ++downscales_;
     }
+    rounded = true;
     return scaled_;
 }
 
@@ -60,22 +89,28 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
     const QRectF target = exposed & full;
     if (target.isEmpty()) return;
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QPixmap& pixmap = pixmapFor(content, ratio);
+    bool rounded = false;
+    const QPixmap& pixmap = pixmapFor(content, ratio, rounded);
 
     painter.save();
-    QPainterPath rounded;
-    rounded.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipPath(rounded, Qt::IntersectClip);
     const double sx = pixmap.width() / full.width();
     const double sy = pixmap.height() / full.height();
     const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
     const bool exact = qFuzzyCompare(sx, ratio) && qFuzzyCompare(sy, ratio);
+    if (!rounded) {
+        QPainterPath corners;
+        corners.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipPath(corners, Qt::IntersectClip);
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
     painter.drawPixmap(target, pixmap, source);
     painter.restore();
 
-    // A faint outline along the inside of the rounded edge.
+    // A faint outline along the inside of the rounded edge, where exposed.
+    const QRectF edge =
+        full.adjusted(kImageCornerRadius, kImageCornerRadius, -kImageCornerRadius, -kImageCornerRadius);
+    if (edge.contains(target)) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette), 0.1), 1));
@@ -146,8 +181,24 @@ void StepCanvasStage::accessibleElementsChanged() {
 void StepCanvasStage::setContent(StageContent content) {
     StageContent previous = std::move(content_);
     content_ = std::move(content);
+    // Only what the change moves is repainted (a note dragged over an
+    // unchanged image repaints its old and new place).
+    bool whole = false;
+    QRectF damage;
+    for (const auto& layer : layers_) {
+        const std::optional<QRectF> part = layer->contentDamage(previous, content_);
+        if (!part) {
+            whole = true;
+        } else if (!part->isEmpty()) {
+            damage = damage.united(*part);
+        }
+    }
     for (const auto& layer : layers_) layer->contentChanged(previous, content_);
-    update();
+    if (whole) {
+        update();
+    } else if (!damage.isEmpty()) {
+        update(damage.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
     accessibleElementsChanged();
 }
 

@@ -73,6 +73,14 @@ public:
     // `exposed` is the stage rectangle to repaint, in stage points.
     virtual void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                        const QPalette& palette) = 0;
+    // What the change from `previous` to `current` repaints of this layer
+    // (asked before contentChanged): none for all of the stage, an empty
+    // rectangle for nothing. The stage repaints the union of every layer's.
+    virtual std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) {
+        (void)previous;
+        (void)current;
+        return std::nullopt;
+    }
     // The content changed (a new step, image or size): drop what depends on it.
     virtual void contentChanged(const StageContent& previous, const StageContent& current) {
         (void)previous;
@@ -118,13 +126,15 @@ public:
 };
 
 // The screenshot: stretched to the stage, corners rounded (radius 10), a
-// faint inner outline. Each image is converted once (by its cacheKey) to the
-// screen's pixel format, and downscaled once when the stage shows it smaller
-// than its own pixels.
+// faint inner outline. An image the stage shows smaller than its own pixels
+// is scaled once (by its cacheKey and the stage's device size) with its
+// corners cut, so a repaint only copies pixels; a larger one is converted
+// once to a pixmap and drawn through the rounded clip.
 class StageImageLayer final : public StageLayer {
 public:
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                const QPalette& palette) override;
+    std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override;
     void contentChanged(const StageContent& previous, const StageContent& current) override;
 
     // How many times the layer converted or scaled an image (for tests).
@@ -132,7 +142,8 @@ public:
     int downscales() const { return downscales_; }
 
 private:
-    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio);
+    // The pixmap to draw; `rounded` tells whether its corners are cut already.
+    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio, bool& rounded);
 
     qint64 sourceKey_ = 0;
     QPixmap converted_;

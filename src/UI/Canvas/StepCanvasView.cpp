@@ -356,10 +356,14 @@ void StepCanvasView::layoutStage(StageContent next) {
     scrollArea_->setVerticalScrollBarPolicy(policy);
     stageHost_->resize(static_cast<int>(std::ceil(host.hostSize.width())),
                        static_cast<int>(std::ceil(host.hostSize.height())));
-    stage()->setGeometry(qRound(host.stageOrigin.x()), qRound(host.stageOrigin.y()),
+    const QRect geometry(qRound(host.stageOrigin.x()), qRound(host.stageOrigin.y()),
                          qRound(next.stageSize.width()), qRound(next.stageSize.height()));
+    const bool moved = stage()->geometry() != geometry;
+    stage()->setGeometry(geometry);
     stage()->setContent(std::move(next));
-    stageHost_->update();
+    // The shadow behind the stage changes only with its place and size (a
+    // repaint of the host would repaint the whole stage above it).
+    if (moved) stageHost_->update();
     updateStageFrame();
     emit contentChanged();
 }
