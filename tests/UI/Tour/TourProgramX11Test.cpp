@@ -1,6 +1,7 @@
 // The real program's first launch on a fresh home, in Chinese, driven as a
 // user would: the tour's prompt, "进入交互演示" clicked, each lit region
-// checked on a screenshot against the region's accessible extents, a window
+// checked on a screenshot against the region's accessible extents (its ring,
+// the dimming around it against the undimmed window at the end), a window
 // resize during the canvas step, "开始使用", the seen key on disk, and no
 // prompt at the next start. The overlay's paint times during the glides and
 // the revisions per resize are read from its measurement file and printed.
@@ -49,11 +50,22 @@ std::optional<AtspiDriver::Element> named(AtspiDriver& driver, const QString& na
                 driver.findAll(QStringLiteral("push button"), QStringLiteral("下一步"));
             for (auto& b : driver.findAll(QStringLiteral("push button"), QStringLiteral("开始使用")))
                 forward.push_back(b);
-            for (const AtspiDriver::Element& e : driver.findAll(QString(), name)) {
+            const std::vector<AtspiDriver::Element> all = driver.findAll(QString(), name);
+            // The cards: elements of that name around a forward button. A
+            // region is none of them and lies outside them (the card's own
+            // title label bears the region's name too).
+            std::vector<QRect> cards;
+            for (const AtspiDriver::Element& e : all)
+                if (std::any_of(forward.begin(), forward.end(),
+                                [&](const auto& b) { return e.extents.contains(b.extents); }))
+                    cards.push_back(e.extents);
+            for (const AtspiDriver::Element& e : all) {
                 if (e.extents.isEmpty()) continue;
                 const bool holds = std::any_of(forward.begin(), forward.end(),
                                                [&](const auto& b) { return e.extents.contains(b.extents); });
-                if (holds == card) {
+                const bool inCard = std::any_of(cards.begin(), cards.end(),
+                                                [&](const QRect& c) { return c.contains(e.extents); });
+                if (holds == card && (card || !inCard)) {
                     found = e;
                     return true;
                 }
@@ -208,6 +220,13 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
             {"右侧上下文属性栏", "右侧上下文属性栏", 2},     {"顶部录制、批量处理与导出", nullptr, 0},
         };
         Metrics resizeFigures;
+        struct LitShot {
+            std::string title;
+            QImage image;
+            QRect spot, card;
+        };
+        std::vector<LitShot> afterResize;  // compared with the undimmed window at the end
+        bool resized = false;
         for (std::size_t i = 0; i < std::size(steps); ++i) {
             const StepCase& s = steps[i];
             SCOPED_TRACE(s.title);
@@ -223,10 +242,11 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
                     if (cardRect.contains(b.extents)) return b;
                 return std::nullopt;
             };
-            const auto next = forward();
-            ASSERT_TRUE(next) << driver.describeTree().toStdString();
-            const QRect nextRect = *AtspiDriver::extentsOf(*next);
+            ASSERT_TRUE(forward()) << driver.describeTree().toStdString();
             const auto check = [&](const QString& name) {
+                const auto next = forward();
+                ASSERT_TRUE(next) << driver.describeTree().toStdString();
+                const QRect nextRect = *AtspiDriver::extentsOf(*next);
                 window = *AtspiDriver::extentsOf(*overlayElement);
                 const QRect shotRect = window.intersected(display);
                 const QImage shot = test::grabScreenRect(shotRect);
@@ -243,6 +263,7 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
                     nextRect.translated(-shotRect.topLeft()).topLeft() + QPoint(3, nextRect.height() / 2);
                 const QRgb accent = shot.pixel(accentAt);
                 expectRingAround(shot, spot, cardInImage, accent);
+                if (resized) afterResize.push_back({s.title, shot, spot, cardInImage});
             };
             check(QStringLiteral("step"));
             if (std::string(s.title) == "交互画布与自动红框") {
@@ -252,6 +273,7 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
                 ASSERT_TRUE(
                     xdotool({"windowsize", windowId, QString::number(width), QString::number(height)}));
                 QThread::msleep(1200);
+                resized = true;
                 check(QStringLiteral("resized"));
                 resizeFigures = readMetrics(metrics, before);
             }
@@ -270,6 +292,34 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
         QThread::msleep(400);
         test::saveArtifact(test::grabScreenRect(window.intersected(display)), "ui-tour-program",
                            QStringLiteral("7-ended"));
+        // The same window undimmed: outside the cut-out (its glow and the
+        // card's shadow left out) each lit shot is the window under black at
+        // 0.58; inside it, the window as it is.
+        const QImage ended = test::grabScreenRect(window.intersected(display));
+        for (const LitShot& lit : afterResize) {
+            SCOPED_TRACE(lit.title);
+            ASSERT_EQ(lit.image.size(), ended.size());
+            double outLit = 0, outPlain = 0, inLit = 0, inPlain = 0;
+            const QRect spotInner = lit.spot.adjusted(6, 6, -6, -6);
+            for (int y = 8; y < ended.height() - 8; y += 7) {
+                for (int x = 8; x < ended.width() - 8; x += 7) {
+                    const QPoint p(x, y);
+                    if (lit.card.adjusted(-40, -40, 40, 60).contains(p)) continue;
+                    const double a = qGray(lit.image.pixel(p)), b = qGray(ended.pixel(p));
+                    if (spotInner.contains(p)) {
+                        inLit += a;
+                        inPlain += b;
+                    } else if (!lit.spot.adjusted(-20, -20, 20, 20).contains(p)) {
+                        outLit += a;
+                        outPlain += b;
+                    }
+                }
+            }
+            ASSERT_GT(outPlain, 0);
+            ASSERT_GT(inPlain, 0);
+            EXPECT_NEAR(outLit / outPlain, 0.42, 0.06) << "outside the cut-out";
+            EXPECT_NEAR(inLit / inPlain, 1.0, 0.06) << "inside the cut-out";
+        }
         EXPECT_TRUE(driver.findAll(QStringLiteral("push button"), QStringLiteral("跳过演示")).empty());
 
         const Metrics all = readMetrics(metrics, 0);
