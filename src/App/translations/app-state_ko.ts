@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>已打开工程「%1」（共 %2 步）</source>
-        <translation>프로젝트 「%1」을(를) 열었습니다(총 %2단계)</translation>
+        <translation>프로젝트 “%1”을(를) 열었습니다(총 %2단계)</translation>
     </message>
     <message>
         <source>Linux 一键配置本机代理与导出教程</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>打开「设置」并点击「网络」</source>
-        <translation>「설정」을 열고 「네트워크」 클릭</translation>
+        <translation>“설정”을 열고 “네트워크” 클릭</translation>
     </message>
     <message>
         <source>在左侧边栏定位到「网络」选项，进入当前 Wi-Fi 连接详情页。</source>
-        <translation>사이드바에서 「네트워크」를 찾아 현재 Wi-Fi 연결 세부 정보를 엽니다.</translation>
+        <translation>사이드바에서 “네트워크”를 찾아 현재 Wi-Fi 연결 세부 정보를 엽니다.</translation>
     </message>
     <message>
         <source>网络</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>点击「导出」生成 Markdown / PDF / 小红书长图</source>
-        <translation>「내보내기」를 클릭해 Markdown / PDF / 긴 이미지 만들기</translation>
+        <translation>“내보내기”를 클릭해 Markdown / PDF / 긴 이미지 만들기</translation>
     </message>
     <message>
         <source>全部渲染均在本机完成，0 后端上传，秒出高清图文说明书。</source>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>已使用「%1」生成步骤文案</source>
-        <translation>「%1」(으)로 단계 문구를 생성했습니다</translation>
+        <translation>“%1”(으)로 단계 문구를 생성했습니다</translation>
     </message>
     <message>
         <source>全部步骤已切换为「%1」（%2）</source>
-        <translation>모든 단계를 「%1」(으)로 전환했습니다(%2)</translation>
+        <translation>모든 단계를 “%1”(으)로 전환했습니다(%2)</translation>
     </message>
 </context>
 </TS>

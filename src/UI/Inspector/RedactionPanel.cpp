@@ -53,10 +53,11 @@ void RedactionListRow::showRegion(const RedactionRegion& region, bool selected) 
     selected_ = selected;
     category_ = displayName(region.category);
     style_ = displayName(region.style);
-    // The stored keyword as it is (not trimmed); nothing for an empty one.
+    // The stored keyword as it is (not trimmed), in the interface language's
+    // quotation marks; nothing for an empty one.
     keyword_.clear();
     if (region.matchedKeyword && !region.matchedKeyword->isEmpty())
-        keyword_ = QStringLiteral("「") + *region.matchedKeyword + QStringLiteral("」");
+        keyword_ = uiText("「%1」", {*region.matchedKeyword});
     setAccessibleName(category_);
     setAccessibleDescription(keyword_.isEmpty() ? style_ : keyword_ + QLatin1Char(' ') + style_);
     setToolTip(dataToolTip(keyword_));

@@ -192,6 +192,11 @@
         <translation>枠内の文字：「%1」</translation>
     </message>
     <message>
+        <source>「%1」</source>
+        <extracomment>A text quoted inside a sentence or a list row, in the language's own quotation marks.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
         <source>打码样式</source>
         <translation>マスクの種類</translation>
     </message>

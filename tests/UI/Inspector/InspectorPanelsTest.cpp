@@ -115,6 +115,42 @@ TEST(RedactionPanel, ASelectedBoxShowsWhatItsKeywordAllows) {
               QStringLiteral("abcdefghi") + family + QChar(0x2026));
 }
 
+// A keyword is quoted the way the interface language quotes: the list row
+// and the recognised-text line agree, and only Chinese and Japanese keep the
+// corner brackets.
+TEST(RedactionPanel, KeywordsAreQuotedInTheInterfaceLanguagesOwnMarks) {
+    struct Case {
+        CopyLanguage language;
+        QString quoted;
+    };
+    const QString keyword = QStringLiteral("Invoice 2024");
+    const Case cases[] = {
+        {CopyLanguage::zhHans, "「Invoice 2024」"}, {CopyLanguage::zhHant, "「Invoice 2024」"},
+        {CopyLanguage::ja, "「Invoice 2024」"},     {CopyLanguage::en, "“Invoice 2024”"},
+        {CopyLanguage::ko, "“Invoice 2024”"},       {CopyLanguage::de, "„Invoice 2024“"},
+        {CopyLanguage::fr, "« Invoice 2024 »"},     {CopyLanguage::es, "«Invoice 2024»"},
+        {CopyLanguage::pt, "“Invoice 2024”"},       {CopyLanguage::it, "«Invoice 2024»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.language).toStdString());
+        const test::UiLookScope look(false, c.language);
+        InspectorFixture f;
+        const RedactionRegion region = box(RedactionCategory::manual, keyword);
+        f.prepare(0, [&](TutorialStep& s) { s.redactions = {region}; });
+        f.show();
+        f.state().selectRedaction(region.id);
+        RedactionPanel* panel = redactionPanel(f);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->rows().size(), 1u);
+        EXPECT_EQ(panel->rows()[0]->keywordLine(), c.quoted);
+        EXPECT_TRUE(panel->recognisedLine()->text().endsWith(c.quoted))
+            << panel->recognisedLine()->text().toStdString();
+        const bool cornerBrackets = c.language == CopyLanguage::zhHans ||
+                                    c.language == CopyLanguage::zhHant || c.language == CopyLanguage::ja;
+        EXPECT_EQ(panel->rows()[0]->accessibleDescription().contains(QChar(0x300C)), cornerBrackets);
+    }
+}
+
 TEST(RedactionPanel, StyleRowsDeletionAndBusyFlags) {
     const test::UiLookScope look(false, CopyLanguage::zhHans);
     InspectorFixture f;
