@@ -181,9 +181,16 @@ void AppState::scanAllStepsForSensitiveText() {
     };
     run.finish = [this](const BatchRunTotals& totals) {
         if (totals.counted > 0) {
-            setStatusBanner(localizedString(StringTable::App,
-                                            "已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）",
-                                            {number(totals.affectedSteps), number(totals.counted)}));
+            // Two counts: each is its own counted text, so both take their
+            // plural form, and the sentence around them places the two.
+            const QString where =
+                localizedCountString(StringTable::App, "在 %1 个步骤中",
+                                     static_cast<int>(totals.affectedSteps), {number(totals.affectedSteps)});
+            const QString what =
+                localizedCountString(StringTable::App, "%1 处敏感信息", static_cast<int>(totals.counted),
+                                     {number(totals.counted)});
+            setStatusBanner(
+                localizedString(StringTable::App, "已%1自动打码 %2（可 Ctrl+Z 撤销）", {where, what}));
         } else {
             setStatusBanner(localizedCountString(StringTable::App,
                                                  "全篇 %1 步未发现新的邮箱 / 手机号 / API Key",
@@ -254,10 +261,10 @@ void AppState::scanSelectedStepForSensitiveText() {
             }
             const std::optional<int> added = addDetectedRedactions(stepID, true, false, regions);
             if (!added) return;  // the step was deleted meanwhile
-            setStatusBanner(
-                *added > 0
-                    ? localizedString(StringTable::App, "当前步已自动打码 %1 处敏感信息", {number(*added)})
-                    : localizedString(StringTable::App, "当前步未发现邮箱 / 手机号 / API Key"));
+            setStatusBanner(*added > 0
+                                ? localizedCountString(StringTable::App, "当前步已自动打码 %1 处敏感信息",
+                                                       *added, {number(*added)})
+                                : localizedString(StringTable::App, "当前步未发现邮箱 / 手机号 / API Key"));
         });
 }
 

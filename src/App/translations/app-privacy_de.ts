@@ -8,8 +8,23 @@
         <translation>Sensible Texte werden erkannt, Schritt %1 von %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%2 sensible Angaben in %1 Schritten automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>%2 %1 automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>in %1 Schritt</numerusform>
+            <numerusform>in %1 Schritten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 sensible Angabe</numerusform>
+            <numerusform>%1 sensible Angaben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>Der Text „%1“ wurde in anderen Schritten nicht gefunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>%1 sensible Angaben in diesem Schritt automatisch unkenntlich gemacht</translation>
+        <translation>
+            <numerusform>%1 sensible Angabe in diesem Schritt automatisch unkenntlich gemacht</numerusform>
+            <numerusform>%1 sensible Angaben in diesem Schritt automatisch unkenntlich gemacht</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

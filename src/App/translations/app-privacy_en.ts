@@ -8,8 +8,23 @@
         <translation>Scanning for sensitive text, step %1 of %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>Redacted %2 sensitive items in %1 steps (Ctrl+Z to undo)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>Redacted %2 %1 (Ctrl+Z to undo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>in %1 step</numerusform>
+            <numerusform>in %1 steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 sensitive item</numerusform>
+            <numerusform>%1 sensitive items</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>The text “%1” was not found in other steps</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>Redacted %1 sensitive items in this step</translation>
+        <translation>
+            <numerusform>Redacted %1 sensitive item in this step</numerusform>
+            <numerusform>Redacted %1 sensitive items in this step</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

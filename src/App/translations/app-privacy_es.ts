@@ -8,8 +8,23 @@
         <translation>Detectando texto sensible, paso %1 de %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>Se ocultaron automáticamente %2 datos sensibles en %1 pasos (Ctrl+Z para deshacer)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>Ocultación automática de %2 %1 (Ctrl+Z para deshacer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>en %1 paso</numerusform>
+            <numerusform>en %1 pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 dato sensible</numerusform>
+            <numerusform>%1 datos sensibles</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>No se encontró el texto «%1» en otros pasos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>Se ocultaron automáticamente %1 datos sensibles en este paso</translation>
+        <translation>
+            <numerusform>Se ocultó automáticamente %1 dato sensible en este paso</numerusform>
+            <numerusform>Se ocultaron automáticamente %1 datos sensibles en este paso</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

@@ -8,8 +8,23 @@
         <translation>Détection du texte sensible, étape %1 sur %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%2 informations sensibles masquées automatiquement dans %1 étapes (Ctrl+Z pour annuler)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>Masquage automatique de %2 %1 (Ctrl+Z pour annuler)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>dans %1 étape</numerusform>
+            <numerusform>dans %1 étapes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 information sensible</numerusform>
+            <numerusform>%1 informations sensibles</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>Le texte « %1 » est introuvable dans les autres étapes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>%1 informations sensibles masquées automatiquement dans cette étape</translation>
+        <translation>
+            <numerusform>%1 information sensible masquée automatiquement dans cette étape</numerusform>
+            <numerusform>%1 informations sensibles masquées automatiquement dans cette étape</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

@@ -8,8 +8,23 @@
         <translation>Rilevamento del testo sensibile, passaggio %1 di %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%2 dati sensibili oscurati automaticamente in %1 passaggi (Ctrl+Z per annullare)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>Oscuramento automatico di %2 %1 (Ctrl+Z per annullare)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>in %1 passaggio</numerusform>
+            <numerusform>in %1 passaggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 dato sensibile</numerusform>
+            <numerusform>%1 dati sensibili</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>Il testo «%1» non è stato trovato negli altri passaggi</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>%1 dati sensibili oscurati automaticamente in questo passaggio</translation>
+        <translation>
+            <numerusform>%1 dato sensibile oscurato automaticamente in questo passaggio</numerusform>
+            <numerusform>%1 dati sensibili oscurati automaticamente in questo passaggio</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

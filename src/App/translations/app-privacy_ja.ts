@@ -8,8 +8,17 @@
         <translation>機密テキストを検出中 %1 / %2 ステップ…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%1 ステップで %2 か所の機密情報を自動でマスクしました（Ctrl+Z で取り消し）</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>%1 %2を自動でマスクしました（Ctrl+Z で取り消し）</translation>
+    </message>
+    <message>
+        <source>在 %1 个步骤中</source>
+        <translation>%1 ステップで</translation>
+    </message>
+    <message>
+        <source>%1 处敏感信息</source>
+        <translation>%1 か所の機密情報</translation>
     </message>
     <message>
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>

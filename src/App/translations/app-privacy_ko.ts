@@ -8,8 +8,17 @@
         <translation>민감한 텍스트 인식 중 %1 / %2단계…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%1개 단계에서 민감한 정보 %2곳을 자동으로 가렸습니다(Ctrl+Z로 실행 취소)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>%1 %2을 자동으로 가렸습니다(Ctrl+Z로 실행 취소)</translation>
+    </message>
+    <message>
+        <source>在 %1 个步骤中</source>
+        <translation>%1개 단계에서</translation>
+    </message>
+    <message>
+        <source>%1 处敏感信息</source>
+        <translation>민감한 정보 %1곳</translation>
     </message>
     <message>
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>

@@ -8,8 +8,23 @@
         <translation>A detetar texto sensível, passo %1 de %2…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>%2 dados sensíveis ocultados automaticamente em %1 passos (Ctrl+Z para desfazer)</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>Ocultação automática de %2 %1 (Ctrl+Z para desfazer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>在 %1 个步骤中</source>
+        <translation>
+            <numerusform>em %1 passo</numerusform>
+            <numerusform>em %1 passos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 处敏感信息</source>
+        <translation>
+            <numerusform>%1 dado sensível</numerusform>
+            <numerusform>%1 dados sensíveis</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>
@@ -40,9 +55,12 @@
         <source>其他步骤未发现文字「%1」</source>
         <translation>O texto “%1” não foi encontrado noutros passos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>当前步已自动打码 %1 处敏感信息</source>
-        <translation>%1 dados sensíveis ocultados automaticamente neste passo</translation>
+        <translation>
+            <numerusform>%1 dado sensível ocultado automaticamente neste passo</numerusform>
+            <numerusform>%1 dados sensíveis ocultados automaticamente neste passo</numerusform>
+        </translation>
     </message>
     <message>
         <source>当前步未发现邮箱 / 手机号 / API Key</source>

@@ -8,8 +8,17 @@
         <translation>正在辨識內建敏感詞 %1 / %2 步…</translation>
     </message>
     <message>
-        <source>已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）</source>
-        <translation>已在 %1 個步驟中自動遮蔽 %2 處敏感資訊（可 Ctrl+Z 還原）</translation>
+        <source>已%1自动打码 %2（可 Ctrl+Z 撤销）</source>
+        <extracomment>%1 is the counted text “在 %1 个步骤中” (where), %2 the counted text “%1 处敏感信息” (what); each is already in its own plural form.</extracomment>
+        <translation>已%1自動遮蔽 %2（可 Ctrl+Z 還原）</translation>
+    </message>
+    <message>
+        <source>在 %1 个步骤中</source>
+        <translation>在 %1 個步驟中</translation>
+    </message>
+    <message>
+        <source>%1 处敏感信息</source>
+        <translation>%1 處敏感資訊</translation>
     </message>
     <message>
         <source>全篇 %1 步未发现新的邮箱 / 手机号 / API Key</source>

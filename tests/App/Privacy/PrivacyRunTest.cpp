@@ -412,5 +412,125 @@ TEST_F(PrivacyRun, SelectedStepScanReplacesOnlyTheAutomaticRegions) {
     EXPECT_EQ(s().statusBanner(), QString("当前步未发现邮箱 / 手机号 / API Key"));
 }
 
+// ---- Counts in the result messages ----------------------------------------------------
+
+// A run's message counts steps and redactions: each count takes its own
+// plural form, whatever the other one is.
+TEST_F(PrivacyRun, EachCountInAResultMessageTakesItsOwnPluralForm) {
+    struct Case {
+        CopyLanguage language;
+        std::vector<int> addresses;  // per step read, each address found once
+        QString scan;                // the whole-document scan
+        QString keyword;             // the text search for "anna"
+        QString selected;            // the scan of the first step alone
+    };
+    const Case cases[] = {
+        {CopyLanguage::en,
+         {1},
+         "Redacted 1 sensitive item in 1 step (Ctrl+Z to undo)",
+         "Redacted “anna” in 1 step (1 in total · Ctrl+Z to undo)",
+         "Redacted 1 sensitive item in this step"},
+        {CopyLanguage::en,
+         {3},
+         "Redacted 3 sensitive items in 1 step (Ctrl+Z to undo)",
+         "Redacted “anna” in 1 step (3 in total · Ctrl+Z to undo)",
+         "Redacted 3 sensitive items in this step"},
+        {CopyLanguage::en,
+         {1, 1},
+         "Redacted 2 sensitive items in 2 steps (Ctrl+Z to undo)",
+         "Redacted “anna” in 2 steps (2 in total · Ctrl+Z to undo)",
+         "Redacted 1 sensitive item in this step"},
+        {CopyLanguage::en,
+         {2, 2, 1},
+         "Redacted 5 sensitive items in 3 steps (Ctrl+Z to undo)",
+         "Redacted “anna” in 3 steps (5 in total · Ctrl+Z to undo)",
+         "Redacted 2 sensitive items in this step"},
+        {CopyLanguage::de,
+         {1},
+         "1 sensible Angabe in 1 Schritt automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)",
+         "„anna“ in 1 Schritt automatisch unkenntlich gemacht (insgesamt 1 · Strg+Z zum Rückgängigmachen)",
+         "1 sensible Angabe in diesem Schritt automatisch unkenntlich gemacht"},
+        {CopyLanguage::de,
+         {3},
+         "3 sensible Angaben in 1 Schritt automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)",
+         "„anna“ in 1 Schritt automatisch unkenntlich gemacht (insgesamt 3 · Strg+Z zum Rückgängigmachen)",
+         "3 sensible Angaben in diesem Schritt automatisch unkenntlich gemacht"},
+        {CopyLanguage::de,
+         {1, 1},
+         "2 sensible Angaben in 2 Schritten automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)",
+         "„anna“ in 2 Schritten automatisch unkenntlich gemacht (insgesamt 2 · Strg+Z zum Rückgängigmachen)",
+         "1 sensible Angabe in diesem Schritt automatisch unkenntlich gemacht"},
+        {CopyLanguage::de,
+         {2, 2, 1},
+         "5 sensible Angaben in 3 Schritten automatisch unkenntlich gemacht (Strg+Z zum Rückgängigmachen)",
+         "„anna“ in 3 Schritten automatisch unkenntlich gemacht (insgesamt 5 · Strg+Z zum Rückgängigmachen)",
+         "2 sensible Angaben in diesem Schritt automatisch unkenntlich gemacht"},
+        {CopyLanguage::fr,
+         {1},
+         "Masquage automatique de 1 information sensible dans 1 étape (Ctrl+Z pour annuler)",
+         "« anna » masqué automatiquement dans 1 étape (1 au total · Ctrl+Z pour annuler)",
+         "1 information sensible masquée automatiquement dans cette étape"},
+        {CopyLanguage::fr,
+         {3},
+         "Masquage automatique de 3 informations sensibles dans 1 étape (Ctrl+Z pour annuler)",
+         "« anna » masqué automatiquement dans 1 étape (3 au total · Ctrl+Z pour annuler)",
+         "3 informations sensibles masquées automatiquement dans cette étape"},
+        {CopyLanguage::fr,
+         {1, 1},
+         "Masquage automatique de 2 informations sensibles dans 2 étapes (Ctrl+Z pour annuler)",
+         "« anna » masqué automatiquement dans 2 étapes (2 au total · Ctrl+Z pour annuler)",
+         "1 information sensible masquée automatiquement dans cette étape"},
+        {CopyLanguage::fr,
+         {2, 2, 1},
+         "Masquage automatique de 5 informations sensibles dans 3 étapes (Ctrl+Z pour annuler)",
+         "« anna » masqué automatiquement dans 3 étapes (5 au total · Ctrl+Z pour annuler)",
+         "2 informations sensibles masquées automatiquement dans cette étape"},
+        {CopyLanguage::zhHans,
+         {1},
+         "已在 1 个步骤中自动打码 1 处敏感信息（可 Ctrl+Z 撤销）",
+         "已在 1 个步骤中自动打码「anna」（共 1 处 · Ctrl+Z 可撤销）",
+         "当前步已自动打码 1 处敏感信息"},
+        {CopyLanguage::zhHans,
+         {3},
+         "已在 1 个步骤中自动打码 3 处敏感信息（可 Ctrl+Z 撤销）",
+         "已在 1 个步骤中自动打码「anna」（共 3 处 · Ctrl+Z 可撤销）",
+         "当前步已自动打码 3 处敏感信息"},
+        {CopyLanguage::zhHans,
+         {1, 1},
+         "已在 2 个步骤中自动打码 2 处敏感信息（可 Ctrl+Z 撤销）",
+         "已在 2 个步骤中自动打码「anna」（共 2 处 · Ctrl+Z 可撤销）",
+         "当前步已自动打码 1 处敏感信息"},
+        {CopyLanguage::zhHans,
+         {2, 2, 1},
+         "已在 3 个步骤中自动打码 5 处敏感信息（可 Ctrl+Z 撤销）",
+         "已在 3 个步骤中自动打码「anna」（共 5 处 · Ctrl+Z 可撤销）",
+         "当前步已自动打码 2 处敏感信息"},
+    };
+    const QStringList addresses = {"anna@example.com", "anna@example.org", "anna@example.net"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.language).toStdString() + " " + c.scan.toStdString());
+        setInterfaceLanguageOverride(c.language);
+        const std::function<void()> runs[] = {
+            [&] { s().scanAllStepsForSensitiveText(); },
+            [&] { s().redactTextInAllSteps("anna", RedactionStyle::blur); },
+            [&] { s().scanSelectedStepForSensitiveText(); },
+        };
+        const QString banners[] = {c.scan, c.keyword, c.selected};
+        for (int r = 0; r < 3; ++r) {
+            load(4, {3});
+            {
+                std::lock_guard lock(readingsMutex);
+                readings.clear();
+            }
+            for (std::size_t i = 0; i < c.addresses.size(); ++i)
+                reads(i, {"Mail " + addresses.mid(0, c.addresses[i]).join(", ")});
+            runs[r]();
+            waitForRun();
+            ASSERT_TRUE(test::waitUntil([&] { return !s().isProcessingStep(); }));
+            EXPECT_EQ(s().statusBanner().value_or(QString()), banners[r]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltrana
