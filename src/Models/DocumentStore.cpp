@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +30,51 @@ namespace {
 // for a file that says 100000 × 100000 before it fails.
 constexpr int kMaxThumbnailSourceSide = 32768;
 constexpr qint64 kMaxThumbnailSourcePixels = 64LL * 1024 * 1024;
+
+// `image` averaged over blocks of `factor` × `factor` pixels, the last
+// column and row of blocks also taking the pixels left over at the right and
+// bottom edges, in a 32-bit format whose channels average linearly (RGB32 or
+// premultiplied ARGB32). One pass over the source, far cheaper than a smooth
+// scale of the whole picture.
+QImage boxReduced(const QImage& image, int factor) {
+    const int width = image.width();
+    const int height = image.height();
+    const int outWidth = std::max(1, width / factor);
+    const int outHeight = std::max(1, height / factor);
+    QImage reduced(outWidth, outHeight, image.format());
+    if (reduced.isNull()) return {};
+    const auto blockEnd = [factor](int index, int count, int length) {
+        return index + 1 == count ? length : (index + 1) * factor;
+    };
+    std::vector<quint32> sums(std::size_t(outWidth) * 4);
+    for (int oy = 0; oy < outHeight; ++oy) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int top = oy * factor;
+        const int bottom = blockEnd(oy, outHeight, height);
+        for (int y = top; y < bottom; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int ox = 0, x = 0; ox < outWidth; ++ox) {
+                quint32* sum = &sums[std::size_t(ox) * 4];
+                for (const int end = blockEnd(ox, outWidth, width); x < end; ++x) {
+                    const QRgb pixel = line[x];
+                    sum[0] += qAlpha(pixel);
+                    sum[1] += qRed(pixel);
+                    sum[2] += qGreen(pixel);
+                    sum[3] += qBlue(pixel);
+                }
+            }
+        }
+        auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(oy));
+        for (int ox = 0; ox < outWidth; ++ox) {
+            const quint32 count =
+                quint32(bottom - top) * quint32(blockEnd(ox, outWidth, width) - ox * factor);
+            const quint32* sum = &sums[std::size_t(ox) * 4];
+            const auto mean = [count](quint32 total) { return int((total + count / 2) / count); };
+            out[ox] = qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), mean(sum[0]));
+        }
+    }
+    return reduced;
+}
 
 QString joined(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/'))) return folder + name;
@@ -250,16 +296,27 @@ std::optional<QImage> DocumentStore::thumbnail(const QString& fileName, int maxP
     if (stored.width() > kMaxThumbnailSourceSide || stored.height() > kMaxThumbnailSourceSide ||
         qint64(stored.width()) * stored.height() > kMaxThumbnailSourcePixels)
         return std::nullopt;
-    const int longest = std::max(stored.width(), stored.height());
-    if (longest > maxPixelSize) {
-        // Scaled in stored orientation; turning by a quarter keeps the longest side.
-        const double scale = static_cast<double>(maxPixelSize) / longest;
-        const auto side = [scale](int length) {
-            return std::max(1, static_cast<int>(std::lround(length * scale)));
-        };
-        reader.setScaledSize(QSize(side(stored.width()), side(stored.height())));
-    }
+    // Decoded whole (the PNG decoder would only scale the whole picture
+    // smoothly itself, which costs more than the decode), then averaged down
+    // in blocks to between two and four times the size asked for, and only
+    // that smoothed to the exact size.
     QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    const int longest = std::max(image.width(), image.height());
+    if (longest <= maxPixelSize) return image;
+    const double scale = static_cast<double>(maxPixelSize) / longest;
+    const auto side = [scale](int length) {
+        return std::max(1, static_cast<int>(std::lround(length * scale)));
+    };
+    const QSize target(side(image.width()), side(image.height()));
+    const int factor = std::min(image.width() / (2 * target.width()), image.height() / (2 * target.height()));
+    if (factor >= 2) {
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+        image = boxReduced(image, factor);
+        if (image.isNull()) return std::nullopt;
+    }
+    image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull()) return std::nullopt;
     return image;
 }

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -409,6 +412,51 @@ TEST_F(DocumentStoreTest, ThumbnailsKeepTheAspectAndNeverEnlarge) {
                   QColor(Qt::darkCyan));
     }
     EXPECT_EQ(store.thumbnail("2000x1000.png", 0), std::nullopt);
+}
+
+// What a thumbnail shows is the whole picture averaged, not a sample of it:
+// one-pixel stripes turn an even grey, blocks of colour keep their colour,
+// and transparent pixels lend no colour to their neighbours.
+TEST_F(DocumentStoreTest, ThumbnailsAverageEveryPixel) {
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    QImage opaque(2001, 1003, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y,
+                            x < 1000 ? (x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                                     : qRgb(y < 500 ? 200 : 30, x < 1500 ? 40 : 220, 90));
+    store.writeImage(opaque, "opaque.png");
+    const std::optional<QImage> made = store.thumbnail("opaque.png", 220);
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->size(), QSize(220, 110));
+    for (int y = 0; y < made->height(); ++y) {
+        for (int x = 0; x < 105; ++x) {
+            const QColor grey = made->pixelColor(x, y);
+            ASSERT_NEAR(grey.red(), 128, 3) << x << "," << y;
+            ASSERT_EQ(grey.red(), grey.blue()) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(made->pixelColor(140, 20), QColor(200, 40, 90));
+    EXPECT_EQ(made->pixelColor(200, 20), QColor(200, 220, 90));
+    EXPECT_EQ(made->pixelColor(140, 90), QColor(30, 40, 90));
+    EXPECT_EQ(made->pixelColor(200, 90), QColor(30, 220, 90));
+
+    // Columns of transparent red between opaque blue ones.
+    QImage translucent(1500, 1500, QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y)
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, x % 2 ? qRgba(255, 0, 0, 0) : qRgba(0, 0, 255, 255));
+    store.writeImage(translucent, "translucent.png");
+    const std::optional<QImage> faded = store.thumbnail("translucent.png", 220);
+    ASSERT_TRUE(faded);
+    ASSERT_EQ(faded->size(), QSize(220, 220));
+    for (int y = 0; y < faded->height(); ++y)
+        for (int x = 0; x < faded->width(); ++x) {
+            const QColor colour = faded->pixelColor(x, y);
+            ASSERT_NEAR(colour.alpha(), 128, 10) << x << "," << y;
+            ASSERT_LE(colour.red(), 2) << x << "," << y;
+            ASSERT_GE(colour.blue(), 250) << x << "," << y;
+        }
 }
 
 // Names a manifest could carry that leave the images folder.
