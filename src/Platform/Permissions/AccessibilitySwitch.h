@@ -15,7 +15,8 @@ public:
     virtual ~AccessibilitySwitch() = default;
 
     // Asks the bus for the switch; waits for the answer (about a second at
-    // most on the real bus). Absent when the bus cannot be asked.
+    // most on the real bus). Absent when the bus cannot be asked. Every
+    // announcement after the answer reaches the `watch` handler.
     virtual std::optional<bool> read() = 0;
 
     // Turns the switch on or off; waits for the bus. True when it accepted.

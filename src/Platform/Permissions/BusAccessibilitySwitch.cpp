@@ -3,6 +3,8 @@
 
 #include "Platform/Permissions/AccessibilitySwitch.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +13,8 @@ namespace veltrana {
 namespace {
 
 constexpr int kCallTimeoutMs = 1000;
+// How long a read waits for the announcements to be followed first.
+constexpr std::chrono::seconds kSubscriptionBound{5};
 constexpr char kBusName[] = "org.a11y.Bus";
 constexpr char kBusPath[] = "/org/a11y/bus";
 constexpr char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
@@ -55,6 +59,10 @@ public:
     }
 
     std::optional<bool> read() override {
+        // Asked only once the announcements are followed: the subscription
+        // and this call go out in that order on the process's one session
+        // connection, so no change after the answer can be missed.
+        waitForSubscription();
         GVariant* reply =
             callBus("Get", g_variant_new("(ss)", kStatusInterface, "IsEnabled"), G_VARIANT_TYPE("(v)"));
         if (reply == nullptr) return std::nullopt;
@@ -84,6 +92,11 @@ public:
     }
 
 private:
+    void waitForSubscription() {
+        std::unique_lock lock(subscriptionMutex_);
+        subscriptionMade_.wait_for(lock, kSubscriptionBound, [this] { return subscribed_; });
+    }
+
     void run() {
         g_main_context_push_thread_default(context_);
         GError* error = nullptr;
@@ -97,6 +110,11 @@ private:
                 bus, nullptr, kPropertiesInterface, "PropertiesChanged", kBusPath, kStatusInterface,
                 G_DBUS_SIGNAL_FLAGS_NONE, &BusAccessibilitySwitch::onSignal, this, nullptr);
         }
+        {
+            std::lock_guard lock(subscriptionMutex_);
+            subscribed_ = true;  // or known to be impossible
+        }
+        subscriptionMade_.notify_all();
         g_main_loop_run(loop_);
         if (bus != nullptr) {
             g_dbus_connection_signal_unsubscribe(bus, subscription);
@@ -131,6 +149,9 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     ChangeHandler handler_;
+    std::mutex subscriptionMutex_;
+    std::condition_variable subscriptionMade_;
+    bool subscribed_ = false;
 };
 
 }  // namespace

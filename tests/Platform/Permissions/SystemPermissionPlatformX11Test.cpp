@@ -6,25 +6,32 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace veltrana {
 namespace {
+
+// Generous on a loaded machine: each wait ends as soon as its condition holds.
+constexpr int kAnnouncementWaitMs = 30000;
 
 TEST(SystemPermissionPlatformX11Test, TheSwitchIsFollowedThroughTheBusAnnouncements) {
     const bool before = AccessibilityBusStatus::isEnabled();
     ASSERT_TRUE(AccessibilityBusStatus::setEnabled(false));
-    SystemPermissionPlatform platform(nullptr, true);
+    // Made once the first read has answered, so every switch below comes
+    // after it.
+    SystemPermissionPlatform platform(nullptr, true, {}, std::chrono::milliseconds(kAnnouncementWaitMs));
     EXPECT_EQ(platform.accessibilityAvailability(), PermissionAvailability::available);
     EXPECT_FALSE(platform.accessibilityTrusted());
 
     // Switched by another program: the announcement reaches the stored value.
     ASSERT_TRUE(AccessibilityBusStatus::setEnabled(true));
-    EXPECT_TRUE(test::waitUntil([&] { return platform.accessibilityTrusted(); }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return platform.accessibilityTrusted(); }, kAnnouncementWaitMs));
     ASSERT_TRUE(AccessibilityBusStatus::setEnabled(false));
-    EXPECT_TRUE(test::waitUntil([&] { return !platform.accessibilityTrusted(); }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return !platform.accessibilityTrusted(); }, kAnnouncementWaitMs));
 
     // Switched by the request.
     platform.requestAccessibility();
-    EXPECT_TRUE(test::waitUntil([&] { return platform.accessibilityTrusted(); }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return platform.accessibilityTrusted(); }, kAnnouncementWaitMs));
     EXPECT_TRUE(AccessibilityBusStatus::isEnabled());
     AccessibilityBusStatus::setEnabled(before);
 }

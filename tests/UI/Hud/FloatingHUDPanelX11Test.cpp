@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QToolTip>
 #include <QWindow>
@@ -42,7 +43,7 @@ bool onDisplay() {
 }
 
 // Keeps the Qt event loop turning while waiting for the window manager.
-bool settle(const std::function<bool()>& condition, int timeoutMs = 15000) {
+bool settle(const std::function<bool()>& condition, int timeoutMs = 30000) {
     return test::waitUntil(condition, timeoutMs);
 }
 
@@ -67,8 +68,12 @@ struct RecordingWithHud {
     }
     FloatingHUDPanel& panel() { return *controller->panel(); }
     unsigned long window() { return controller->panel()->winId(); }
-    // The centre of a widget of the HUD in root coordinates.
-    QPoint centreOf(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+    // The centre of a widget of the HUD in root coordinates, from where the
+    // X server has the window (Qt may learn of a move by the manager later).
+    QPoint centreOf(QWidget* widget) {
+        return x::geometryOnScreen(window()).topLeft() +
+               widget->mapTo(widget->window(), widget->rect().center());
+    }
     ~RecordingWithHud() {
         if (harness.state().recordingState() != RecordingState::idle) harness.state().stopRecording();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,6 +87,16 @@ bool clickAt(QPoint point) {
     return x::xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())}) &&
            x::xdotool({"click", "1"});
 }
+
+// Whether a mouse press has reached any widget since it was made.
+struct PressSeen : QObject {
+    PressSeen() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) seen = true;
+        return false;
+    }
+    bool seen = false;
+};
 
 struct XConnection {
     XConnection() : display(XOpenDisplay(nullptr)) {}
@@ -164,20 +179,38 @@ TEST(FloatingHUDPanelX11, ClicksKeepTheOtherProgramActiveAndABackgroundDragMoves
     const QRect before = x::geometryOnScreen(r.window());
     const QPoint grip = before.topLeft() + QPoint(16, 28);
     ASSERT_TRUE(x::xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
-    ASSERT_TRUE(x::xdotool({"mousedown", "1"}));
+    {
+        // The HUD hands the move to the manager from where the pointer is
+        // when it handles the press: the pointer stays until it has.
+        PressSeen press;
+        ASSERT_TRUE(x::xdotool({"mousedown", "1"}));
+        ASSERT_TRUE(settle([&] { return press.seen; }));
+    }
+    QPoint to = grip;
     for (int i = 1; i <= 10; ++i) {
         QTest::qWait(30);
-        const QPoint to = grip + QPoint(-12 * i, -15 * i);
+        to = grip + QPoint(-12 * i, -15 * i);
         x::xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
     }
-    QTest::qWait(100);
-    ASSERT_TRUE(x::xdotool({"mouseup", "1"}));
+    // The manager follows the pointer once it has taken the move over, which
+    // may be after the last step on a loaded machine: the pointer keeps
+    // stirring at the end until the window has followed it.
+    int stir = 0;
+    QElapsedTimer sinceStir;
+    sinceStir.start();
     EXPECT_TRUE(settle([&] {
         // Moved with the pointer (the manager may lag a step behind under load).
         const QPoint moved = x::geometryOnScreen(r.window()).topLeft() - before.topLeft();
-        return moved.x() <= -96 && moved.y() <= -120;
+        if (moved.x() <= -96 && moved.y() <= -120) return true;
+        if (sinceStir.elapsed() < 200) return false;
+        sinceStir.restart();
+        const QPoint at = to + QPoint(0, ++stir % 2);
+        x::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        return false;
     })) << "at "
         << x::geometryOnScreen(r.window()).x() << "," << x::geometryOnScreen(r.window()).y();
+    ASSERT_TRUE(x::xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
+    ASSERT_TRUE(x::xdotool({"mouseup", "1"}));
     // The frame the recording ignores follows the drag.
     EXPECT_TRUE(settle([&] { return r.controller->visibleFrame() == x::geometryOnScreen(r.window()); }));
     EXPECT_EQ(x::activeWindow(), foreignId);
