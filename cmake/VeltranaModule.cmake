@@ -75,8 +75,9 @@ function(veltrana_add_test target)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
   if("x11" IN_LIST ARG_LABELS)
-    # Tests on the X display share its windows, pointer and keyboard: one at a time.
-    list(APPEND props RUN_SERIAL TRUE)
+    # Tests on the X display share its windows, pointer and keyboard: one at a
+    # time, beside the offscreen tests, with some of the machine kept for them.
+    list(APPEND props RESOURCE_LOCK x11display PROCESSORS 3)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
