@@ -37,10 +37,6 @@ QPainterPath bubblePath(const NoteLayer::Bubble& bubble) {
     return path;
 }
 
-bool onDeleteButton(QPointF centre, QPointF at) {
-    return QLineF(centre, at).length() <= canvas::kDeleteBadgeSide / 2;
-}
-
 }  // namespace
 
 // ---- NoteEditor
@@ -91,13 +87,31 @@ void NoteEditor::focusInEvent(QFocusEvent* event) {
 // ---- NoteLayer
 
 NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
-    : view_(view), stage_(stage), gesture_(view.appState(), [this] {
-          view_.activeNoteDragOrigin.reset();
-          press_ = Press::none;
-          moving_ = false;
-      }) {
+    : view_(view),
+      stage_(stage),
+      gesture_(view.appState(),
+               [this] {
+                   view_.activeNoteDragOrigin.reset();
+                   press_ = Press::none;
+                   moving_ = false;
+               }),
+      tracker_(stage, view.hoveredNoteID, view.appState().selectedTextNoteID(),
+               {.shown =
+                    [this] {
+                        std::vector<QUuid> ids;
+                        for (const TextNoteAnnotation& note : shownNotes()) ids.push_back(note.id);
+                        return ids;
+                    },
+                .bounds = [this](const QUuid& id) { return paintBounds(id); },
+                .deleteBadge = [this](const QUuid& id) { return deleteButtonCentre(id); },
+                .onControl = {},
+                .contains =
+                    [this](const QUuid& id, QPointF at) {
+                        const TextNoteAnnotation* note = findNote(id);
+                        const auto b = note ? bubbleFor(*note) : std::nullopt;
+                        return b && bubblePath(*b).contains(at);
+                    }}) {
     AppState& state = view_.appState();
-    shownSelection_ = state.selectedTextNoteID();
     shownEditing_ = state.editingTextNoteID();
     connections_.push_back(QObject::connect(&state, &AppState::selectedTextNoteIDChanged, &stage_,
                                             [this] { selectionChanged(); }));
@@ -247,12 +261,6 @@ QRectF NoteLayer::paintBounds(const QUuid& id) const {
     return b ? paintBounds(*b) : QRectF();
 }
 
-void NoteLayer::repaint(const std::optional<QUuid>& id) {
-    if (!id) return;
-    const QRectF bounds = paintBounds(*id);
-    if (!bounds.isEmpty()) stage_.update(bounds.toAlignedRect());
-}
-
 // ---- Painting
 
 void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
@@ -356,11 +364,7 @@ void NoteLayer::contentChanged(const StageContent& previous, const StageContent&
                                          [&](const TextNoteAnnotation& n) { return n.id == it->first; });
         it = present ? std::next(it) : layouts_.erase(it);
     }
-    std::set<QUuid> kept;
-    for (const TextNoteAnnotation& note : current.step.notes)
-        if (inside_.count(note.id)) kept.insert(note.id);
-    inside_ = std::move(kept);
-    if (view_.hoveredNoteID && !findNote(*view_.hoveredNoteID)) view_.hoveredNoteID.reset();
+    tracker_.keepOnly([this](const QUuid& id) { return findNote(id) != nullptr; });
     if (editor_) {
         // Shows the document's text unless the user is typing.
         typing_->refresh();
@@ -373,65 +377,27 @@ void NoteLayer::contentChanged(const StageContent& previous, const StageContent&
 
 // ---- Pointer
 
-std::optional<QUuid> NoteLayer::noteAt(QPointF at) const {
-    const std::vector<TextNoteAnnotation> notes = shownNotes();
-    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
-        const auto b = bubbleFor(*it);
-        if (b && bubblePath(*b).contains(at)) return it->id;
-    }
-    return std::nullopt;
-}
-
 bool NoteLayer::hover(const StageContent& content, std::optional<QPointF> at) {
     (void)content;
-    std::set<QUuid> now;
-    bool over = false;
-    const std::vector<TextNoteAnnotation> notes = shownNotes();
-    if (at) {
-        for (const TextNoteAnnotation& note : notes) {
-            const auto b = bubbleFor(note);
-            if (!b) continue;
-            if (bubblePath(*b).contains(*at)) now.insert(note.id);
-            if (const auto badge = deleteButtonCentre(note.id); badge && onDeleteButton(*badge, *at))
-                over = true;
-        }
-    }
-    over = over || !now.empty();
-    const std::optional<QUuid> before = view_.hoveredNoteID;
-    for (const QUuid& id : inside_)
-        if (!now.count(id) && view_.hoveredNoteID == id) view_.hoveredNoteID.reset();
-    for (const TextNoteAnnotation& note : notes)
-        if (now.count(note.id) && !inside_.count(note.id)) view_.hoveredNoteID = note.id;
-    inside_ = std::move(now);
-    if (before != view_.hoveredNoteID) {
-        repaint(before);
-        repaint(view_.hoveredNoteID);
-    }
-    return over;
+    return tracker_.hover(at);
 }
 
 bool NoteLayer::pointerPress(const StageContent& content, QPointF at) {
     (void)content;
-    const std::vector<TextNoteAnnotation> notes = shownNotes();
-    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
-        const QUuid id = it->id;
-        if (const auto badge = deleteButtonCentre(id); badge && onDeleteButton(*badge, at)) {
-            press_ = Press::deleteButton;
-            pressedID_ = id;
-            gesture_.begin();
-            return true;
-        }
-        const auto b = bubbleFor(*it);
-        if (!b || !bubblePath(*b).contains(at)) continue;
-        press_ = Press::bubble;
-        pressedID_ = id;
-        pressAt_ = at;
-        moving_ = false;
-        view_.activeNoteDragOrigin.reset();
+    const auto hit = tracker_.hit(at);
+    if (!hit) return false;
+    pressedID_ = hit->id;
+    if (hit->part == OverlayElementTracker::Part::deleteBadge) {
+        press_ = Press::deleteButton;
         gesture_.begin();
         return true;
     }
-    return false;
+    press_ = Press::bubble;
+    pressAt_ = at;
+    moving_ = false;
+    view_.activeNoteDragOrigin.reset();
+    gesture_.begin();
+    return true;
 }
 
 void NoteLayer::pointerMove(const StageContent& content, QPointF at) {
@@ -477,8 +443,7 @@ void NoteLayer::pointerRelease(const StageContent& content, QPointF at) {
             return;
         case Press::deleteButton: {
             const QUuid id = pressedID_;
-            const auto badge = deleteButtonCentre(id);
-            const bool still = gesture_.holds() && badge && onDeleteButton(*badge, at);
+            const bool still = gesture_.holds() && tracker_.onDeleteBadge(id, at);
             reset();
             gesture_.finish(false);
             if (still) view_.appState().deleteTextNote(id);
@@ -502,7 +467,7 @@ void NoteLayer::pointerRelease(const StageContent& content, QPointF at) {
 
 bool NoteLayer::pointerDoubleClick(const StageContent& content, QPointF at) {
     (void)content;
-    const auto id = noteAt(at);
+    const auto id = tracker_.elementAt(at);
     if (!id) return false;
     // A press of this double-click that came on its own is no click either.
     const bool pending = press_ != Press::none;
@@ -537,17 +502,14 @@ void NoteLayer::click(const QUuid& id) {
 // ---- Selection and editing
 
 void NoteLayer::selectionChanged() {
-    repaint(shownSelection_);
-    shownSelection_ = view_.appState().selectedTextNoteID();
-    repaint(shownSelection_);
-    stage_.accessibleElementsChanged();
+    tracker_.selectionChanged(view_.appState().selectedTextNoteID());
 }
 
 void NoteLayer::editingChanged() {
     AppState& state = view_.appState();
     const std::optional<QUuid> editing = state.editingTextNoteID();
     view_.focusedNoteID = editing;
-    repaint(shownEditing_);
+    tracker_.repaint(shownEditing_);
     shownEditing_ = editing;
     const auto& stepID = state.selectedStepID();
     bool exists = false;
@@ -566,7 +528,7 @@ void NoteLayer::editingChanged() {
     } else {
         editor_->setFocus(Qt::OtherFocusReason);
     }
-    repaint(editing);
+    tracker_.repaint(editing);
     stage_.accessibleElementsChanged();
 }
 

@@ -28,6 +28,7 @@
 #include "Models/TextNoteAnnotation.h"
 #include "Platform/Drawing/TextLayout.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/OverlayElementTracker.h"
 #include "UI/Canvas/OverlayRules.h"
 #include "UI/Canvas/StepCanvasStage.h"
 
@@ -40,7 +41,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace veltrana {
@@ -128,12 +128,10 @@ private:
     const TextNoteAnnotation* findNote(const QUuid& id) const;
     QRectF paintBounds(const QUuid& id) const;
     QRectF paintBounds(const Bubble& bubble) const;
-    void repaint(const std::optional<QUuid>& id);
     void paintShadow(QPainter& painter, const Bubble& bubble);
 
     bool isSelected(const QUuid& id) const;
     bool isEditing(const QUuid& id) const;
-    std::optional<QUuid> noteAt(QPointF at) const;
     void click(const QUuid& id);
     void change(QPointF at);
     void reset();
@@ -147,11 +145,10 @@ private:
     StepCanvasView& view_;
     StepCanvasStage& stage_;
     CanvasGesture gesture_;
+    OverlayElementTracker tracker_;
     std::vector<QMetaObject::Connection> connections_;
     mutable std::map<QUuid, CachedLayout> layouts_;
     std::map<QString, QImage> shadows_;
-    std::set<QUuid> inside_;
-    std::optional<QUuid> shownSelection_;
     std::optional<QUuid> shownEditing_;
     // Each shown bubble's paint bounds as of the last content.
     std::map<QUuid, QRectF> shownBounds_;

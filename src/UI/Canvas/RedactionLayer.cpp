@@ -22,10 +22,6 @@ constexpr double kHoveredLine = 1.5;
 // Room around a box for its handles and their shadows.
 constexpr double kHandleMargin = canvas::kHandleHitSide / 2 + 2;
 
-bool onDeleteButton(QPointF centre, QPointF at) {
-    return QLineF(centre, at).length() <= canvas::kDeleteBadgeSide / 2;
-}
-
 void paintBox(QPainter& painter, const QRectF& outline, const QColor& colour, double line) {
     const double inset = line / 2;
     const QRectF inner = outline.adjusted(inset, inset, -inset, -inset);
@@ -67,13 +63,30 @@ QRectF changedBoxes(const StageContent& from, const StageContent& to) {
 }  // namespace
 
 RedactionLayer::RedactionLayer(StepCanvasView& view, StepCanvasStage& stage)
-    : view_(view), stage_(stage), gesture_(view.appState(), [this] {
-          view_.activeRedactionDragOrigin.reset();
-          press_ = Press::none;
-          moving_ = false;
-      }) {
+    : view_(view),
+      stage_(stage),
+      gesture_(view.appState(),
+               [this] {
+                   view_.activeRedactionDragOrigin.reset();
+                   press_ = Press::none;
+                   moving_ = false;
+               }),
+      tracker_(stage, view.hoveredRedactionID, view.appState().selectedRedactionID(),
+               {.shown =
+                    [this] {
+                        std::vector<QUuid> ids;
+                        for (const RedactionRegion& region : shownRegions()) ids.push_back(region.id);
+                        return ids;
+                    },
+                .bounds = [this](const QUuid& id) { return paintBounds(id); },
+                .deleteBadge = [this](const QUuid& id) { return deleteButtonCentre(id); },
+                .onControl = [this](const QUuid& id, QPointF at) { return handleAt(id, at).has_value(); },
+                .contains =
+                    [this](const QUuid& id, QPointF at) {
+                        const auto hit = hitRect(id);
+                        return hit && hit->contains(at);
+                    }}) {
     AppState& state = view_.appState();
-    shownSelection_ = state.selectedRedactionID();
     connections_.push_back(QObject::connect(&state, &AppState::selectedRedactionIDChanged, &stage_,
                                             [this] { selectionChanged(); }));
 }
@@ -133,27 +146,22 @@ std::optional<QRectF> RedactionLayer::contentDamage(const StageContent& previous
     return changedBoxes(previous, current).united(changedBoxes(current, previous));
 }
 
-void RedactionLayer::repaint(const std::optional<QUuid>& id) {
-    if (!id) return;
-    const QRectF bounds = paintBounds(*id);
-    if (!bounds.isEmpty()) stage_.update(bounds.toAlignedRect());
+std::optional<ResizeHandle> RedactionLayer::handleAt(const QUuid& id, QPointF at) const {
+    const std::vector<ResizeHandle> handles = visibleHandles(id);
+    for (auto h = handles.rbegin(); h != handles.rend(); ++h)
+        if (canvas::handleHitRect(*h, *outline(id)).contains(at)) return *h;
+    return std::nullopt;
 }
 
 void RedactionLayer::selectionChanged() {
-    repaint(shownSelection_);
-    shownSelection_ = view_.appState().selectedRedactionID();
-    repaint(shownSelection_);
-    stage_.accessibleElementsChanged();
+    tracker_.selectionChanged(view_.appState().selectedRedactionID());
 }
 
 void RedactionLayer::contentChanged(const StageContent& previous, const StageContent& current) {
     (void)previous;
+    (void)current;
     // Boxes that went (deleted, disabled) are no longer under the pointer.
-    std::set<QUuid> kept;
-    for (const RedactionRegion& region : current.step.redactions)
-        if (region.isEnabled && inside_.count(region.id)) kept.insert(region.id);
-    inside_ = std::move(kept);
-    if (view_.hoveredRedactionID && !outline(*view_.hoveredRedactionID)) view_.hoveredRedactionID.reset();
+    tracker_.keepOnly([this](const QUuid& id) { return outline(id).has_value(); });
 }
 
 void RedactionLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
@@ -187,65 +195,34 @@ void RedactionLayer::paint(QPainter& painter, const StageContent& content, const
 
 bool RedactionLayer::hover(const StageContent& content, std::optional<QPointF> at) {
     (void)content;
-    std::set<QUuid> now;
-    bool over = false;
-    const std::vector<RedactionRegion> regions = shownRegions();
-    if (at) {
-        for (const RedactionRegion& region : regions) {
-            if (hitRect(region.id)->contains(*at)) now.insert(region.id);
-            if (const auto badge = deleteButtonCentre(region.id); badge && onDeleteButton(*badge, *at))
-                over = true;
-            for (const ResizeHandle handle : visibleHandles(region.id))
-                over = over || canvas::handleHitRect(handle, *outline(region.id)).contains(*at);
-        }
-    }
-    over = over || !now.empty();
-    const std::optional<QUuid> before = view_.hoveredRedactionID;
-    // Left first: the hover clears only while it still names the box left.
-    for (const QUuid& id : inside_)
-        if (!now.count(id) && view_.hoveredRedactionID == id) view_.hoveredRedactionID.reset();
-    // Then entered, in document order (the box on top last).
-    for (const RedactionRegion& region : regions)
-        if (now.count(region.id) && !inside_.count(region.id)) view_.hoveredRedactionID = region.id;
-    inside_ = std::move(now);
-    if (before != view_.hoveredRedactionID) {
-        repaint(before);
-        repaint(view_.hoveredRedactionID);
-    }
-    return over;
+    return tracker_.hover(at);
 }
 
 bool RedactionLayer::pointerPress(const StageContent& content, QPointF at) {
     (void)content;
-    const std::vector<RedactionRegion> regions = shownRegions();
-    for (auto it = regions.rbegin(); it != regions.rend(); ++it) {
-        const QUuid id = it->id;
-        if (const auto badge = deleteButtonCentre(id); badge && onDeleteButton(*badge, at)) {
+    const auto hit = tracker_.hit(at);
+    if (!hit) return false;
+    pressedID_ = hit->id;
+    switch (hit->part) {
+        case OverlayElementTracker::Part::deleteBadge:
             press_ = Press::deleteButton;
-            pressedID_ = id;
             gesture_.begin();
             return true;
-        }
-        const std::vector<ResizeHandle> handles = visibleHandles(id);
-        for (auto h = handles.rbegin(); h != handles.rend(); ++h) {
-            if (!canvas::handleHitRect(*h, *outline(id)).contains(at)) continue;
+        case OverlayElementTracker::Part::control:
             press_ = Press::handle;
-            pressedID_ = id;
-            pressedHandle_ = *h;
+            pressedHandle_ = *handleAt(hit->id, at);
             pressAt_ = at;
             view_.activeRedactionDragOrigin.reset();
             // The press is the resize's first change.
             if (gesture_.begin()) change(at);
             return true;
-        }
-        if (!hitRect(id)->contains(at)) continue;
-        press_ = Press::box;
-        pressedID_ = id;
-        pressAt_ = at;
-        moving_ = false;
-        view_.activeRedactionDragOrigin.reset();
-        gesture_.begin();
-        return true;
+        case OverlayElementTracker::Part::area:
+            press_ = Press::box;
+            pressAt_ = at;
+            moving_ = false;
+            view_.activeRedactionDragOrigin.reset();
+            gesture_.begin();
+            return true;
     }
     return false;
 }
@@ -290,8 +267,7 @@ void RedactionLayer::pointerRelease(const StageContent& content, QPointF at) {
             return;
         case Press::deleteButton: {
             const QUuid id = pressedID_;
-            const auto badge = deleteButtonCentre(id);
-            const bool still = gesture_.holds() && badge && onDeleteButton(*badge, at);
+            const bool still = gesture_.holds() && tracker_.onDeleteBadge(id, at);
             reset();
             gesture_.finish(false);
             if (still) view_.appState().deleteRedaction(id);

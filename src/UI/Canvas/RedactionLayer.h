@@ -20,6 +20,7 @@
 
 #include "Models/RedactionRegion.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/OverlayElementTracker.h"
 #include "UI/Canvas/ResizeHandles.h"
 #include "UI/Canvas/StepCanvasStage.h"
 
@@ -27,7 +28,6 @@
 #include <QUuid>
 
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace veltrana {
@@ -64,7 +64,8 @@ public:
     QRectF paintBounds(const QUuid& id) const;
 
 private:
-    void repaint(const std::optional<QUuid>& id);
+    // The topmost visible handle of the box under `at`.
+    std::optional<ResizeHandle> handleAt(const QUuid& id, QPointF at) const;
     void selectionChanged();
     void toggle(const QUuid& id);
     void change(QPointF at);
@@ -75,8 +76,7 @@ private:
     StepCanvasStage& stage_;
     CanvasGesture gesture_;
     std::vector<QMetaObject::Connection> connections_;
-    std::optional<QUuid> shownSelection_;
-    std::set<QUuid> inside_;
+    OverlayElementTracker tracker_;
 
     enum class Press { none, box, handle, deleteButton };
     Press press_ = Press::none;

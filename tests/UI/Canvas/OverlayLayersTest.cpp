@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -502,6 +503,68 @@ TEST(StageAccessibility, ContourBoxesBubblesAndDeleteButtonsAreChildrenOfTheStag
 }
 
 // ---- Looks
+
+// ---- Repaints
+
+// What the window shows now (its backing store, painted piece by piece)
+// against a fresh paint of the whole stage.
+int stalePixels(CanvasWindow& w) {
+    QTest::qWait(50);
+    QWidget* stage = w.view->stage();
+    const QRect area(stage->mapTo(w.window.get(), QPoint(0, 0)), stage->size());
+    const QImage shown = w.window->screen()
+                             ->grabWindow(w.window->winId())
+                             .toImage()
+                             .copy(area)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = w.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size()) return -1;
+    int stale = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = fresh.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b)) >
+                6)
+                ++stale;
+        }
+    if (stale > 0) {
+        test::saveArtifact(shown, "ui-canvas-overlays", QStringLiteral("stale-shown"));
+        test::saveArtifact(fresh, "ui-canvas-overlays", QStringLiteral("stale-fresh"));
+    }
+    return stale;
+}
+
+TEST(StageRepaint, DragsDeletesAndUndoLeaveNoStalePixels) {
+    BoxWindow w;
+    ASSERT_TRUE(w.ready());
+    const QUuid note = QUuid::createUuid();
+    w.h.state().updateStep(w.selected().id, false, false, [&](TutorialStep& step) {
+        step.notes.push_back(
+            TextNoteAnnotation{note, {0.5, 0.6}, QStringLiteral("Click Save"), TextNoteStyle::coralTag, 1.0});
+    });
+    ASSERT_EQ(stalePixels(w), 0) << "before any change";
+    QWidget* stage = w.view->stage();
+    const QPoint dot = layerOf<NoteLayer>(*w.view).bubble(note)->dot.center().toPoint();
+    // Checked while the pointer still holds them, before any new image.
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, dot);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(stage, dot + QPoint(-150, 90) * i / 8);
+    EXPECT_EQ(stalePixels(w), 0) << "during a note drag";
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, dot + QPoint(-150, 90));
+    const QPoint box = w.centreOf(w.a) - QPoint(20, 0);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, box);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(stage, box + QPoint(160, 120) * i / 8);
+    EXPECT_EQ(stalePixels(w), 0) << "during a box drag";
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, box + QPoint(160, 120));
+    const QPoint badge = w.layer().deleteButtonCentre(w.a)->toPoint();
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, badge);
+    ASSERT_FALSE(w.layer().outline(w.a));
+    EXPECT_EQ(stalePixels(w), 0) << "after a delete";
+    w.h.state().undo();
+    w.h.state().undo();
+    EXPECT_EQ(stalePixels(w), 0) << "after two undos";
+}
 
 TEST(OverlayLayers, Artifacts) {
     for (const bool dark : {false, true})
