@@ -4,6 +4,7 @@
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SemanticColors.h"
+#include "UI/Common/TypingSession.h"
 #include "UI/Common/UiText.h"
 
 #include <QEvent>
@@ -147,13 +148,19 @@ StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(paren
 
     connect(previous_, &QAbstractButton::clicked, this, [this] { state_.selectPreviousStep(); });
     connect(next_, &QAbstractButton::clicked, this, [this] { state_.selectNextStep(); });
+    // The fields write the user's edits only, never a text set by code.
+    titleTyping_ = new TypingSession(title_);
+    detailTyping_ = new TypingSession(detail_);
     for (QLineEdit* field : {title_, detail_}) {
-        field->installEventFilter(this);
-        // textEdited: the user's edits only, never a text set by code.
-        connect(field, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { fieldEdited(field, text); });
-        connect(field, &QLineEdit::returnPressed, field, [field] { field->clearFocus(); });
+        connect(field, &QLineEdit::returnPressed, this, [this, field] {
+            field->clearFocus();
+            typing(field)->end();
+        });
     }
+}
+
+TypingSession* StepCaptionBar::typing(QLineEdit* field) const {
+    return field == title_ ? titleTyping_ : detailTyping_;
 }
 
 void StepCaptionBar::showStep(const TutorialStep& step, std::size_t count,
@@ -172,6 +179,24 @@ void StepCaptionBar::showStep(const TutorialStep& step, std::size_t count,
     static_cast<NumberBadge*>(badge_)->setNumber(QString::number(step.index));
     setFieldText(title_, step.title, sameStep);
     setFieldText(detail_, step.detail, sameStep);
+    if (!sameStep) {
+        // The fields write to the step shown, and to no other.
+        AppState* state = &state_;
+        const QUuid id = step.id;
+        const auto read = [state, id](QString TutorialStep::*text) -> std::optional<QString> {
+            const auto index = state->stepIndex(id);
+            if (!index) return std::nullopt;
+            return state->document().steps[*index].*text;
+        };
+        titleTyping_->setTarget(TypingSession::Target{[read] { return read(&TutorialStep::title); },
+                                                      [state, id](const QString& text, bool recordUndo) {
+                                                          state->setStepTitle(id, recordUndo, false, text);
+                                                      }});
+        detailTyping_->setTarget(TypingSession::Target{[read] { return read(&TutorialStep::detail); },
+                                                       [state, id](const QString& text, bool recordUndo) {
+                                                           state->setStepDetail(id, recordUndo, false, text);
+                                                       }});
+    }
     counter_->setText(QStringLiteral("%1 / %2").arg(step.index).arg(count));
     counter_->setAccessibleName(counter_->text());
     previous_->setEnabled(position && *position >= 1);
@@ -182,16 +207,15 @@ void StepCaptionBar::setFieldText(QLineEdit* field, const QString& text, bool sa
     // Typing writes every keystroke, so a field being typed in already holds
     // the document's text: it keeps its cursor and pre-edit untouched.
     if (field->text() == text) return;
-    const QSignalBlocker blocker(field);
-    field->setText(text);
     if (sameStep && field->hasFocus()) {
         // Changed from elsewhere (an undo, a rewrite) while typed in: the
         // next keystroke starts a session of its own.
-        CaptionTypingSession& session = field == title_ ? titleSession_ : detailSession_;
-        session.begin();
-    } else {
-        field->setCursorPosition(0);
+        typing(field)->restart();
+        return;
     }
+    const QSignalBlocker blocker(field);
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 void StepCaptionBar::endEditing() {
@@ -205,28 +229,8 @@ void StepCaptionBar::endEditing() {
         QInputMethodEvent clear;
         const QSignalBlocker blocker(field);
         QCoreApplication::sendEvent(field, &clear);
+        typing(field)->end();
     }
-    titleSession_.end();
-    detailSession_.end();
-}
-
-void StepCaptionBar::fieldEdited(QLineEdit* field, const QString& text) {
-    if (!stepID_) return;
-    const QUuid id = *stepID_;
-    if (field == title_) {
-        state_.setStepTitle(id, titleSession_.takeRecordUndo(), false, text);
-    } else {
-        state_.setStepDetail(id, detailSession_.takeRecordUndo(), false, text);
-    }
-}
-
-bool StepCaptionBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == title_ || watched == detail_) {
-        CaptionTypingSession& session = watched == title_ ? titleSession_ : detailSession_;
-        if (event->type() == QEvent::FocusIn) session.begin();
-        if (event->type() == QEvent::FocusOut) session.end();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void StepCaptionBar::paintEvent(QPaintEvent*) {

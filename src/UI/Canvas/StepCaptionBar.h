@@ -8,14 +8,15 @@
 // edited after the selection moved on never reaches another step. It reacts
 // to the user's edits only (code sets texts without signals), and a field
 // being typed in keeps its text, cursor and input-method pre-edit across
-// refreshes. Each typing session records one undo snapshot at its first
-// keystroke.
+// refreshes. Each typing session (TypingSession: from focus-in until
+// focus-out, Return or another step shown) records one undo snapshot at its
+// first keystroke; a change from elsewhere while a field is typed in (an
+// undo) shows in it, and the next keystroke starts a session of its own.
 //
 // Children by object name: stepCaptionBadge, stepTitleField, stepDetailField,
 // stepNavigationCapsule, stepPreviousButton, stepCounterLabel, stepNextButton.
 
 #include "Models/TutorialStep.h"
-#include "UI/Canvas/CaptionTypingSession.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -30,6 +31,7 @@ namespace veltrana {
 
 class AppState;
 class IconHitButtonBody;
+class TypingSession;
 
 class StepCaptionBar final : public QWidget {
     Q_OBJECT
@@ -50,12 +52,11 @@ public:
     QLineEdit* detailField() const { return detail_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void setFieldText(QLineEdit* field, const QString& text, bool sameStep);
-    void fieldEdited(QLineEdit* field, const QString& text);
+    TypingSession* typing(QLineEdit* field) const;
 
     AppState& state_;
     std::optional<QUuid> stepID_;
@@ -65,8 +66,8 @@ private:
     IconHitButtonBody* previous_ = nullptr;
     IconHitButtonBody* next_ = nullptr;
     QLabel* counter_ = nullptr;
-    CaptionTypingSession titleSession_;
-    CaptionTypingSession detailSession_;
+    TypingSession* titleTyping_ = nullptr;
+    TypingSession* detailTyping_ = nullptr;
 };
 
 }  // namespace veltrana

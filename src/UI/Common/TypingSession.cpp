@@ -54,6 +54,11 @@ void TypingSession::restart() {
     if (focused) beginSession();
 }
 
+void TypingSession::end() {
+    endSession();
+    if (field_ && field_->hasFocus()) beginSession();
+}
+
 QString TypingSession::fieldText() const {
     if (auto* line = qobject_cast<QLineEdit*>(field_)) return line->text();
     if (auto* text = qobject_cast<QTextEdit*>(field_)) return text->toPlainText();

@@ -12,8 +12,10 @@
 //       }});
 //   connect(&state, &AppState::documentChanged, typing, &TypingSession::refresh);
 //
-// - A session runs from focus in to focus out. Its first user edit is written
-//   with recordUndo true, the later ones with false.
+// - A session runs from focus in to focus out, or until end(). Its first user
+//   edit is written with recordUndo true, the later ones with false. An edit
+//   outside a session (no focus: a drop, an assistive tool) is a session of
+//   its own.
 // - Only user edits write (QLineEdit::textEdited; for the multi-line fields
 //   any change not made by the helper itself).
 // - refresh() shows the target's text, except while the field has the focus
@@ -54,6 +56,11 @@ public:
     // even while it has the focus (not during a pre-edit), and a field that
     // keeps the focus starts a new session with its next edit.
     void restart();
+    // Ends the running session now (Return in a one-line field, the field
+    // pointed at another object), without waiting for the end a focus loss
+    // queues: the next edit records an undo step again, and a field that keeps
+    // or regains the focus starts a new session with it.
+    void end();
 
     bool isInSession() const { return inSession_; }
     bool hasPreedit() const { return hasPreedit_; }
