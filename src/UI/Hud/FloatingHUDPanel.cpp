@@ -100,7 +100,16 @@ void FloatingHUDPanel::discard() {
 
 void FloatingHUDPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        if (QWindow* handle = windowHandle()) handle->startSystemMove();
+        if (QWindow* handle = windowHandle()) {
+            // The manager is told where the move starts from where Qt believes
+            // the window is, and that belief can lag behind where the manager
+            // has put it (it has been seen at the screen's origin): the window
+            // would then jump by the difference. The press says where the
+            // window really is.
+            const QPoint origin = (event->globalPosition() - event->position()).toPoint();
+            if (handle->position() != origin) handle->setPosition(origin);
+            handle->startSystemMove();
+        }
         event->accept();
         return;
     }

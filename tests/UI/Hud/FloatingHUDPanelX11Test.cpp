@@ -208,7 +208,9 @@ TEST(FloatingHUDPanelX11, ClicksKeepTheOtherProgramActiveAndABackgroundDragMoves
         x::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
         return false;
     })) << "at "
-        << x::geometryOnScreen(r.window()).x() << "," << x::geometryOnScreen(r.window()).y();
+        << x::geometryOnScreen(r.window()).x() << "," << x::geometryOnScreen(r.window()).y()
+        << ", believed at " << r.panel().windowHandle()->position().x() << ","
+        << r.panel().windowHandle()->position().y();
     ASSERT_TRUE(x::xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
     ASSERT_TRUE(x::xdotool({"mouseup", "1"}));
     // The frame the recording ignores follows the drag.
