@@ -69,6 +69,20 @@ bool typeText(const QString& text) {
     return QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "40", text}) == 0;
 }
 
+// Opens the demo from the welcome page and waits for the element `name`
+// (clicked again should the first click land before the window has settled
+// on the screen); none when it never shows.
+std::optional<AtspiDriver::Element> openDemoAndWaitFor(AtspiDriver& driver, const QString& role,
+                                                       const QString& name) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto demo =
+            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+        if (!demo || !AtspiDriver::clickCentre(*demo)) return std::nullopt;
+        if (auto found = driver.waitFor(role, name, 15000)) return found;
+    }
+    return std::nullopt;
+}
+
 TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
@@ -104,17 +118,9 @@ TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     });
     AtspiDriver driver(program.processId());
 
-    // The demo from the welcome page (clicked again should the first click
-    // land before the window has settled on the screen).
-    std::optional<AtspiDriver::Element> next;
-    for (int attempt = 0; attempt < 3 && !next; ++attempt) {
-        const auto demo =
-            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-        if (!demo) break;
-        ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
-        // The caption bar's next button.
-        next = driver.waitFor(QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"), 15000);
-    }
+    // The demo, up to the caption bar's next button.
+    const std::optional<AtspiDriver::Element> next =
+        openDemoAndWaitFor(driver, QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"));
     ASSERT_TRUE(next) << "program " << (program.state() == QProcess::Running ? "running" : "ended") << "\n"
                       << driver.describeTree().toStdString();
     ASSERT_TRUE(driver.waitFor(QString(), QStringLiteral("1 / 3"), 10000));
@@ -186,25 +192,14 @@ TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
     ASSERT_TRUE(home.isValid());
     const QString projects = home.filePath("data/Veltrana/Projects");
     // The first-start tour prompt holds the canvas's zoom back while it is up:
-    // this user has seen the tour.
-    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Veltrana")));
-    QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
-    settings.close();
+    // the program starts as a user who has seen the tour.
     test::RunningProgram running(VELTRANA_EXECUTABLE, home);
     QProcess& program = running.process;
     ASSERT_TRUE(program.waitForStarted(10000));
     AtspiDriver driver(program.processId());
 
-    std::optional<AtspiDriver::Element> stage;
-    for (int attempt = 0; attempt < 3 && !stage; ++attempt) {
-        const auto demo =
-            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-        if (!demo) break;
-        ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
-        stage = driver.waitFor(QString(), QStringLiteral("第 1 步截图"), 15000);
-    }
+    const std::optional<AtspiDriver::Element> stage =
+        openDemoAndWaitFor(driver, QString(), QStringLiteral("第 1 步截图"));
     ASSERT_TRUE(stage) << driver.describeTree().toStdString();
     const auto tool = driver.waitFor(QString(), QStringLiteral("打码"), 10000);
     ASSERT_TRUE(tool) << driver.describeTree().toStdString();
@@ -262,24 +257,13 @@ TEST(CanvasProgram, RedactionBoxResizedAndANoteTypedInPlace) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString projects = home.filePath("data/Veltrana/Projects");
-    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Veltrana")));
-    QFile settings(home.filePath("config/Veltrana/com.veltrana.Veltrana.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
-    settings.close();
     test::RunningProgram running(VELTRANA_EXECUTABLE, home);
     QProcess& program = running.process;
     ASSERT_TRUE(program.waitForStarted(10000));
     AtspiDriver driver(program.processId());
 
-    std::optional<AtspiDriver::Element> next;
-    for (int attempt = 0; attempt < 3 && !next; ++attempt) {
-        const auto demo =
-            driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-        if (!demo) break;
-        ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
-        next = driver.waitFor(QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"), 15000);
-    }
+    const std::optional<AtspiDriver::Element> next =
+        openDemoAndWaitFor(driver, QStringLiteral("push button"), QStringLiteral("下一步（Alt+↓）"));
     ASSERT_TRUE(next) << driver.describeTree().toStdString();
     ASSERT_TRUE(driver.waitFor(QString(), QStringLiteral("1 / 3"), 10000));
     ASSERT_TRUE(AtspiDriver::clickCentre(*next));
