@@ -150,7 +150,16 @@ void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs) {
             done.release();
         });
     }
+    // Qt's own image work (smooth scaling, drawing) splits large images over
+    // the global pool and waits for the pieces. A caller on that pool would
+    // hold one of its threads while the jobs' scaling waits for one: with as
+    // many callers as the pool has threads (two on a two-core machine) no
+    // piece could ever run. The caller's thread is lent back while it waits.
+    QThreadPool* global = QThreadPool::globalInstance();
+    const bool onGlobalPool = global->contains(QThread::currentThread());
+    if (onGlobalPool) global->releaseThread();
     done.acquire(static_cast<int>(jobs.size()));
+    if (onGlobalPool) global->reserveThread();
 }
 
 int medianOfBorder(const QImage& gray, const QRect& r) {
