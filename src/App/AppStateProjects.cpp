@@ -379,6 +379,10 @@ void AppState::deleteProject(const QString& projectURL) {
     if (wasOpen) {
         persistenceController_->cancelPendingPersist();
         documentAwaitingFolder_.reset();
+        // Its screenshots held only in memory went with it, as the user asked:
+        // nothing is to be written, or reported lost, later.
+        const auto unpersisted = renderCache_->unpersistedImageStepIDs();
+        for (const QUuid& stepID : unpersisted) renderCache_->markImagePersisted(stepID);
     }
     std::vector<ProjectSummary> remaining = recentProjects_;
     std::erase_if(remaining, [&](const ProjectSummary& summary) {
