@@ -208,6 +208,15 @@ void AppState::reportLostScreenshots(std::int64_t lost) {
                                                  static_cast<int>(lost), {QString::number(lost)}));
 }
 
+void AppState::reportUnsavedScreenshotsAtQuit(std::int64_t unsaved) {
+    if (unsaved <= 0) return;
+    const QString folder = documentStore_ ? documentStore_->imagesDirectoryURL() : projectLibrary_.rootURL();
+    setLastErrorMessage(localizedCountString(
+        StringTable::App,
+        "有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。",
+        static_cast<int>(unsaved), {QString::number(unsaved), folder}));
+}
+
 // ---- Opening a project ---------------------------------------------------------------
 
 void AppState::openProject(const QString& projectURL) {
