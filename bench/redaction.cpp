@@ -1,5 +1,7 @@
 // Redaction of a 2880 × 1800 screenshot with ten regions in one style, beside
-// a plain full-image copy of the same screenshot.
+// a plain full-image copy of the same screenshot; and a step with up to 5,000
+// full-image boxes (a crafted manifest), whose cost must stay near that of a
+// handful of boxes.
 #include "Platform/Drawing/DrawingSurface.h"
 #include "PrivacyEngine/ImageFilters.h"
 #include "PrivacyEngine/RedactionRenderer.h"
@@ -90,12 +92,33 @@ void BM_RedactThumbnail(benchmark::State& state) {
     state.SetLabel(rawValueUtf8(style).data());
 }
 
+void BM_RedactManyFullImageBoxes(benchmark::State& state) {
+    const QImage& image = screenshot();
+    const auto style = static_cast<RedactionStyle>(state.range(1));
+    std::vector<RedactionRegion> regions(static_cast<std::size_t>(state.range(0)));
+    for (RedactionRegion& r : regions) {
+        r.id = QUuid::createUuid();
+        r.rect = {0, 0, 1, 1};
+        r.style = style;
+    }
+    const RedactionRenderer renderer;
+    for (auto _ : state) {
+        QImage out = renderer.renderRedactions(regions, image);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+    state.SetLabel(rawValueUtf8(style).data());
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvertToWorkingFormat)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Redact)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RedactThumbnail)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RedactManyFullImageBoxes)
+    ->ArgsProduct({{1, 10, 100, 5000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,8 +2,9 @@
 #include "App/StartupConfiguration.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "Platform/Process/InstanceChannel.h"
-#include "Platform/Process/InstanceLock.h"
 #include "Platform/Process/ProcessLauncher.h"
+#include "Platform/Process/RuntimeFolder.h"
+#include "Platform/Process/SingleInstance.h"
 #include "Platform/Settings/SettingsStore.h"
 #include "UI/Common/UiText.h"
 #include "UI/Hud/FloatingHUDPanelController.h"
@@ -32,21 +33,22 @@ int main(int argc, char** argv) {
     // An instance started by a relaunch waits for it, so that it reads the
     // projects and settings only once the old instance has written them and
     // gone; a second start by hand asks the running instance to bring its
-    // window forward and ends. A lock that stays held past the limit (the old
-    // instance hangs) no longer keeps a relaunched user waiting. Hosted runs
-    // have their own library and settings and neither ask nor answer.
-    std::unique_ptr<veltrana::InstanceLock> instanceLock;
-    const QString lockPath = veltrana::InstanceLock::defaultPath();
+    // window forward and ends. A lock still held past the limit (the old
+    // instance hangs) is treated as by a start by hand: that instance is
+    // asked, and when it does not answer this start ends rather than write
+    // the library beside it. Without a lock (no runtime folder of ours) the
+    // program runs and says so once. Hosted runs have their own library and
+    // settings and neither ask nor answer.
+    veltrana::SingleInstance instance;
     if (!configuration.isHosted()) {
         const bool relaunched =
             QCoreApplication::arguments().contains(QString::fromLatin1(veltrana::kRelaunchedMarkerArgument));
-        instanceLock = veltrana::InstanceLock::acquire(
-            lockPath,
-            relaunched ? std::chrono::milliseconds(std::chrono::minutes(1)) : std::chrono::milliseconds(0));
-        if (!instanceLock && !relaunched) {
+        instance = veltrana::SingleInstance::start(veltrana::RuntimeFolder::choose(), relaunched,
+                                                   std::chrono::minutes(1), std::chrono::seconds(5));
+        using Outcome = veltrana::SingleInstance::Outcome;
+        if (instance.outcome == Outcome::shownElsewhere || instance.outcome == Outcome::notAnswering) {
             veltrana::installRunningLocalization(veltrana::startupLocalization(*settings));
-            const QString socket = veltrana::InstanceChannel::socketPathFor(lockPath);
-            if (veltrana::InstanceChannel::askToShowMainWindow(socket, std::chrono::seconds(5))) {
+            if (instance.outcome == Outcome::shownElsewhere) {
                 std::fprintf(stderr, "%s\n",
                              qPrintable(veltrana::uiText("Veltrana 已在运行，已切换到它的窗口。")));
                 return 0;
@@ -69,9 +71,16 @@ int main(int argc, char** argv) {
     veltrana::AppState& state = application.appState();
 
     veltrana::InstanceChannel channel;
-    if (instanceLock)
-        channel.listen(veltrana::InstanceChannel::socketPathFor(lockPath),
-                       [&state] { state.showMainWindow(); });
+    QString channelProblem = instance.problem;
+    if (instance.outcome == veltrana::SingleInstance::Outcome::first &&
+        !channel.listen(instance.socketPath, [&state] { state.showMainWindow(); }))
+        channelProblem = instance.socketPath + QStringLiteral(": ") + channel.listenError();
+    if (!configuration.isHosted() && !channelProblem.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(veltrana::uiText(
+                         "无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。",
+                         {channelProblem})));
+    }
 
     application.openEditorWindow();
     return QApplication::exec();

@@ -194,23 +194,23 @@ void AppState::offerTourPrompt() {
 
 void AppState::installLifecycleObservers() {
     persistenceController_->installLifecycleObservers(*shell_, saveAction());
-    // A quit whose save fails is held back once, with the error shown, so an
-    // edit is never lost without the user being told.
+    // A quit whose save fails, or that would lose screenshots held only in
+    // memory, is held back once, with the error shown, so an edit or a
+    // screenshot is never lost without the user being told.
     QPointer<AppState> self(this);
     shell_->setQuitCheck([self]() -> bool {
         if (!self) return true;
         // Screenshots held only in memory get one more write before they go.
-        // Those still unwritten are named last, beside a failed save's error:
-        // they cannot be recovered once the quit goes through.
-        const std::int64_t lostScreenshots = self->persistUnpersistedScreenshots();
+        // Those still unwritten are named last, beside a failed save's error.
+        const std::int64_t unsavedScreenshots = self->persistUnpersistedScreenshots();
         const bool saved = self->flushPendingPersist();
-        if (lostScreenshots > 0) {
+        if (unsavedScreenshots > 0) {
             const std::optional<QString> saveError = saved ? std::nullopt : self->lastErrorMessage_;
-            self->reportLostScreenshots(lostScreenshots);
+            self->reportUnsavedScreenshotsAtQuit(unsavedScreenshots);
             if (saveError && self->lastErrorMessage_)
                 self->setLastErrorMessage(*saveError + u'\n' + *self->lastErrorMessage_);
         }
-        if (saved) return true;
+        if (saved && unsavedScreenshots == 0) return true;
         if (self->quitHeldBackForFailedSave_) return true;
         self->quitHeldBackForFailedSave_ = true;
         return false;

@@ -926,6 +926,9 @@ private:
     // before the document is replaced.
     void rescueUnpersistedScreenshots();
     void reportLostScreenshots(std::int64_t lost);
+    // Tells how many screenshots are still only in memory and which folder
+    // they could not be written to, as a quit is held back for them.
+    void reportUnsavedScreenshotsAtQuit(std::int64_t unsaved);
     void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
     void installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document);
     void makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k);

@@ -208,6 +208,15 @@ void AppState::reportLostScreenshots(std::int64_t lost) {
                                                  static_cast<int>(lost), {QString::number(lost)}));
 }
 
+void AppState::reportUnsavedScreenshotsAtQuit(std::int64_t unsaved) {
+    if (unsaved <= 0) return;
+    const QString folder = documentStore_ ? documentStore_->imagesDirectoryURL() : projectLibrary_.rootURL();
+    setLastErrorMessage(localizedCountString(
+        StringTable::App,
+        "有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。",
+        static_cast<int>(unsaved), {QString::number(unsaved), folder}));
+}
+
 // ---- Opening a project ---------------------------------------------------------------
 
 void AppState::openProject(const QString& projectURL) {
@@ -379,6 +388,10 @@ void AppState::deleteProject(const QString& projectURL) {
     if (wasOpen) {
         persistenceController_->cancelPendingPersist();
         documentAwaitingFolder_.reset();
+        // Its screenshots held only in memory went with it, as the user asked:
+        // nothing is to be written, or reported lost, later.
+        const auto unpersisted = renderCache_->unpersistedImageStepIDs();
+        for (const QUuid& stepID : unpersisted) renderCache_->markImagePersisted(stepID);
     }
     std::vector<ProjectSummary> remaining = recentProjects_;
     std::erase_if(remaining, [&](const ProjectSummary& summary) {

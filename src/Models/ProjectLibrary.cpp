@@ -154,9 +154,11 @@ bool ProjectLibrary::isMoreRecent(const ProjectSummary& a, const ProjectSummary&
 
 std::vector<ProjectSummary> ProjectLibrary::loadSummaries() const {
     std::vector<ProjectSummary> summaries;
-    // Without QDir::Hidden, names beginning with a full stop are skipped.
-    const QFileInfoList entries =
-        QDir(rootURL_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Without QDir::Hidden, names beginning with a full stop are skipped. A
+    // project folder that is a link is skipped too: reading or saving through
+    // it would reach outside the library.
+    const QFileInfoList entries = QDir(rootURL_).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!name.endsWith(kProjectExtension) || name.size() == kProjectExtension.size()) continue;

@@ -413,11 +413,15 @@ void ImageFilters::fillColour(QImage& image, const QRect& area, double red, doub
 }
 
 void ImageFilters::compositeOver(QImage& destination, const QImage& patch, QPoint at) {
+    compositeOver(destination, patch, at, QRect(at, patch.size()));
+}
+
+void ImageFilters::compositeOver(QImage& destination, const QImage& patch, QPoint at, const QRect& part) {
     if (destination.isNull() || patch.isNull() || destination.format() != kWorkingFormat ||
         patch.format() != kWorkingFormat) {
         return;
     }
-    const QRect target = QRect(at, patch.size()).intersected(destination.rect());
+    const QRect target = QRect(at, patch.size()).intersected(destination.rect()).intersected(part);
     if (target.isEmpty()) return;
     for (int y = target.top(); y <= target.bottom(); ++y) {
         std::uint8_t* dst = destination.scanLine(y) + target.left() * 4;

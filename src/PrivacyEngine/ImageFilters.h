@@ -53,6 +53,8 @@ public:
     // Composites patch over destination with patch's top-left pixel at `at`
     // (source-over, premultiplied). The part outside destination is ignored.
     static void compositeOver(QImage& destination, const QImage& patch, QPoint at);
+    // The same for the pixels of `part` (destination coordinates) only.
+    static void compositeOver(QImage& destination, const QImage& patch, QPoint at, const QRect& part);
 };
 
 }  // namespace veltrana

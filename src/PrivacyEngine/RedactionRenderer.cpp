@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace veltrana {
 
@@ -55,6 +56,72 @@ std::optional<PixelEdges> regionEdges(const RedactionRegion& region, int width, 
     return PixelEdges{snappedFloor(left), snappedFloor(bottom), snappedCeil(right), snappedCeil(top)};
 }
 
+// A region's strength for its style, `side` its shorter side in pixels and
+// k the strength unit: the cell of pixellation, else the blur's deviation.
+double strengthFor(RedactionStyle style, double side, double k) {
+    return style == RedactionStyle::pixelate ? std::max(kMinimumCellUnits * k, kCellPerSide * side)
+                                             : std::max(kMinimumBlurUnits * k, kBlurPerSide * side);
+}
+
+// The work of redacting regions one by one may be at most this many times
+// the image's pixel count; beyond it (hundreds of boxes, each over most of
+// the image) every style is applied once, to the union of its regions.
+constexpr double kOrderedWorkPerImagePixel = 16;
+
+// The pixels a region's redaction reads and writes, one region at a time:
+// the area grown by the reach of the blur behind it (pixellation samples a
+// blurred picture too), cut to the image, plus the area written.
+double orderedWork(const QRect& area, RedactionStyle style, double radius, int width, int height) {
+    const double written = static_cast<double>(area.width()) * area.height();
+    if (style == RedactionStyle::solidBlock) return written;
+    const int reach = static_cast<int>(std::min(std::ceil(3.5 * radius), 1e6));
+    const QRect read = area.adjusted(-reach, -reach, reach, reach).intersected(QRect(0, 0, width, height));
+    return written + static_cast<double>(read.width()) * read.height();
+}
+
+// Calls run(row, left, right) for every maximal run of pixels (right
+// excluded) covered by at least one of `areas`, all inside `bounds`, row by
+// row from the top. The work is bounded by the bounds and the count of areas,
+// not by their sizes.
+template <typename Run>
+void forEachCoveredRun(const std::vector<QRect>& areas, const QRect& bounds, Run run) {
+    const int width = bounds.width();
+    const int height = bounds.height();
+    std::vector<std::vector<std::size_t>> starting(height + 1), ending(height + 1);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        starting[areas[i].top() - bounds.top()].push_back(i);
+        ending[areas[i].bottom() + 1 - bounds.top()].push_back(i);
+    }
+    // Per column: how many areas begin minus how many end there, in the row.
+    std::vector<int> edges(width + 1, 0);
+    const auto add = [&](std::size_t i, int sign) {
+        edges[areas[i].left() - bounds.left()] += sign;
+        edges[areas[i].right() + 1 - bounds.left()] -= sign;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (const std::size_t i : ending[y]) add(i, -1);
+        for (const std::size_t i : starting[y]) add(i, +1);
+        int depth = 0;
+        int runStart = -1;
+        for (int x = 0; x <= width; ++x) {
+            depth += edges[x];
+            const bool covered = x < width && depth > 0;
+            if (covered && runStart < 0) runStart = x;
+            if (!covered && runStart >= 0) {
+                run(bounds.top() + y, bounds.left() + runStart, bounds.left() + x);
+                runStart = -1;
+            }
+        }
+    }
+}
+
+// The regions of one style, for redacting their union at once.
+struct StyleUnion {
+    std::vector<QRect> areas;
+    QRect bounds;
+    double largestSide = 0;  // the longest of its regions' shorter sides
+};
+
 }  // namespace
 
 double RedactionRenderer::unit(QSizeF imageSize, std::optional<QSizeF> nativePixelSize) {
@@ -89,13 +156,25 @@ QImage RedactionRenderer::renderRedactions(const std::vector<RedactionRegion>& r
     const int W = image.width();
     const int H = image.height();
     const double k = unit(QSizeF(W, H), nativePixelSize);
-    const double minimumRadius = kMinimumBlurUnits * k;
-    const double minimumCell = kMinimumCellUnits * k;
 
     // The working picture: a private copy in the filters' format.
     QImage working = ImageFilters::toWorkingFormat(image);
     if (!working.isNull() && working.constBits() == image.constBits()) working = image.copy();
     if (working.isNull()) return fallbackRender(selected, image);
+
+    double work = 0;
+    for (const RedactionRegion& region : selected) {
+        const QRect area = pixelArea(region, W, H);
+        if (area.width() < 2 || area.height() < 2) continue;
+        const double s = std::min(area.width(), area.height());
+        const double strength = strengthFor(region.style, s, k);
+        const double radius = region.style == RedactionStyle::pixelate ? strength * 0.5 : strength;
+        work += orderedWork(area, region.style, radius, W, H);
+    }
+    if (work > kOrderedWorkPerImagePixel * W * H) {
+        QImage united = renderUnions(selected, std::move(working), k);
+        return united.isNull() ? fallbackRender(selected, image) : united;
+    }
 
     for (const RedactionRegion& region : selected) {
         const QRect area = pixelArea(region, W, H);
@@ -104,7 +183,7 @@ QImage RedactionRenderer::renderRedactions(const std::vector<RedactionRegion>& r
         QImage patch;
         switch (region.style) {
             case RedactionStyle::pixelate: {
-                const double cell = std::max(minimumCell, kCellPerSide * s);
+                const double cell = strengthFor(region.style, s, k);
                 const QPointF centre(area.left() + area.width() / 2.0, area.top() + area.height() / 2.0);
                 patch = ImageFilters::pixellate(working, area, cell, centre, cell * 0.5);
                 if (patch.isNull()) return fallbackRender(selected, image);
@@ -112,7 +191,7 @@ QImage RedactionRenderer::renderRedactions(const std::vector<RedactionRegion>& r
                 break;
             }
             case RedactionStyle::blur:
-                patch = ImageFilters::gaussianBlur(working, area, std::max(minimumRadius, kBlurPerSide * s));
+                patch = ImageFilters::gaussianBlur(working, area, strengthFor(region.style, s, k));
                 break;
             case RedactionStyle::solidBlock:
                 ImageFilters::fillColour(working, area, kBlockRed, kBlockGreen, kBlockBlue, 1);
@@ -121,6 +200,50 @@ QImage RedactionRenderer::renderRedactions(const std::vector<RedactionRegion>& r
         if (patch.isNull()) return fallbackRender(selected, image);
         ImageFilters::compositeOver(working, patch, area.topLeft());
     }
+    return working;
+}
+
+QImage RedactionRenderer::renderUnions(const std::vector<RedactionRegion>& regions, QImage working,
+                                       double k) {
+    const int W = working.width();
+    const int H = working.height();
+    StyleUnion blur, pixelate, solid;
+    for (const RedactionRegion& region : regions) {
+        const QRect area = pixelArea(region, W, H);
+        if (area.width() < 2 || area.height() < 2) continue;
+        StyleUnion& group = region.style == RedactionStyle::blur       ? blur
+                            : region.style == RedactionStyle::pixelate ? pixelate
+                                                                       : solid;
+        group.areas.push_back(area);
+        group.bounds = group.bounds.united(area);
+        group.largestSide = std::max<double>(group.largestSide, std::min(area.width(), area.height()));
+    }
+    // Each union in the strength its largest region asks for, the solid
+    // blocks last so that they cover whatever else reaches under them.
+    if (!blur.areas.empty()) {
+        const double radius = strengthFor(RedactionStyle::blur, blur.largestSide, k);
+        const QImage patch = ImageFilters::gaussianBlur(working, blur.bounds, radius);
+        if (patch.isNull()) return {};
+        forEachCoveredRun(blur.areas, blur.bounds, [&](int y, int left, int right) {
+            ImageFilters::compositeOver(working, patch, blur.bounds.topLeft(),
+                                        QRect(left, y, right - left, 1));
+        });
+    }
+    if (!pixelate.areas.empty()) {
+        const double cell = strengthFor(RedactionStyle::pixelate, pixelate.largestSide, k);
+        const QRect& bounds = pixelate.bounds;
+        const QPointF centre(bounds.left() + bounds.width() / 2.0, bounds.top() + bounds.height() / 2.0);
+        QImage patch = ImageFilters::pixellate(working, bounds, cell, centre, cell * 0.5);
+        if (patch.isNull()) return {};
+        ImageFilters::compositeColourOver(patch, kTintRed, kTintGreen, kTintBlue, kTintAlpha);
+        forEachCoveredRun(pixelate.areas, bounds, [&](int y, int left, int right) {
+            ImageFilters::compositeOver(working, patch, bounds.topLeft(), QRect(left, y, right - left, 1));
+        });
+    }
+    forEachCoveredRun(solid.areas, solid.bounds, [&](int y, int left, int right) {
+        ImageFilters::fillColour(working, QRect(left, y, right - left, 1), kBlockRed, kBlockGreen, kBlockBlue,
+                                 1);
+    });
     return working;
 }
 

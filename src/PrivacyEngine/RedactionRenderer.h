@@ -14,6 +14,11 @@ namespace veltrana {
 // Burns a step's redaction regions into a screenshot: every enabled region is
 // pixelated, blurred or covered by a solid block according to its style, in
 // list order, each one reading the picture the regions before it produced.
+// The cost stays bounded by the image, not by the count of regions: when
+// redacting them one by one would take more than a few passes over the image
+// (many large boxes), each style is applied once to the union of its regions
+// instead, in the strength of its largest region, blurs first, pixellation
+// next and solid blocks last.
 //
 // Strength follows a size-independent unit (a screenshot whose shorter side
 // is 820 pixels, drawn at its own size, has a unit of one pixel), so a scaled
@@ -53,6 +58,11 @@ public:
     // The solid-block colour (sRGB) and the pixelation tint (straight alpha).
     static constexpr double kBlockRed = 0.11, kBlockGreen = 0.12, kBlockBlue = 0.15;
     static constexpr double kTintRed = 0.5, kTintGreen = 0.53, kTintBlue = 0.59, kTintAlpha = 0.16;
+
+private:
+    // Every style once over the union of its regions (in the working format),
+    // k the strength unit. Null when a filter fails.
+    static QImage renderUnions(const std::vector<RedactionRegion>& regions, QImage working, double k);
 };
 
 }  // namespace veltrana

@@ -46,6 +46,13 @@
             <numerusform>%1 Bildschirmfotos konnten nicht gespeichert werden und sind verloren.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 Bildschirmfoto wurde noch nicht in „%2“ gespeichert. Prüfen Sie, ob der Ordner beschreibbar ist, und beenden Sie dann; wenn Sie jetzt erneut beenden, wird es verworfen.</numerusform>
+            <numerusform>%1 Bildschirmfotos wurden noch nicht in „%2“ gespeichert. Prüfen Sie, ob der Ordner beschreibbar ist, und beenden Sie dann; wenn Sie jetzt erneut beenden, werden sie verworfen.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Projekt wird geöffnet…</translation>

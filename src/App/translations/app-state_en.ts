@@ -46,6 +46,13 @@
             <numerusform>%1 screenshots could not be saved to disk and are lost.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 screenshot has not been saved to “%2” yet. Make sure the folder can be written to, then quit; quitting again now discards it.</numerusform>
+            <numerusform>%1 screenshots have not been saved to “%2” yet. Make sure the folder can be written to, then quit; quitting again now discards them.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Opening project…</translation>

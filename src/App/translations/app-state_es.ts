@@ -46,6 +46,13 @@
             <numerusform>No se pudieron guardar %1 capturas en el disco y se han perdido.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 captura aún no se ha guardado en «%2». Comprueba que se puede escribir en la carpeta y sal después; si vuelves a salir ahora, se descartará.</numerusform>
+            <numerusform>%1 capturas aún no se han guardado en «%2». Comprueba que se puede escribir en la carpeta y sal después; si vuelves a salir ahora, se descartarán.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Abriendo el proyecto…</translation>

@@ -46,6 +46,13 @@
             <numerusform>%1 captures d’écran n’ont pas pu être enregistrées et sont perdues.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 capture d’écran n’a pas encore été enregistrée dans « %2 ». Vérifiez que le dossier est accessible en écriture, puis quittez ; quitter à nouveau maintenant la supprime.</numerusform>
+            <numerusform>%1 captures d’écran n’ont pas encore été enregistrées dans « %2 ». Vérifiez que le dossier est accessible en écriture, puis quittez ; quitter à nouveau maintenant les supprime.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Ouverture du projet…</translation>

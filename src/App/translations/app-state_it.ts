@@ -46,6 +46,13 @@
             <numerusform>%1 screenshot non sono stati salvati su disco e sono persi.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 screenshot non è ancora stato salvato in «%2». Verifica che la cartella sia scrivibile, poi esci; se esci di nuovo ora, verrà scartato.</numerusform>
+            <numerusform>%1 screenshot non sono ancora stati salvati in «%2». Verifica che la cartella sia scrivibile, poi esci; se esci di nuovo ora, verranno scartati.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Apertura del progetto…</translation>

@@ -44,6 +44,10 @@
         <translation>%1 枚のスクリーンショットをディスクに保存できず、復元できません。</translation>
     </message>
     <message>
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>%1 枚のスクリーンショットがまだ「%2」に保存されていません。フォルダーに書き込めることを確認してから終了してください。今もう一度終了すると破棄されます。</translation>
+    </message>
+    <message>
         <source>正在打开工程…</source>
         <translation>プロジェクトを開いています…</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>스크린샷 %1개를 디스크에 저장하지 못해 복구할 수 없습니다.</translation>
     </message>
     <message>
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>스크린샷 %1개가 아직 “%2”에 저장되지 않았습니다. 폴더에 쓸 수 있는지 확인한 후 종료하세요. 지금 다시 종료하면 삭제됩니다.</translation>
+    </message>
+    <message>
         <source>正在打开工程…</source>
         <translation>프로젝트를 여는 중…</translation>
     </message>

@@ -46,6 +46,13 @@
             <numerusform>%1 capturas não puderam ser salvas no disco e foram perdidas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>
+            <numerusform>%1 captura ainda não foi salva em “%2”. Verifique se a pasta pode ser gravada e saia em seguida; se sair novamente agora, ela será descartada.</numerusform>
+            <numerusform>%1 capturas ainda não foram salvas em “%2”. Verifique se a pasta pode ser gravada e saia em seguida; se sair novamente agora, elas serão descartadas.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>正在打开工程…</source>
         <translation>Abrindo o projeto…</translation>

@@ -44,6 +44,10 @@
         <translation>有 %1 張截圖未能儲存到磁碟，已無法復原。</translation>
     </message>
     <message>
+        <source>有 %1 张截图尚未保存到「%2」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。</source>
+        <translation>有 %1 張截圖尚未儲存到「%2」。請確認該資料夾可以寫入後再結束；再次結束將捨棄這些截圖。</translation>
+    </message>
+    <message>
         <source>正在打开工程…</source>
         <translation>正在開啟專案…</translation>
     </message>

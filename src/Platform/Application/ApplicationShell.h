@@ -48,8 +48,14 @@ public:
     // then willTerminate() is emitted and the event loop ends.
     virtual void quit() = 0;
 
+    // Ends the application on a termination signal (SIGTERM, SIGINT, SIGHUP):
+    // the quit check runs once more, as the last chance to save and to tell
+    // what could not be saved, and the application quits whatever it answers
+    // (willTerminate() is emitted and the event loop ends).
+    virtual void terminate() = 0;
+
     // The check asked before every quit, however it was asked for (quit(),
-    // the last window closing, SIGTERM, SIGINT, SIGHUP). Replaces an earlier one.
+    // the last window closing, a termination signal). Replaces an earlier one.
     void setQuitCheck(QuitCheck check);
     // Runs the check; true when there is none.
     bool mayQuitNow();

@@ -68,4 +68,11 @@ void FakeApplicationShell::quit() {
     emit willTerminate();
 }
 
+void FakeApplicationShell::terminate() {
+    ++quitRequests_;
+    mayQuitNow();
+    ++quitCount_;
+    emit willTerminate();
+}
+
 }  // namespace veltrana

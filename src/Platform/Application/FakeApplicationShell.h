@@ -32,6 +32,9 @@ public:
     // Runs the quit check; when it allows the quit, emits willTerminate() and
     // counts a quit (nothing else ends).
     void quit() override;
+    // Runs the quit check, then emits willTerminate() and counts a quit
+    // whatever the check answered.
+    void terminate() override;
 
     // The windows, in the application's order. A window "closed" by the user
     // is one that is neither visible nor minimized.

@@ -50,7 +50,7 @@ QtApplicationShell::QtApplicationShell(Options options, QObject* parent) : Appli
     if (options.handleTerminationSignals) {
         signalWatcher_ = std::make_unique<TerminationSignalWatcher>();
         connect(signalWatcher_.get(), &TerminationSignalWatcher::terminationRequested, this,
-                [](int) { QCoreApplication::quit(); });
+                [this](int) { terminate(); });
     }
 }
 
@@ -63,7 +63,7 @@ bool QtApplicationShell::watchesTerminationSignals() const {
 }
 
 bool QtApplicationShell::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Quit && watched == qGuiApp && !terminating_) {
+    if (event->type() == QEvent::Quit && watched == qGuiApp && !terminating_ && !forcedQuit_) {
         if (!mayQuitNow()) {
             event->ignore();
             emit quitHeldBack();
@@ -147,6 +147,16 @@ void QtApplicationShell::activateWindow(QWindow* window) {
 
 void QtApplicationShell::quit() {
     // The event filter asks the quit check.
+    QCoreApplication::quit();
+}
+
+void QtApplicationShell::terminate() {
+    if (terminating_) return;
+    // One last try at saving; a second signal only repeats the quit.
+    if (!forcedQuit_) {
+        forcedQuit_ = true;
+        mayQuitNow();
+    }
     QCoreApplication::quit();
 }
 

@@ -18,8 +18,9 @@ class TerminationSignalWatcher;
 // window manager's focus-stealing prevention lets through.
 //
 // Every quit of the event loop passes the quit check: QCoreApplication::quit(),
-// quit(), the last window closing, and SIGTERM, SIGINT and SIGHUP, which
-// become a normal quit (only one shell per process watches them).
+// quit() and the last window closing. SIGTERM, SIGINT and SIGHUP become
+// terminate() (only one shell per process watches them): the check runs once
+// as the last chance to save, and the application ends whatever it answers.
 class QtApplicationShell final : public ApplicationShell {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     bool showMainEditorWindow() override;
     void activateApplication() override;
     void quit() override;
+    void terminate() override;
 
     // Whether this shell turns the termination signals into a quit.
     bool watchesTerminationSignals() const;
@@ -56,6 +58,8 @@ private:
     std::vector<HiddenWindow> hiddenWindows_;
     bool hidden_ = false;
     bool terminating_ = false;
+    // A termination signal asked the quit check already; the quit it makes passes.
+    bool forcedQuit_ = false;
     Qt::ApplicationState lastState_ = Qt::ApplicationInactive;
     std::unique_ptr<TerminationSignalWatcher> signalWatcher_;
 };

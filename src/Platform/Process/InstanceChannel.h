@@ -27,14 +27,19 @@ public:
     // request runs `showMainWindow` and is answered. False when it cannot listen.
     bool listen(const QString& socketPath, std::function<void()> showMainWindow);
     const QString& socketPath() const { return socketPath_; }
+    // Why the last listen() failed.
+    const QString& listenError() const { return listenError_; }
 
     // Asks the instance listening on `socketPath` to show its window; true
-    // once it answered within `timeout`.
+    // once it answered within `timeout`. Only a socket of this user, in a
+    // folder of this user that nobody else can write to, served by a process
+    // of this user, is asked: any other gives false at once.
     static bool askToShowMainWindow(const QString& socketPath, std::chrono::milliseconds timeout);
 
 private:
     QLocalServer* server_ = nullptr;
     QString socketPath_;
+    QString listenError_;
     std::function<void()> showMainWindow_;
 };
 

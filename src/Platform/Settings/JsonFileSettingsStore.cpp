@@ -42,9 +42,24 @@ JsonFileSettingsStore::Domain& JsonFileSettingsStore::loadLocked(const QString& 
                 loaded.brokenOnDisk = true;
             } else {
                 const QByteArray bytes = file.readAll();
+                // A value nested deeper than a setting may be counts like a
+                // file that does not parse: its deep part is not even built,
+                // and nothing later copies or prints a tree that deep.
+                bool tooDeep = false;
+                const auto keepShallow = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
+                                                    nlohmann::json&) {
+                    if (event != nlohmann::json::parse_event_t::object_start &&
+                        event != nlohmann::json::parse_event_t::array_start)
+                        return true;
+                    // `depth` counts the containers around this one, the
+                    // file's own object included: the depth of a value's level.
+                    if (depth <= kMaximumNestingDepth) return true;
+                    tooDeep = true;
+                    return false;
+                };
                 nlohmann::json parsed = nlohmann::json::parse(
-                    bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-                if (!parsed.is_discarded() && parsed.is_object()) {
+                    bytes.constData(), bytes.constData() + bytes.size(), keepShallow, false);
+                if (!tooDeep && !parsed.is_discarded() && parsed.is_object()) {
                     loaded.values = std::move(parsed);
                 } else {
                     loaded.brokenOnDisk = true;

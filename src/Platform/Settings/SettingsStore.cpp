@@ -24,14 +24,17 @@ bool SettingsStore::isValidDomainName(const QString& domain) {
     return true;
 }
 
-bool SettingsStore::isStorable(const nlohmann::json& value) {
+namespace {
+
+bool isStorableAt(const nlohmann::json& value, int depth) {
     switch (value.type()) {
         case nlohmann::json::value_t::number_float:
             return std::isfinite(value.get<double>());
         case nlohmann::json::value_t::array:
         case nlohmann::json::value_t::object:
+            if (depth >= SettingsStore::kMaximumNestingDepth) return false;
             for (const auto& element : value) {
-                if (!isStorable(element)) return false;
+                if (!isStorableAt(element, depth + 1)) return false;
             }
             return true;
         case nlohmann::json::value_t::discarded:
@@ -39,6 +42,12 @@ bool SettingsStore::isStorable(const nlohmann::json& value) {
         default:
             return true;
     }
+}
+
+}  // namespace
+
+bool SettingsStore::isStorable(const nlohmann::json& value) {
+    return isStorableAt(value, 0);
 }
 
 }  // namespace veltrana

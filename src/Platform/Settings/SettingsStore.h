@@ -68,7 +68,14 @@ public:
     // NUL or control character, not beginning with a dot, at most 200 bytes.
     static bool isValidDomainName(const QString& domain);
 
-    // Whether `value` (with everything nested in it) holds only finite numbers.
+    // How deep arrays and objects may nest in a stored value (a plain value
+    // is 0 deep, [1] and {"a": 1} are 1 deep). Settings are shallow; deeper
+    // ones are refused, and a settings file holding one reads as unreadable,
+    // so nothing ever walks a value deep enough to exhaust the stack.
+    static constexpr int kMaximumNestingDepth = 64;
+
+    // Whether `value` (with everything nested in it) holds only finite numbers
+    // and nests no deeper than kMaximumNestingDepth.
     static bool isStorable(const nlohmann::json& value);
 
 private:

@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana läuft bereits, antwortet aber nicht. Beenden Sie es und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>Der Einzelinstanz-Kanal kann nicht eingerichtet werden (%1). Veltrana läuft normal, aber ein erneuter Start kann eine zweite Instanz öffnen.</translation>
+    </message>
 </context>
 </TS>

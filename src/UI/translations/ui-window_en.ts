@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana is already running but does not answer. Quit it and try again.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>The single-instance channel cannot be set up (%1). Veltrana runs as usual, but starting it again may open a second instance.</translation>
+    </message>
 </context>
 </TS>

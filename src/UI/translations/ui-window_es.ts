@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana ya se está ejecutando pero no responde. Ciérralo e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>No se puede establecer el canal de instancia única (%1). Veltrana funciona con normalidad, pero al iniciarlo de nuevo puede abrirse una segunda instancia.</translation>
+    </message>
 </context>
 </TS>

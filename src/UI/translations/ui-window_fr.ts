@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana est déjà ouvert mais ne répond pas. Quittez-le puis réessayez.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>Le canal d’instance unique ne peut pas être établi (%1). Veltrana fonctionne normalement, mais le relancer peut ouvrir une deuxième instance.</translation>
+    </message>
 </context>
 </TS>

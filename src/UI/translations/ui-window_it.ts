@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana è già in esecuzione ma non risponde. Chiudilo e riprova.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>Impossibile stabilire il canale di istanza singola (%1). Veltrana funziona normalmente, ma avviarlo di nuovo può aprire una seconda istanza.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana はすでに実行中ですが応答しません。終了してからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>単一インスタンスの通信路を用意できません（%1）。Veltrana は通常どおり動作しますが、もう一度起動すると 2 つ目のインスタンスが開くことがあります。</translation>
+    </message>
 </context>
 </TS>

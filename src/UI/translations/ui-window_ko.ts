@@ -55,5 +55,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana가 이미 실행 중이지만 응답하지 않습니다. 종료한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>단일 인스턴스 채널을 만들 수 없습니다(%1). Veltrana는 평소처럼 실행되지만 다시 시작하면 두 번째 인스턴스가 열릴 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

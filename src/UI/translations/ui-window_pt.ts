@@ -58,5 +58,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>O Veltrana já está em execução, mas não responde. Feche-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>Não é possível estabelecer o canal de instância única (%1). O Veltrana funciona normalmente, mas abri-lo novamente pode iniciar uma segunda instância.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Veltrana 已在运行，但没有回应。请关闭它后再试。</source>
         <translation>Veltrana 已在執行，但沒有回應。請關閉它後再試。</translation>
     </message>
+    <message>
+        <source>无法建立单实例通道（%1）。Veltrana 照常运行，但再次启动时可能打开第二个实例。</source>
+        <translation>無法建立單一實例通道（%1）。Veltrana 照常執行，但再次啟動時可能開啟第二個實例。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -138,6 +139,32 @@ TEST_F(DeleteProject, AnEditJustBeforeTheDeletionIsNeverWrittenBack) {
     h.state().newBlankTutorial();
     h.advance(2);
     EXPECT_FALSE(QFileInfo::exists(a));
+}
+
+TEST_F(DeleteProject, ScreenshotsHeldInMemoryGoWithTheDeletedProjectWithoutAWord) {
+    // What follows the deletion: the next project opens, or a new blank
+    // tutorial; then the user starts another one.
+    for (const bool anotherProject : {true, false}) {
+        SCOPED_TRACE(anotherProject);
+        AppStateHarness h;
+        const QString a = saveProject(h, QStringLiteral("A"), 1, 100);
+        if (anotherProject) saveProject(h, QStringLiteral("B"), 0, 200);
+        openAndList(h, a);
+        const QUuid stepID = h.state().document().steps.front().id;
+        QImage screenshot(40, 30, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkCyan);
+        h.state().renderCache().storeRawImage(screenshot, stepID);
+        h.state().renderCache().markImageUnpersisted(stepID);
+
+        h.state().deleteProject(a);
+        waitForOpenEnd(h);
+        EXPECT_EQ(h.state().document().title == QStringLiteral("B"), anotherProject);
+        h.state().newBlankTutorial();
+        waitForListing(h);
+        EXPECT_EQ(h.state().lastErrorMessage(), std::nullopt);
+        EXPECT_TRUE(h.state().renderCache().unpersistedImageStepIDs().empty());
+        EXPECT_FALSE(QFileInfo::exists(a)) << "nothing written back";
+    }
 }
 
 TEST_F(DeleteProject, AProjectThatIsNotOpenLeavesTheEditorAlone) {

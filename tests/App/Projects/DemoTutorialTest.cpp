@@ -153,14 +153,17 @@ TEST_F(DemoTutorial, ScreenshotsHeldInMemoryAreWrittenOnceMoreAtQuit) {
                 EXPECT_EQ(demoStore.loadImage(step.imageFileName).size(), QSize(1280, 800));
         } else {
             // The failed save holds the first quit back; its error and the
-            // screenshots that would be lost are both shown, those last.
+            // screenshots that would be lost, with where they were to go, are
+            // both shown, those last.
             EXPECT_FALSE(quit);
             EXPECT_EQ(h.state().renderCache().unpersistedImageStepIDs().size(), 3u);
             ASSERT_TRUE(h.state().lastErrorMessage());
             const QStringList lines = h.state().lastErrorMessage()->split(u'\n');
             ASSERT_EQ(lines.size(), 2) << h.state().lastErrorMessage()->toStdString();
             EXPECT_TRUE(lines[0].startsWith(QStringLiteral("无法创建工程目录"))) << lines[0].toStdString();
-            EXPECT_EQ(lines[1], QStringLiteral("有 3 张截图未能保存到磁盘，已无法恢复。"));
+            EXPECT_EQ(lines[1], QStringLiteral("有 3 张截图尚未保存到「%1」。请确认该文件夹可以写入后再退出；"
+                                               "再次退出将丢弃这些截图。")
+                                    .arg(h.projectsRoot()));
             EXPECT_TRUE(h.requestQuit()) << "the second quit goes through";
         }
     }

@@ -1,11 +1,16 @@
 // The real executable: an instance started by a relaunch waits until the
-// running one has ended before it touches the projects.
+// running one has ended before it touches the projects; a start finds the
+// running instance through a runtime folder of ours, whatever the session's
+// runtime folder is, and runs when it cannot have one.
+#include "ForeignInstance.h"
 #include "Platform/Process/InstanceLock.h"
 #include "Platform/Process/ProcessLauncher.h"
+#include "Platform/Process/RuntimeFolder.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -13,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace veltrana {
 namespace {
@@ -32,6 +41,9 @@ protected:
         environment_.insert("XDG_CONFIG_HOME", home_.filePath("config"));
         environment_.insert("XDG_CACHE_HOME", home_.filePath("cache"));
         environment_.insert("XDG_RUNTIME_DIR", runtime);
+        // The private runtime folder made when the session's is not usable.
+        ASSERT_TRUE(QDir().mkpath(home_.filePath("tmp")));
+        environment_.insert("TMPDIR", home_.filePath("tmp"));
         environment_.insert("QT_QPA_PLATFORM", "offscreen");
         environment_.insert("OMP_THREAD_LIMIT", "1");
     }
@@ -45,10 +57,13 @@ protected:
         }
     }
 
-    QProcess& start(const QStringList& arguments) {
+    // Starts the program; with `keepErrors`, its standard error is kept for
+    // readAllStandardError() instead of passed on.
+    QProcess& start(const QStringList& arguments, bool keepErrors = false) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment_);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(keepErrors ? QProcess::SeparateChannels
+                                                  : QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
         process->start(QStringLiteral(VELTRANA_EXECUTABLE), arguments);
         EXPECT_TRUE(process->waitForStarted(10000));
@@ -105,13 +120,80 @@ TEST_F(RelaunchExecutable, ASecondStartByHandAsksTheRunningOneAndEnds) {
 
 TEST_F(RelaunchExecutable, ALockHolderThatDoesNotAnswerEndsTheSecondStartWithAnError) {
     // This test holds the lock and answers nothing.
-    const auto lock = InstanceLock::acquire(home_.filePath("run/com.veltrana.Veltrana.lock"));
+    const auto lock = InstanceLock::acquire(home_.filePath("run/com.veltrana.Veltrana.lock")).lock;
     ASSERT_NE(lock, nullptr);
     QProcess& b = start({});
     ASSERT_TRUE(b.waitForFinished(30000));
     EXPECT_EQ(b.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(b.exitCode(), 0);
     EXPECT_EQ(projectCount(), 0);
+}
+
+TEST_F(RelaunchExecutable, ARuntimeFolderThatIsNotOursNeverStopsAStartAndTheNextStartStillFindsIt) {
+    struct Case {
+        const char* name;
+        // Prepares the session's runtime folder; returns XDG_RUNTIME_DIR.
+        std::function<QString()> session;
+        bool needsRoot = false;
+    };
+    std::unique_ptr<test::ForeignInstance> planted;
+    const std::vector<Case> cases{
+        {"missing", [&] { return home_.filePath("gone/run"); }},
+        {"open to others",
+         [&] {
+             QDir().mkpath(home_.filePath("open"));
+             ::chmod(QFile::encodeName(home_.filePath("open")).constData(), 0755);
+             return home_.filePath("open");
+         }},
+        {"shared, with another user's lock and listening socket",
+         [&] {
+             const QString shared = home_.filePath("shared");
+             QDir().mkpath(shared);
+             ::chmod(QFile::encodeName(home_.path()).constData(), 0711);
+             ::chmod(QFile::encodeName(shared).constData(), 01777);
+             planted = std::make_unique<test::ForeignInstance>(shared + "/com.veltrana.Veltrana.socket",
+                                                               shared + "/com.veltrana.Veltrana.lock");
+             return planted->ready() ? shared : QString();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && !test::ForeignInstance::available()) continue;
+        QDir(home_.filePath("data")).removeRecursively();
+        const QString session = c.session();
+        ASSERT_FALSE(session.isEmpty());
+        environment_.insert("XDG_RUNTIME_DIR", session);
+
+        QProcess& a = start({});
+        ASSERT_TRUE(test::waitUntil([&] { return projectCount() == 1; }, 30000)) << "A runs";
+        QProcess& b = start({});
+        ASSERT_TRUE(b.waitForFinished(30000)) << "B finds A and ends";
+        EXPECT_EQ(b.exitCode(), 0);
+        EXPECT_EQ(projectCount(), 1);
+        EXPECT_EQ(a.state(), QProcess::Running);
+        EXPECT_TRUE(QFileInfo::exists(home_.filePath("tmp/") + RuntimeFolder::fallbackName() +
+                                      "/com.veltrana.Veltrana.lock"));
+        quit(a);
+        planted.reset();
+    }
+}
+
+TEST_F(RelaunchExecutable, WithoutAnyRuntimeFolderOfOursTheProgramRunsAndSaysSoOnce) {
+    environment_.insert("XDG_RUNTIME_DIR", home_.filePath("gone/run"));
+    QFile plain(home_.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    environment_.insert("TMPDIR", home_.filePath("plain"));
+
+    QProcess& a = start({}, true);
+    ASSERT_TRUE(test::waitUntil([&] { return projectCount() == 1; }, 30000)) << "A runs";
+    QTest::qWait(500);
+    EXPECT_EQ(a.state(), QProcess::Running);
+    quit(a);
+    const QString errors = QString::fromLocal8Bit(a.readAllStandardError());
+    EXPECT_EQ(errors.count(home_.filePath("plain/") + RuntimeFolder::fallbackName()), 1)
+        << errors.toStdString();
 }
 
 TEST_F(RelaunchExecutable, HostedStartsNeitherAskNorAnswer) {

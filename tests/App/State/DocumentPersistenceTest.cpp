@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,109 @@ TEST_F(Saving, TheQuitWritesOnceTheProjectIsRepairedAndGoesThroughTheSecondTime)
     EXPECT_TRUE(h.requestQuit());
     ASSERT_TRUE(h.manifestExists()) << "written by the quit";
     EXPECT_EQ(h.reloadManifest(), h.state().document());
+}
+
+// An open project whose one step has its screenshot held only in memory,
+// with a pending change; quitting is watched.
+struct ScreenshotHeldInMemory {
+    static AppStateHarness::Options options() {
+        AppStateHarness::Options o;
+        o.observeLifecycle = true;
+        return o;
+    }
+    ScreenshotHeldInMemory() : h(options()), store(h.openProjectFolder()) {
+        TutorialDocument document = AppStateHarness::documentWithSteps(1);
+        document.id = h.state().document().id;
+        h.state().setDocument(document);
+        step = document.steps.front();
+        QImage screenshot(80, 60, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkMagenta);
+        h.state().renderCache().storeRawImage(screenshot, step.id);
+        h.state().renderCache().markImageUnpersisted(step.id);
+        h.state().setDocumentTitle(QStringLiteral("Edited"));
+    }
+
+    // A folder where the screenshot's file belongs: it cannot be written,
+    // whoever runs the test, while the manifest still can.
+    void blockTheScreenshot() const { ASSERT_TRUE(QDir().mkpath(*store.imageURL(step.imageFileName))); }
+    // A plain file where the images folder belongs: nothing can be written.
+    void blockTheImagesFolder() const {
+        ASSERT_TRUE(QDir(store.imagesDirectoryURL()).removeRecursively());
+        QFile blocker(store.imagesDirectoryURL());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QString unsavedMessage() const {
+        return QStringLiteral(
+                   "有 1 张截图尚未保存到「%1」。请确认该文件夹可以写入后再退出；再次退出将丢弃这些截图。")
+            .arg(store.imagesDirectoryURL());
+    }
+    std::size_t unpersisted() { return h.state().renderCache().unpersistedImageStepIDs().size(); }
+
+    AppStateHarness h;
+    DocumentStore store;
+    TutorialStep step;
+};
+
+class QuittingWithAScreenshotHeldInMemory : public ::testing::Test {
+protected:
+    QuittingWithAScreenshotHeldInMemory() { setInterfaceLanguageOverride(CopyLanguage::zhHans); }
+    ~QuittingWithAScreenshotHeldInMemory() override { setInterfaceLanguageOverride(std::nullopt); }
+};
+
+TEST_F(QuittingWithAScreenshotHeldInMemory, TheQuitWritesItOrIsHeldBackOnceNamingHowManyAndWhere) {
+    enum class Block { nothing, screenshot, everything };
+    for (const Block block : {Block::nothing, Block::screenshot, Block::everything}) {
+        SCOPED_TRACE(static_cast<int>(block));
+        ScreenshotHeldInMemory t;
+        if (block == Block::screenshot) t.blockTheScreenshot();
+        if (block == Block::everything) t.blockTheImagesFolder();
+        const bool quit = t.h.requestQuit();
+        if (block == Block::nothing) {
+            EXPECT_TRUE(quit);
+            EXPECT_EQ(t.h.state().lastErrorMessage(), std::nullopt);
+            EXPECT_EQ(t.unpersisted(), 0u);
+            EXPECT_EQ(t.store.loadImage(t.step.imageFileName).size(), QSize(80, 60));
+            continue;
+        }
+        EXPECT_FALSE(quit) << "held back once";
+        EXPECT_EQ(t.unpersisted(), 1u) << "still held, for a later try";
+        ASSERT_TRUE(t.h.state().lastErrorMessage());
+        const QStringList lines = t.h.state().lastErrorMessage()->split(u'\n');
+        if (block == Block::screenshot) {
+            EXPECT_EQ(lines, QStringList{t.unsavedMessage()});
+            EXPECT_TRUE(t.h.manifestExists()) << "the document itself was saved";
+        } else {
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_TRUE(lines[0].startsWith(QStringLiteral("保存工程失败："))) << lines[0].toStdString();
+            EXPECT_EQ(lines[1], t.unsavedMessage());
+        }
+        EXPECT_TRUE(t.h.requestQuit()) << "the second quit goes through";
+        EXPECT_EQ(t.h.shell().quitCount(), 1);
+    }
+}
+
+TEST_F(QuittingWithAScreenshotHeldInMemory, ATerminationSignalTriesOnceMoreAndQuitsWhileSavesFail) {
+    for (const bool repairedBeforeTheSignal : {false, true}) {
+        SCOPED_TRACE(repairedBeforeTheSignal);
+        ScreenshotHeldInMemory t;
+        t.blockTheImagesFolder();
+        EXPECT_FALSE(t.h.requestQuit()) << "a quit by hand is held back";
+        t.h.state().setLastErrorMessage(std::nullopt);
+        if (repairedBeforeTheSignal) {
+            ASSERT_TRUE(QFile::remove(t.store.imagesDirectoryURL()));
+        }
+
+        t.h.shell().terminate();
+        EXPECT_EQ(t.h.shell().quitCount(), 1) << "the signal ends the program";
+        if (repairedBeforeTheSignal) {
+            EXPECT_EQ(t.h.reloadManifest(), t.h.state().document()) << "the last try wrote both";
+            EXPECT_EQ(t.store.loadImage(t.step.imageFileName).size(), QSize(80, 60));
+            EXPECT_EQ(t.h.state().lastErrorMessage(), std::nullopt);
+        } else {
+            EXPECT_TRUE(t.h.state().lastErrorMessage()) << "the last try failed and said so";
+            EXPECT_FALSE(t.h.manifestExists());
+        }
+    }
 }
 
 TEST(SavingWithoutProject, NothingIsWrittenAndNothingReported) {

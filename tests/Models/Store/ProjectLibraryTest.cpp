@@ -88,9 +88,15 @@ TEST_F(ProjectLibraryTest, ListsOnlyDirectProjectFoldersWithAReadableManifest) {
     writeFile(root() + "/Broken.veltproj/manifest.json", "{\"id\": 3");
     writeFile(root() + "/File.veltproj", "a file, not a folder");
     writeFile(root() + "/Notes.txt", "notes");
+    // Links named like project folders: to a project outside the library and
+    // to one inside it.
+    const DocumentStore outside(temp.filePath("Outside/Elsewhere.veltproj"));
+    outside.saveManifest(makeDocument("Outside", time));
+    ASSERT_TRUE(QFile::link(outside.projectURL(), root() + "/Linked.veltproj"));
+    ASSERT_TRUE(QFile::link(save(makeDocument("Twice", time)).projectURL(), root() + "/Again.veltproj"));
 
     const std::vector<ProjectSummary> summaries = ProjectLibrary(root()).loadSummaries();
-    EXPECT_EQ(titles(summaries), QStringList{"Listed"});
+    EXPECT_EQ(titles(summaries), (QStringList{"Twice", "Listed"}));
 }
 
 TEST_F(ProjectLibraryTest, SummariesComeFromTheManifestAndTheListing) {

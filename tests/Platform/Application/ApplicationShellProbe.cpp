@@ -6,6 +6,7 @@
 // Modes (first argument):
 //   quit     quits when the check allows it
 //   hold     the check holds the first quit back, allows the second
+//   hold-then-signal   as hold, and quits once by itself after "ready"
 //   close    shows one window and closes it (the last window closing quits)
 //   window   on the X display: shows one window, asks for the focus and
 //            prints "ready" once it has it; runs until told to end
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     int checks = 0;
     shell.setQuitCheck([&] {
         ++checks;
-        return mode != QLatin1String("hold") || checks > 1;
+        return !mode.startsWith(QLatin1String("hold")) || checks > 1;
     });
     QObject::connect(&shell, &veltrana::ApplicationShell::quitHeldBack, [] { say("held"); });
     QObject::connect(&shell, &veltrana::ApplicationShell::willTerminate, [] { say("will-terminate"); });
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
             say("ready");
         });
         poll.start(20);
+    } else if (mode == QLatin1String("hold-then-signal")) {
+        QTimer::singleShot(0, [&shell] {
+            say("ready");
+            shell.quit();
+        });
     } else {
         QTimer::singleShot(0, [] { say("ready"); });
     }

@@ -202,28 +202,29 @@ struct ProbeRun {
     bool finished() { return process->waitForFinished(5000); }
 };
 
-TEST(ApplicationShellProcessTest, TerminationSignalsBecomeANormalQuit) {
-    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(number);
-        ProbeRun run;
-        ASSERT_TRUE(run.start(QStringLiteral("quit")));
-        run.signal(number);
-        ASSERT_TRUE(run.finished());
-        run.output += QString::fromUtf8(run.process->readAllStandardOutput());
-        EXPECT_EQ(run.process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.process->exitCode(), 0);
-        EXPECT_TRUE(run.output.contains(QStringLiteral("will-terminate\nexit 0 checks 1")))
-            << run.output.toStdString();
+TEST(ApplicationShellProcessTest, ATerminationSignalAsksTheQuitCheckOnceAndQuitsWhateverItAnswers) {
+    // "hold": a check that would hold the first quit back (a save that fails).
+    for (const char* mode : {"quit", "hold"}) {
+        for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(::testing::Message() << mode << " " << number);
+            ProbeRun run;
+            ASSERT_TRUE(run.start(QString::fromLatin1(mode)));
+            run.signal(number);
+            ASSERT_TRUE(run.finished());
+            run.output += QString::fromUtf8(run.process->readAllStandardOutput());
+            EXPECT_EQ(run.process->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(run.process->exitCode(), 0);
+            EXPECT_TRUE(run.output.contains(QStringLiteral("will-terminate\nexit 0 checks 1")))
+                << run.output.toStdString();
+            EXPECT_FALSE(run.output.contains(QStringLiteral("held"))) << run.output.toStdString();
+        }
     }
 }
 
-TEST(ApplicationShellProcessTest, QuitCheckHoldsTheFirstSignalBack) {
+TEST(ApplicationShellProcessTest, ASignalAfterAHeldBackQuitEndsTheProcess) {
     ProbeRun run;
-    ASSERT_TRUE(run.start(QStringLiteral("hold")));
-    run.signal(SIGTERM);
+    ASSERT_TRUE(run.start(QStringLiteral("hold-then-signal")));
     ASSERT_TRUE(run.waitForLine("held"));
-    EXPECT_FALSE(run.process->waitForFinished(300));
-    EXPECT_FALSE(run.output.contains(QStringLiteral("will-terminate")));
     run.signal(SIGTERM);
     ASSERT_TRUE(run.finished());
     run.output += QString::fromUtf8(run.process->readAllStandardOutput());

@@ -140,6 +140,56 @@ TEST_F(JsonFileSettingsStoreTest, BrokenFileReadsEmptyAndIsKeptBeforeTheNextWrit
     }
 }
 
+// A value of arrays nested `depth` deep, as JSON text and as a value (built
+// without recursion).
+QByteArray nestedText(int depth) {
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+json nestedValue(int depth) {
+    json value = json::array();
+    for (int i = 1; i < depth; ++i) value = json::array({std::move(value)});
+    return value;
+}
+
+TEST_F(JsonFileSettingsStoreTest, ValuesNestedBeyondTheLimitAreRefusedAndTheirFileKeptAsBad) {
+    const int limit = SettingsStore::kMaximumNestingDepth;
+    struct Case {
+        int depth;
+        bool usable;
+    };
+    for (const Case c : {Case{limit, true}, Case{limit + 1, false}, Case{100'000, false}}) {
+        SCOPED_TRACE(c.depth);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/com.veltrana.Veltrana.json");
+        const QByteArray bytes = "{\"a\": " + nestedText(c.depth) + ", \"b\": 1}";
+        writeFile(path, bytes);
+
+        JsonFileSettingsStore store(dir.path());
+        EXPECT_EQ(store.value(QStringLiteral("a")).has_value(), c.usable);
+        EXPECT_EQ(store.value(QStringLiteral("b")).has_value(), c.usable)
+            << "the whole file, as when it does not parse";
+        // The first write neither crashes nor loses the file.
+        ASSERT_TRUE(store.setBool(QStringLiteral("k"), true));
+        EXPECT_EQ(QFileInfo::exists(path + QStringLiteral(".bad")), !c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(readFile(path + QStringLiteral(".bad")), bytes);
+        }
+        const json written = json::parse(readFile(path).toStdString());
+        EXPECT_EQ(written.contains("a"), c.usable);
+        EXPECT_EQ(written["k"], true);
+
+        // Storing such a value is refused as well, and leaves the file alone.
+        const QByteArray before = readFile(path);
+        EXPECT_EQ(store.setValue(QStringLiteral("deep"), nestedValue(c.depth)), c.usable);
+        EXPECT_EQ(store.value(QStringLiteral("deep")).has_value(), c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(readFile(path), before);
+        }
+        InMemorySettingsStore memory;
+        EXPECT_EQ(memory.setValue(QStringLiteral("deep"), nestedValue(c.depth)), c.usable);
+    }
+}
+
 TEST_F(JsonFileSettingsStoreTest, WriteReplacesTheFileWholeAndFailureKeepsTheOldOne) {
     JsonFileSettingsStore store(folder());
     ASSERT_TRUE(store.setValue(QStringLiteral("a"), "old"));

@@ -303,6 +303,49 @@ TEST(RedactionRenderer, LaterRegionsReadWhatEarlierOnesDrew) {
     test::saveArtifact(together, "RedactionRenderer", "overlapping");
 }
 
+TEST(RedactionRenderer, ManyLargeBoxesAreRedactedOncePerStyleOverTheirUnion) {
+    // Hundreds of boxes, each over much of the picture (a crafted manifest):
+    // each style is applied once to the union of its boxes, so the result no
+    // longer depends on how often a box repeats, and every covered pixel is
+    // still redacted while nothing else changes.
+    const QSize size(320, 200);
+    const QImage image = noiseImage(size);
+    const QRect blurred(0, 0, 200, 200), pixelated(180, 20, 140, 120), solid(150, 100, 60, 60);
+    const auto boxes = [&](int copies) {
+        std::vector<RedactionRegion> regions;
+        for (int i = 0; i < copies; ++i) {
+            regions.push_back(pixelRegion(blurred, size, RedactionStyle::blur));
+            regions.push_back(pixelRegion(pixelated, size, RedactionStyle::pixelate));
+            // Smaller boxes inside, which the union takes in.
+            regions.push_back(pixelRegion({10 + i % 50, 10, 20, 20}, size, RedactionStyle::blur));
+        }
+        regions.push_back(pixelRegion(solid, size, RedactionStyle::solidBlock));
+        return regions;
+    };
+    const RedactionRenderer renderer;
+    const QImage out = renderer.renderRedactions(boxes(200), image);
+    test::saveArtifact(out, "RedactionRenderer", "many-large-boxes");
+    EXPECT_EQ(out, renderer.renderRedactions(boxes(400), image));
+
+    const QImage original = image.convertToFormat(out.format());
+    int unchangedInside = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            SCOPED_TRACE(::testing::Message() << x << "," << y);
+            if (solid.contains(x, y)) {
+                ASSERT_EQ(out.pixelColor(x, y), kBlock) << "solid blocks come last, whole";
+            } else if (blurred.contains(x, y) || pixelated.contains(x, y)) {
+                unchangedInside += out.pixel(x, y) == original.pixel(x, y);
+            } else {
+                ASSERT_EQ(out.pixel(x, y), original.pixel(x, y));
+            }
+        }
+    }
+    EXPECT_LT(unchangedInside, 100) << "of about 60,000 covered pixels of noise";
+    // The pixellated part is in cells of one colour.
+    EXPECT_EQ(out.pixel(pixelated.right() - 1, pixelated.bottom()), out.pixel(pixelated.right(), pixelated.bottom()));
+}
+
 TEST(RedactionRenderer, ConcurrentCallsGiveTheSameResult) {
     const QSize size(600, 400);
     const QImage image = noiseImage(size);
