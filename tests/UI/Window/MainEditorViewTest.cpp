@@ -364,10 +364,11 @@ TEST(SheetPresenter, TheWindowsDefaultSheetsArePlaceholdersOrTheRealOnes) {
     EXPECT_FALSE(h.state().showFeedbackSheet());
 }
 
-// CPU time this process has used, in seconds.
-double processCpuSeconds() {
+// CPU time the calling thread has used, in seconds (the window's thread;
+// renders on the workers are not the window's).
+double threadCpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
@@ -395,10 +396,10 @@ TEST(MainEditorView, IdleWithTheExportSheetOpenAfterAWarnedExport) {
     ASSERT_TRUE(state.lastErrorMessage());
     ASSERT_NE(w->sheets()->currentSheet(), nullptr);
     // Let the window settle, then stay idle for two seconds.
-    QTest::qWait(500);
-    const double before = processCpuSeconds();
+    QTest::qWait(1000);
+    const double before = threadCpuSeconds();
     QTest::qWait(2000);
-    const double spent = processCpuSeconds() - before;
+    const double spent = threadCpuSeconds() - before;
     EXPECT_LT(spent, 0.2) << "the idle window kept the main thread busy";
     setInterfaceLanguageOverride(std::nullopt);
 }
