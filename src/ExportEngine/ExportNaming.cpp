@@ -85,6 +85,19 @@ QString safeBaseName(const QString& title) {
     return text.left(cut);
 }
 
+QString cutToUtf8Bytes(const QString& text, qsizetype maxBytes) {
+    if (text.toUtf8().size() <= maxBytes) return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype cut = 0;
+    qsizetype bytes = 0;
+    for (qsizetype next = finder.toNextBoundary(); next >= 0; next = finder.toNextBoundary()) {
+        bytes += QStringView(text).mid(cut, next - cut).toUtf8().size();
+        if (bytes > maxBytes) break;
+        cut = next;
+    }
+    return text.left(cut);
+}
+
 QString candidateName(const QString& baseName, const QString& extension, int n) {
     QString name = n <= 1 ? baseName : baseName + u' ' + QString::number(n);
     if (!extension.isEmpty()) name += u'.' + extension;

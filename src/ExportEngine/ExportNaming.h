@@ -11,6 +11,13 @@ namespace veltrana {
 // (on a character boundary). "Veltrana-Guide" when nothing is left.
 QString safeBaseName(const QString& title);
 
+// The longest leading part of `text`, ending on a user-perceived character
+// boundary, whose UTF-8 encoding takes at most `maxBytes` bytes.
+QString cutToUtf8Bytes(const QString& text, qsizetype maxBytes);
+
+// The most bytes a file name may take on the file systems we write to.
+inline constexpr qsizetype kMaxNameBytes = 255;
+
 // Candidate n of an output name: n = 1 is `baseName` itself, n ≥ 2 is
 // "<baseName> <n>"; the extension (when not empty) follows after a dot.
 QString candidateName(const QString& baseName, const QString& extension, int n);

@@ -4,10 +4,12 @@
 #include "ExportEngine/ExportError.h"
 #include "ExportEngine/ExportNaming.h"
 #include "Models/FileSystemError.h"
+#include "Models/StaleTemporaries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -56,7 +58,65 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return 0;
 }
 
+// The hidden name of a temporary file or folder: "." + a stem cut to fit,
+// "-", a new upper-case UUID, "." + kind + ".tmp"; at most 255 bytes.
+QString temporaryName(const QString& stem, const QString& kind) {
+    const QString tail = u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + kind +
+                         QStringLiteral(".tmp");
+    return u'.' + cutToUtf8Bytes(stem, kMaxNameBytes - 1 - tail.toUtf8().size()) + tail;
+}
+
+constexpr char kUuidPattern[] = "[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}";
+
 }  // namespace
+
+void prepareDestinationFolder(const QString& folder) {
+    ensureFolder(folder);
+    static const QRegularExpression staleFile(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\..*-%1\\.(html|pdf|png|md)\\.tmp").arg(QLatin1String(kUuidPattern))));
+    static const QRegularExpression staleFolder(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\..*-%1\\.Markdown\\.tmp").arg(QLatin1String(kUuidPattern))));
+    removeStaleTemporaries(folder, staleFile);
+    removeStaleTemporaries(folder, staleFolder, true);
+}
+
+ExportStagingFolder::ExportStagingFolder(const QString& parent, const QString& stem, const QString& kind)
+    : parent_(parent), path_(QDir(parent).filePath(temporaryName(stem, kind))) {
+    if (::mkdir(nativePath(path_).constData(), 0777) != 0) throwErrno(path_, errno);
+}
+
+ExportStagingFolder::~ExportStagingFolder() {
+    if (!published_) QDir(path_).removeRecursively();
+}
+
+QString ExportStagingFolder::publishUnique(const QString& baseName) {
+    const QDir dir(parent_);
+    QString name;
+    for (int n = 1; n <= kLastCandidate; ++n) {
+        name = candidateName(baseName, QString(), n);
+        const QString finalPath = dir.filePath(name);
+        const QByteArray target = nativePath(finalPath);
+        long moved = ::syscall(SYS_renameat2, AT_FDCWD, nativePath(path_).constData(), AT_FDCWD,
+                               target.constData(), RENAME_NOREPLACE);
+        int error = moved == 0 ? 0 : errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // No renameat2 flags here: rename only onto a free name (a rename
+            // onto an empty folder would replace it).
+            struct stat info {};
+            if (::lstat(target.constData(), &info) == 0) {
+                error = EEXIST;
+            } else {
+                error = ::rename(nativePath(path_).constData(), target.constData()) == 0 ? 0 : errno;
+            }
+        }
+        if (error == 0) {
+            published_ = true;
+            return finalPath;
+        }
+        if (error != EEXIST && error != ENOTEMPTY) throwErrno(finalPath, error);
+    }
+    throw nameTaken(name);
+}
 
 void ensureFolder(const QString& folder) {
     struct stat info {};
@@ -137,9 +197,7 @@ bool ExportFileDevice::flushBuffer() {
 
 ExportTemporaryFile::ExportTemporaryFile(const QString& folder, const QString& stem, const QString& extension)
     : folder_(folder) {
-    const QString name = u'.' + stem + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                         u'.' + extension + QStringLiteral(".tmp");
-    path_ = QDir(folder).filePath(name);
+    path_ = QDir(folder).filePath(temporaryName(stem, extension));
     const int fd =
         ::open(nativePath(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) throwErrno(path_, errno);

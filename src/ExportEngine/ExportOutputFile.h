@@ -18,6 +18,11 @@ namespace veltrana {
 // Creates `folder` and missing parents; an existing folder is fine.
 void ensureFolder(const QString& folder);
 
+// ensureFolder for the folder an export writes into, which also removes the
+// temporary files and folders an export of ours that was killed midway left
+// there (our own names only, older than this process).
+void prepareDestinationFolder(const QString& folder);
+
 // Creates a new folder in `parent` named by the first free candidate of
 // `baseName` (Guide, Guide 2, ..., Guide 9999); returns its path.
 QString createUniqueFolder(const QString& parent, const QString& baseName);
@@ -54,6 +59,29 @@ private:
 
 // A hidden temporary file "." + stem + "-" + UUID + "." + extension + ".tmp"
 // created exclusively in a folder. Removed by the destructor unless published.
+// A hidden folder ".<stem>-<UUID>.<kind>.tmp" in which an output folder is
+// assembled; removed with its contents by the destructor unless published
+// (moved under its final name, never replacing anything).
+class ExportStagingFolder {
+public:
+    ExportStagingFolder(const QString& parent, const QString& stem, const QString& kind);
+    ~ExportStagingFolder();
+
+    ExportStagingFolder(const ExportStagingFolder&) = delete;
+    ExportStagingFolder& operator=(const ExportStagingFolder&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Moves the folder to the first free candidate of `baseName` in the
+    // parent; returns the final path.
+    QString publishUnique(const QString& baseName);
+
+private:
+    QString parent_;
+    QString path_;
+    bool published_ = false;
+};
+
 class ExportTemporaryFile {
 public:
     ExportTemporaryFile(const QString& folder, const QString& stem, const QString& extension);
@@ -65,7 +93,7 @@ public:
     const QString& path() const { return path_; }
     const QString& folder() const { return folder_; }
 
-    // The open device, for writers that take a QIODevice (QPdfWriter).
+    // The open device, for writers that write through a QIODevice.
     ExportFileDevice* device() { return device_.get(); }
 
     // Appends bytes; throws FileSystemError on failure.

@@ -46,7 +46,7 @@ constexpr const char* kStyleSheet =
     "      box-shadow: 0 4px 20px rgba(17, 24, 39, 0.04);\n"
     "      break-inside: avoid;\n"
     "    }\n"
-    "    .step-header { display: flex; align-items: flex-start; gap: 14px; }\n"
+    "    .step-header { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 14px; }\n"
     "    .step-figure { margin: 16px 0 0; border-radius: 12px; overflow: hidden; border: 1px solid "
     "var(--border); background: #0d1017; }\n"
     "    .step-figure img { display: block; width: 100%; height: auto; }\n"
@@ -55,12 +55,13 @@ constexpr const char* kStyleSheet =
     "      background: var(--accent); color: #fff; font-weight: 700; font-size: 15px;\n"
     "      display: inline-flex; align-items: center; justify-content: center; margin-top: 2px;\n"
     "    }\n"
-    "    .step-headings { flex: 1; }\n"
+    "    .step-headings { flex: 1 1 12em; min-width: 0; overflow-wrap: anywhere; }\n"
     "    .step-headings h2 { margin: 0; font-size: 18px; line-height: 1.4; }\n"
-    "    .step-detail { margin: 4px 0 0; color: var(--muted); font-size: 14px; }\n"
+    "    .step-detail { margin: 4px 0 0; color: var(--muted); font-size: 14px; white-space: pre-line; }\n"
     "    .app-pill {\n"
-    "      flex: 0 0 auto; font-size: 12px; font-weight: 500; color: var(--muted);\n"
-    "      background: #f1f3f7; padding: 4px 10px; border-radius: 999px;\n"
+    "      flex: 0 1 auto; min-width: 0; max-width: 100%; overflow-wrap: anywhere; font-size: 12px;\n"
+    "      font-weight: 500; color: var(--muted); background: #f1f3f7; padding: 4px 10px; border-radius: "
+    "999px;\n"
     "    }\n"
     "    .doc-footer { margin-top: 40px; text-align: center; font-size: 13px; color: var(--muted); }\n"
     "    @media print { body { background: #fff; padding: 0; } .step-card { box-shadow: none; } }\n";
@@ -92,9 +93,15 @@ Article buildArticle(const RenderedStepAsset& asset, int n) {
         text += utf8(detail);
         text += "</p>";
     }
-    text += "\n    </div>\n    <span class=\"app-pill\">";
-    text += utf8(HTMLExporter::escapeHTML(step.clickContext.appName));
-    text += "</span>\n  </header>\n  ";
+    text += "\n    </div>\n    ";
+    // A step without an application name shows no pill at all.
+    const QString appName = HTMLExporter::escapeHTML(step.clickContext.appName);
+    if (!appName.trimmed().isEmpty()) {
+        text += "<span class=\"app-pill\">";
+        text += utf8(appName);
+        text += "</span>";
+    }
+    text += "\n  </header>\n  ";
 
     Article article;
     if (asset.hasImage) {
@@ -157,7 +164,7 @@ ExportResult HTMLExporter::exportTutorial(const TutorialDocument& document,
                                           const QString& destinationFolder,
                                           const ExportOptions& options) const {
     if (assets.empty()) throw ExportError::emptyDocument();
-    ensureFolder(destinationFolder);
+    prepareDestinationFolder(destinationFolder);
     const QString base = safeBaseName(document.title);
     const QString title = escapeHTML(document.title);
     const QString subtitle = escapeHTML(document.subtitle);

@@ -65,6 +65,7 @@ bool isEscapedCharacter(QChar c) {
         case u'<':
         case u'>':
         case u'|':
+        case u'~':
             return true;
         default:
             return false;
@@ -80,12 +81,21 @@ bool startsReference(const QString& text, qsizetype i) {
         .hasMatch();
 }
 
+// The ":" of "://" and the "." of "www.": GitHub would link the address.
+bool startsBareLink(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c == u':') return QStringView(text).mid(i + 1, 2) == u"//";
+    if (c == u'.' && i >= 3) return QStringView(text).mid(i - 3, 3).compare(u"www", Qt::CaseInsensitive) == 0;
+    return false;
+}
+
 QString escapeCharacters(const QString& text) {
     QString result;
     result.reserve(text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (isEscapedCharacter(c) || (c == u'&' && startsReference(text, i))) result += u'\\';
+        if (isEscapedCharacter(c) || (c == u'&' && startsReference(text, i)) || startsBareLink(text, i))
+            result += u'\\';
         result += c;
     }
     return result;
@@ -110,8 +120,23 @@ bool needsLineStartEscape(QChar c) {
     return c == u'#' || c == u'>' || c == u'-' || c == u'+' || c == u'=' || c == u'~';
 }
 
+// The length of an ordered-list marker's digits at the start of `line` (one
+// to nine digits followed by "." or ")" and then a space or the end), else 0.
+qsizetype orderedListDigits(const QString& line) {
+    qsizetype digits = 0;
+    while (digits < line.size() && digits < 10 && line[digits] >= u'0' && line[digits] <= u'9') ++digits;
+    if (digits == 0 || digits > 9 || digits >= line.size()) return 0;
+    if (line[digits] != u'.' && line[digits] != u')') return 0;
+    if (digits + 1 < line.size() && line[digits + 1] != u' ' && line[digits + 1] != u'\t') return 0;
+    return digits;
+}
+
 QString escapeLineStart(QString line) {
-    if (!line.isEmpty() && needsLineStartEscape(line[0])) line.prepend(u'\\');
+    if (!line.isEmpty() && needsLineStartEscape(line[0])) {
+        line.prepend(u'\\');
+    } else if (const qsizetype digits = orderedListDigits(line)) {
+        line.insert(digits, u'\\');
+    }
     return line;
 }
 
@@ -131,7 +156,8 @@ QString applicationList(const std::vector<RenderedStepAsset>& assets) {
     for (const RenderedStepAsset& asset : assets) {
         const QString name = MarkdownExporter::escapeMarkdownInline(asset.step.clickContext.appName)
                                  .normalized(QString::NormalizationForm_C);
-        if (!names.contains(name)) names.append(name);
+        // A step without an application name adds nothing to the list.
+        if (!name.isEmpty() && !names.contains(name)) names.append(name);
     }
     std::sort(names.begin(), names.end(), codePointLess);
     return names.join(QStringLiteral(", "));
@@ -228,8 +254,12 @@ ExportResult MarkdownExporter::exportTutorial(const TutorialDocument& document,
     if (assets.empty()) throw ExportError::emptyDocument();
 
     const QString base = safeBaseName(document.title);
-    const QString folder = createUniqueFolder(destinationFolder, base + QStringLiteral("-Markdown"));
-    const QString assetsFolder = QDir(folder).filePath(QStringLiteral("assets"));
+    prepareDestinationFolder(destinationFolder);
+    // The folder is assembled under a hidden temporary name and appears under
+    // its own name only complete: a failed or killed export leaves no folder
+    // without its text behind.
+    ExportStagingFolder staging(destinationFolder, base, QStringLiteral("Markdown"));
+    const QString assetsFolder = QDir(staging.path()).filePath(QStringLiteral("assets"));
     ensureFolder(assetsFolder);
 
     // Each step's image is loaded and encoded on a worker, a few steps ahead;
@@ -266,7 +296,8 @@ ExportResult MarkdownExporter::exportTutorial(const TutorialDocument& document,
         if (item.png) {
             ExportTemporaryFile file(assetsFolder, stepFileName(n), QStringLiteral("png"));
             file.write(QByteArrayView(*item.png));
-            imageFiles.append(file.publishExactly(stepFileName(n)));
+            file.publishExactly(stepFileName(n));
+            imageFiles.append(QStringLiteral("assets/") + stepFileName(n));
             written = true;
         } else if (item.missing) {
             result.stepsWithoutImage.push_back(n);
@@ -279,10 +310,14 @@ ExportResult MarkdownExporter::exportTutorial(const TutorialDocument& document,
         copies.emplace_back(step, written, size, [] { return std::optional<QImage>(); });
     }
 
-    ExportTemporaryFile text(folder, base, QStringLiteral("md"));
-    text.write(exportMarkdownText(document, copies, options));
-    result.outputURLs.append(text.publishExactly(base + QStringLiteral(".md")));
-    result.outputURLs.append(imageFiles);
+    {
+        ExportTemporaryFile text(staging.path(), base, QStringLiteral("md"));
+        text.write(exportMarkdownText(document, copies, options));
+        text.publishExactly(base + QStringLiteral(".md"));
+    }
+    const QDir folder(staging.publishUnique(base + QStringLiteral("-Markdown")));
+    result.outputURLs.append(folder.filePath(base + QStringLiteral(".md")));
+    for (const QString& image : imageFiles) result.outputURLs.append(folder.filePath(image));
     return result;
 }
 

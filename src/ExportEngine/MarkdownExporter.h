@@ -36,12 +36,16 @@ public:
 
     // One line: control characters dropped, split at every line break, each
     // piece trimmed of white space, empty pieces dropped, joined with one
-    // space; a backslash before each of \ ` * _ [ ] < > | and before an "&"
-    // that starts an entity or character reference.
+    // space; a backslash before each of \ ` * _ [ ] < > | ~, before an "&"
+    // that starts an entity or character reference, before the ":" of "://"
+    // and the "." of "www." (so no bare address becomes a link; e-mail
+    // addresses still do, with their own text).
     static QString escapeMarkdownInline(const QString& text);
 
     // Keeps the lines: each escaped as above, and a line starting with one of
-    // # > - + = ~ gets a backslash before that character.
+    // # > - + = ~ gets a backslash before that character, one starting with
+    // an ordered-list marker ("1." or "1)" then a space or the end) before
+    // its "." or ")".
     static QString escapeMarkdownLineStart(const QString& text);
 
 private:

@@ -1,3 +1,7 @@
+// Pango and cairo first: their GLib headers must not meet Qt's keyword macros.
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
 #include "ExportEngine/PDFExporter.h"
 
 #include "ExportEngine/ExportEngineLocalization.h"
@@ -7,17 +11,15 @@
 #include "ExportEngine/ExportTextSanitizer.h"
 #include "ExportEngine/ExportTexts.h"
 #include "ExportEngine/OrderedLookahead.h"
+#include "ExportEngine/SocialCardExporter.h"
+#include "Platform/Drawing/TextLayout.h"
 
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPdfWriter>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace veltrana {
 
@@ -29,161 +31,274 @@ constexpr qreal kContentTop = PDFExporter::kPageHeight - kMargin;       // 800
 constexpr qreal kFooterZone = 34;
 constexpr qreal kBlockGap = 18;
 
-// Colours: the calibrated ones are drawn with the same components in sRGB.
-QColor rgb(qreal r, qreal g, qreal b) {
-    return QColor::fromRgbF(float(r), float(g), float(b));
-}
-const QColor kHeaderTitle = rgb(0.08, 0.10, 0.14);
-const QColor kHeaderSubtitle = rgb(0.40, 0.44, 0.52);
-const QColor kSeparator = rgb(0.89, 0.91, 0.94);
-const QColor kBadge = rgb(0.94, 0.24, 0.20);
-const QColor kStepTitle = rgb(0.09, 0.11, 0.15);
-const QColor kStepDetail = rgb(0.40, 0.44, 0.52);
-const QColor kImageBorder = rgb(0.85, 0.87, 0.91);
-const QColor kFooter = rgb(0.50, 0.54, 0.62);
+struct Colour {
+    double r, g, b;
+};
+// The calibrated colours are drawn with the same components in sRGB.
+constexpr Colour kWhite{1, 1, 1};
+constexpr Colour kHeaderTitle{0.08, 0.10, 0.14};
+constexpr Colour kHeaderSubtitle{0.40, 0.44, 0.52};
+constexpr Colour kSeparator{0.89, 0.91, 0.94};
+constexpr Colour kBadge{0.94, 0.24, 0.20};
+constexpr Colour kStepTitle{0.09, 0.11, 0.15};
+constexpr Colour kStepDetail{0.40, 0.44, 0.52};
+constexpr Colour kImageBorder{0.85, 0.87, 0.91};
+constexpr Colour kFooter{0.50, 0.54, 0.62};
 
 enum class Weight { regular, medium, semibold, bold };
+enum class Align { left, centre, right };
 
-// Noto Sans CJK in the face of the document's language. Debian ships Regular
-// and Bold only: bold and semibold draw Bold, medium and regular Regular.
-QString faceSuffix(CopyLanguage language) {
-    switch (language) {
-        case CopyLanguage::zhHant:
-            return QStringLiteral("TC");
-        case CopyLanguage::ja:
-            return QStringLiteral("JP");
-        case CopyLanguage::ko:
-            return QStringLiteral("KR");
-        default:
-            return QStringLiteral("SC");
-    }
-}
+const QString kEllipsis(QChar(0x2026));
 
-QFont pdfFont(CopyLanguage language, qreal size, Weight weight, bool monospacedDigits = false) {
-    QFont font((monospacedDigits ? QStringLiteral("Noto Sans Mono CJK ") : QStringLiteral("Noto Sans CJK ")) +
-               faceSuffix(language));
-    font.setPointSizeF(size);
-    font.setWeight(weight == Weight::bold || weight == Weight::semibold ? QFont::Bold : QFont::Normal);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    // No shaping where the script needs none: shaped Latin runs use glyph
-    // variants (digits, ligatures) that Qt's PDF output cannot map back to
-    // text, so a reader could not search or copy them.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
+struct FontDescriptionFree {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+using FontDescription = std::unique_ptr<PangoFontDescription, FontDescriptionFree>;
+
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using Layout = std::unique_ptr<PangoLayout, GObjectUnref>;
+
+struct SurfaceDestroy {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
+
+struct ContextDestroy {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+// A font of the document's face (the rule every export shares), at a size
+// in points; bold and semibold draw the bold faces, medium the regular.
+struct Font {
+    FontDescription description;
+    qreal size = 0;
+};
+
+Font pdfFont(FontFace face, qreal size, Weight weight, bool monospacedDigits = false) {
+    Font font;
+    font.size = size;
+    font.description.reset(pango_font_description_new());
+    const QByteArray families = TextLayout::familyNames(face, monospacedDigits).join(u',').toUtf8();
+    pango_font_description_set_family(font.description.get(), families.constData());
+    pango_font_description_set_absolute_size(font.description.get(), size * PANGO_SCALE);
+    pango_font_description_set_weight(
+        font.description.get(),
+        weight == Weight::bold || weight == Weight::semibold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     return font;
 }
 
-// Ascent + descent + leading of the font as used (Qt counts the descent
-// positive), rounded up to a whole point.
-qreal lineHeight(const QFont& font, QPaintDevice* device) {
-    const QFontMetricsF metrics(font, device);
-    return std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
+bool isColourEmojiFont(PangoFont* font) {
+    if (!font) return false;
+    FontDescription description(pango_font_describe(font));
+    const char* family = pango_font_description_get_family(description.get());
+    return family && std::strcmp(family, "Noto Color Emoji") == 0;
 }
 
-qreal linePitch(const QFont& font, QPaintDevice* device) {
-    const QFontMetricsF metrics(font, device);
-    return metrics.ascent() + metrics.descent() + metrics.leading();
+// One PDF being drawn: the cairo context on the PDF surface and the Pango
+// context that lays text out for it, at 72 units per inch (1 unit = 1 pt).
+class PdfCanvas {
+public:
+    explicit PdfCanvas(cairo_surface_t* surface) : cr_(cairo_create(surface)) {
+        pango_ = pango_cairo_create_context(cr_.get());
+        pango_cairo_context_set_resolution(pango_, 72);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(pango_, options);
+        cairo_font_options_destroy(options);
+    }
+    ~PdfCanvas() { g_object_unref(pango_); }
+    PdfCanvas(const PdfCanvas&) = delete;
+    PdfCanvas& operator=(const PdfCanvas&) = delete;
+
+    cairo_t* cr() const { return cr_.get(); }
+
+    void setColour(const Colour& c) { cairo_set_source_rgb(cr(), c.r, c.g, c.b); }
+
+    Layout layout(const QString& text, const Font& font, qreal wrapWidth = -1) const {
+        Layout layout(pango_layout_new(pango_));
+        pango_layout_set_font_description(layout.get(), font.description.get());
+        const QByteArray utf8 = text.toUtf8();
+        pango_layout_set_text(layout.get(), utf8.constData(), static_cast<int>(utf8.size()));
+        if (wrapWidth > 0) {
+            pango_layout_set_width(layout.get(), static_cast<int>(std::floor(wrapWidth * PANGO_SCALE)));
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        return layout;
+    }
+
+    static QSizeF size(PangoLayout* layout) {
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        return {logical.width / double(PANGO_SCALE), logical.height / double(PANGO_SCALE)};
+    }
+
+    // Ascent + descent + leading of one line of the font, as laid out.
+    qreal linePitch(const Font& font) const {
+        return size(layout(QStringLiteral("Ag"), font).get()).height();
+    }
+
+    // Draws a laid-out text with its top-left corner at (x, top), page
+    // coordinates with y down. Each run of colour emoji first gets its
+    // characters laid under it in white on one glyph of a Latin face as wide
+    // as the run, so text extraction reads the emoji where they stand.
+    void show(PangoLayout* layout, qreal x, qreal top, const Colour& colour, qreal fontSize) {
+        const char* text = pango_layout_get_text(layout);
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            PangoRectangle lineRect;
+            pango_layout_iter_get_line_extents(iter, nullptr, &lineRect);
+            const qreal baseline = top + pango_layout_iter_get_baseline(iter) / double(PANGO_SCALE);
+            qreal runX = x + lineRect.x / double(PANGO_SCALE);
+            for (GSList* item = line->runs; item; item = item->next) {
+                auto* run = static_cast<PangoGlyphItem*>(item->data);
+                const qreal width = pango_glyph_string_get_width(run->glyphs) / double(PANGO_SCALE);
+                if (isColourEmojiFont(run->item->analysis.font) && width > 0)
+                    underlayText(text + run->item->offset, run->item->length, runX, baseline, width,
+                                 fontSize);
+                runX += width;
+            }
+            setColour(colour);
+            cairo_move_to(cr(), x + lineRect.x / double(PANGO_SCALE), baseline);
+            pango_cairo_show_layout_line(cr(), line);
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+    }
+
+private:
+    void underlayText(const char* utf8, int length, qreal x, qreal baseline, qreal width, qreal fontSize) {
+        cairo_save(cr());
+        cairo_select_font_face(cr(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr(), 1);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr(), ".", &extents);
+        if (extents.x_advance > 0) {
+            cairo_matrix_t matrix;
+            cairo_matrix_init_scale(&matrix, width / extents.x_advance, fontSize);
+            cairo_set_font_matrix(cr(), &matrix);
+            cairo_glyph_t* glyphs = nullptr;
+            int glyphCount = 0;
+            if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr()), x, baseline, ".", 1, &glyphs,
+                                                 &glyphCount, nullptr, nullptr,
+                                                 nullptr) == CAIRO_STATUS_SUCCESS &&
+                glyphCount == 1) {
+                cairo_set_source_rgb(cr(), kWhite.r, kWhite.g, kWhite.b);
+                const cairo_text_cluster_t cluster{length, 1};
+                cairo_show_text_glyphs(cr(), utf8, length, glyphs, 1, &cluster, 1,
+                                       cairo_text_cluster_flags_t(0));
+            }
+            cairo_glyph_free(glyphs);
+        }
+        cairo_restore(cr());
+    }
+
+    std::unique_ptr<cairo_t, ContextDestroy> cr_;
+    PangoContext* pango_ = nullptr;
+};
+
+// The longest start of `text` (whole characters, trailing white space
+// dropped) that, followed by "…", still `fits`; "…" alone when none does.
+template <typename Fits>
+QString cutWithEllipsis(const QString& text, Fits fits) {
+    std::vector<qsizetype> boundaries;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary()) boundaries.push_back(b);
+    const auto candidate = [&text](qsizetype end) {
+        QString start = text.left(end);
+        while (!start.isEmpty() && start.back().isSpace()) start.chop(1);
+        return start + kEllipsis;
+    };
+    // Binary search over the boundaries: fitting is monotonic in the length.
+    std::size_t low = 0, high = boundaries.size();  // candidates [0, low) fit
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (fits(candidate(boundaries[mid])))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low == 0 ? kEllipsis : candidate(boundaries[low - 1]);
 }
 
 // A one-line text drawn with its first line at the top of `rect` (y up),
-// ending in an ellipsis when it is too wide.
-void drawLine(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
-              const QRectF& rect, Qt::Alignment alignment) {
-    const QFontMetricsF metrics(font, painter.device());
-    const QString shown = metrics.elidedText(sanitizedExportLine(text), Qt::ElideRight, rect.width());
+// ending in "…" when it is too wide.
+void drawLine(PdfCanvas& canvas, const QString& text, const Font& font, const Colour& colour,
+              const QRectF& rect, Align alignment) {
+    QString shown = sanitizedExportLine(text);
     if (shown.isEmpty()) return;
-    QTextLayout layout(shown, font, painter.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    if (PdfCanvas::size(canvas.layout(shown, font).get()).width() > rect.width()) {
+        shown = cutWithEllipsis(shown, [&](const QString& candidate) {
+            return PdfCanvas::size(canvas.layout(candidate, font).get()).width() <= rect.width();
+        });
+    }
+    Layout layout = canvas.layout(shown, font);
+    const qreal width = PdfCanvas::size(layout.get()).width();
     const QRectF target = PDFExporter::pageRect(rect.x(), rect.y(), rect.width(), rect.height());
     qreal x = target.left();
-    if (alignment & Qt::AlignRight)
-        x = target.right() - line.naturalTextWidth();
-    else if (alignment & Qt::AlignHCenter)
-        x = target.left() + (target.width() - line.naturalTextWidth()) / 2;
-    painter.setPen(colour);
-    layout.draw(&painter, QPointF(x, target.top()));
+    if (alignment == Align::right)
+        x = target.right() - width;
+    else if (alignment == Align::centre)
+        x = target.left() + (target.width() - width) / 2;
+    canvas.show(layout.get(), x, target.top(), colour, font.size);
 }
 
 // The detail's text for layout: controls dropped, every line break a line
-// separator, tabs as spaces.
+// feed, tabs as spaces.
 QString detailText(const QString& detail) {
     QString text = sanitizedExportText(detail);
-    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (QChar& c : text) {
-        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
-            c = QChar::LineSeparator;
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
         else if (c == u'\t')
             c = u' ';
     }
     return text;
 }
 
-// Lines of `text` wrapped at `width` (words, then anywhere), as ranges.
-struct WrappedLine {
-    int start;
-    int length;
-};
-
-std::vector<WrappedLine> wrapLines(const QString& text, const QFont& font, qreal width,
-                                   QPaintDevice* device) {
-    QTextLayout layout(text, font, device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    std::vector<WrappedLine> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.push_back({line.textStart(), line.textLength()});
-    }
-    layout.endLayout();
-    return lines;
-}
-
-// Draws wrapped text from the top of `rect` (y up); the last line that fits
-// whole ends in an ellipsis when more text follows.
-void drawWrapped(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
+// Draws text wrapped at the width of `rect` from its top (y up); when it is
+// taller than the rectangle, the lines that fit are drawn, the last ending
+// in "…" (the first line is always drawn).
+void drawWrapped(PdfCanvas& canvas, const QString& text, const Font& font, const Colour& colour,
                  const QRectF& rect) {
-    const std::vector<WrappedLine> lines = wrapLines(text, font, rect.width(), painter.device());
-    const qreal pitch = linePitch(font, painter.device());
-    const int fitting = std::max(1, static_cast<int>(std::floor(rect.height() / pitch + 1e-6)));
-    const int shown = std::min(fitting, static_cast<int>(lines.size()));
-    const qreal top = PDFExporter::kPageHeight - rect.y() - rect.height();
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setPen(colour);
-    for (int i = 0; i < shown; ++i) {
-        QString lineText = text.mid(lines[i].start, lines[i].length);
-        if (i == shown - 1 && shown < static_cast<int>(lines.size())) {
-            QString rest = text.mid(lines[i].start);
-            rest.replace(QChar::LineSeparator, u' ');
-            lineText = metrics.elidedText(rest, Qt::ElideRight, rect.width());
-        }
-        while (!lineText.isEmpty() && (lineText.back() == QChar::LineSeparator)) lineText.chop(1);
-        QTextLayout layout(lineText, font, painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        line.setPosition(QPointF(0, 0));
-        layout.endLayout();
-        layout.draw(&painter, QPointF(rect.x(), top + i * pitch));
-    }
+    const qreal limit = std::max(rect.height(), canvas.linePitch(font));
+    const auto fits = [&](const QString& candidate) {
+        return PdfCanvas::size(canvas.layout(candidate, font, rect.width()).get()).height() <= limit + 1e-3;
+    };
+    const QString shown = fits(text) ? text : cutWithEllipsis(text, fits);
+    Layout layout = canvas.layout(shown, font, rect.width());
+    const QRectF target = PDFExporter::pageRect(rect.x(), rect.y(), rect.width(), rect.height());
+    canvas.show(layout.get(), target.left(), target.top(), colour, font.size);
 }
 
-// The measured height of the wrapped text within a 2000-point box, rounded up.
-qreal measuredHeight(const QString& text, const QFont& font, qreal width, QPaintDevice* device) {
-    const qreal pitch = linePitch(font, device);
-    const int lines = static_cast<int>(wrapLines(text, font, width, device).size());
-    const int limit = std::max(1, static_cast<int>(std::floor(2000 / pitch)));
-    return std::ceil(std::min(lines, limit) * pitch);
+void roundedRect(cairo_t* cr, const QRectF& r, qreal radius) {
+    radius = std::min({radius, r.width() / 2, r.height() / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, r.right() - radius, r.top() + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, r.right() - radius, r.bottom() - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, r.left() + radius, r.bottom() - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, r.left() + radius, r.top() + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// An image surface of cairo's own holding a copy of the pixels (the PDF
+// surface may keep it until the page is written).
+Surface imageSurface(const QImage& image) {
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, rgb.width(), rgb.height()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 4;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(data + std::size_t(y) * stride, rgb.constScanLine(y), row);
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
 }
 
 struct PreparedImage {
@@ -191,32 +306,31 @@ struct PreparedImage {
     std::optional<QImage> image;  // opaque 32-bit
 };
 
-}  // namespace
-
-QRectF PDFExporter::pageRect(qreal x, qreal y, qreal width, qreal height) {
-    return QRectF(x, kPageHeight - y - height, width, height);
-}
-
-void PDFExporter::drawStepPage(QPainter& painter, const RenderedStepAsset& asset,
-                               const std::optional<QImage>& image, int number, const QRectF& block,
-                               CopyLanguage language) {
+// One step block into `block` (y up): badge, title, detail and the step's
+// image (already loaded; none leaves the image area empty). `number` counts
+// from 1.
+void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std::optional<QImage>& image,
+                   int number, const QRectF& block, FontFace face) {
+    cairo_t* cr = canvas.cr();
     const qreal minX = block.x();
     const qreal minY = block.y();
     const qreal maxY = block.y() + block.height();
     const qreal width = block.width();
 
     // Badge: a 22-point disc and its centred number.
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBadge);
-    painter.drawEllipse(pageRect(minX, maxY - 22, 22, 22));
-    painter.restore();
-    drawLine(painter, QString::number(number), pdfFont(language, 11, Weight::bold), Qt::white,
-             QRectF(minX, maxY - 22 + 3, 22, 16), Qt::AlignHCenter);
+    const QRectF disc = PDFExporter::pageRect(minX, maxY - 22, 22, 22);
+    cairo_save(cr);
+    canvas.setColour(kBadge);
+    cairo_new_path(cr);
+    cairo_arc(cr, disc.center().x(), disc.center().y(), 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    drawLine(canvas, QString::number(number), pdfFont(face, 11, Weight::bold), kWhite,
+             QRectF(minX, maxY - 22 + 3, 22, 16), Align::centre);
 
     // Title, 10 points right of the badge.
-    drawLine(painter, asset.step.title, pdfFont(language, 13.5, Weight::semibold), kStepTitle,
-             QRectF(minX + 32, maxY - 22, width - 32, 22), Qt::AlignLeft);
+    drawLine(canvas, asset.step.title, pdfFont(face, 13.5, Weight::semibold), kStepTitle,
+             QRectF(minX + 32, maxY - 22, width - 32, 22), Align::left);
 
     qreal y = maxY - 28;
     const QString detail = detailText(asset.step.detail);
@@ -224,13 +338,14 @@ void PDFExporter::drawStepPage(QPainter& painter, const RenderedStepAsset& asset
     if (detail.isEmpty()) {
         y -= 6;
     } else {
-        const QFont font = pdfFont(language, 10.5, Weight::regular);
-        const qreal L = lineHeight(font, painter.device());
-        const qreal measured = measuredHeight(detail, font, width - 32, painter.device());
+        const Font font = pdfFont(face, 10.5, Weight::regular);
+        const qreal L = std::ceil(canvas.linePitch(font));
+        const qreal measured = std::ceil(
+            std::min<qreal>(PdfCanvas::size(canvas.layout(detail, font, width - 32).get()).height(), 2000));
         const qreal limit = hasImage ? std::min(5 * L + 2, std::max(2 * L, 0.22 * block.height()))
                                      : std::max(L, block.height() - 40);
         const qreal height = std::min(limit, std::max(measured, L) + 2);
-        drawWrapped(painter, detail, font, kStepDetail, QRectF(minX + 32, y - height, width - 32, height));
+        drawWrapped(canvas, detail, font, kStepDetail, QRectF(minX + 32, y - height, width - 32, height));
         y -= height + 8;
     }
 
@@ -239,19 +354,39 @@ void PDFExporter::drawStepPage(QPainter& painter, const RenderedStepAsset& asset
     const qreal scale = std::min(box.width() / image->width(), box.height() / image->height());
     const qreal drawnWidth = image->width() * scale;
     const qreal drawnHeight = image->height() * scale;
-    const QRectF drawn = pageRect(box.x() + (box.width() - drawnWidth) * 0.5,
-                                  box.y() + box.height() - drawnHeight, drawnWidth, drawnHeight);
-    QPainterPath rounded;
-    rounded.addRoundedRect(drawn, 8, 8);
-    painter.save();
-    painter.setClipPath(rounded);
-    painter.drawImage(drawn, *image);
-    painter.restore();
-    painter.save();
-    painter.setPen(QPen(kImageBorder, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rounded);
-    painter.restore();
+    const QRectF drawn = PDFExporter::pageRect(box.x() + (box.width() - drawnWidth) * 0.5,
+                                               box.y() + box.height() - drawnHeight, drawnWidth, drawnHeight);
+    const Surface pixels = imageSurface(*image);
+    if (pixels) {
+        cairo_save(cr);
+        roundedRect(cr, drawn, 8);
+        cairo_clip(cr);
+        cairo_translate(cr, drawn.x(), drawn.y());
+        cairo_scale(cr, drawn.width() / image->width(), drawn.height() / image->height());
+        cairo_set_source_surface(cr, pixels.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    roundedRect(cr, drawn, 8);
+    canvas.setColour(kImageBorder);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+cairo_status_t writeToDevice(void* closure, const unsigned char* data, unsigned int length) {
+    auto* device = static_cast<ExportFileDevice*>(closure);
+    return device->write(reinterpret_cast<const char*>(data), length) == qint64(length)
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+QRectF PDFExporter::pageRect(qreal x, qreal y, qreal width, qreal height) {
+    return QRectF(x, kPageHeight - y - height, width, height);
 }
 
 ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
@@ -259,28 +394,25 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                                          const QString& destinationFolder,
                                          const ExportOptions& options) const {
     if (assets.empty()) throw ExportError::emptyDocument();
-    ensureFolder(destinationFolder);
+    prepareDestinationFolder(destinationFolder);
     const QString base = safeBaseName(document.title);
     const CopyLanguage language = document.language;
+    const FontFace face = SocialCardExporter::fontFace(language);
 
     ExportResult result;
     result.format = format_;
     ExportTemporaryFile file(destinationFolder, base, QStringLiteral("pdf"));
     {
-        QPdfWriter writer(file.device());
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        writer.setCreator(QString());
-        writer.setTitle(QString());
-        QPainter painter;
-        if (!painter.begin(&writer))
+        const Surface surface(
+            cairo_pdf_surface_create_for_stream(&writeToDevice, file.device(), kPageWidth, kPageHeight));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             throw ExportError::failedToWriteOutput(ExportEngineLocalization::text("无法创建 PDF 上下文"));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
+        cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_5);
+        PdfCanvas canvas(surface.get());
+        cairo_t* cr = canvas.cr();
 
         // Each image is loaded and converted to an opaque 32-bit format on a
-        // worker, a few steps ahead; Qt compresses it here when it is drawn.
+        // worker, a few steps ahead; cairo compresses it (losslessly) here.
         OrderedLookahead<PreparedImage> images(assets.size(), [&assets](std::size_t i) {
             PreparedImage prepared;
             if (!assets[i].hasImage) return prepared;
@@ -294,31 +426,35 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
         });
 
         const int pageCount = static_cast<int>((assets.size() + 1) / 2);
-        const QFont footerFont = pdfFont(language, 9.5, Weight::medium);
-        const QFont pageNumberFont = pdfFont(language, 9.5, Weight::medium, true);
+        const Font footerFont = pdfFont(face, 9.5, Weight::medium);
+        const Font pageNumberFont = pdfFont(face, 9.5, Weight::medium, true);
         for (int page = 0; page < pageCount; ++page) {
-            if (page > 0) writer.newPage();
-            painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+            if (page > 0) cairo_show_page(cr);
+            canvas.setColour(kWhite);
+            cairo_rectangle(cr, 0, 0, kPageWidth, kPageHeight);
+            cairo_fill(cr);
             qreal y = kContentTop;
 
             if (page == 0) {
-                const QFont titleFont = pdfFont(language, 22, Weight::bold);
-                drawLine(painter, document.title, titleFont, kHeaderTitle,
-                         QRectF(kMargin, y - 32, kContentWidth, 32), Qt::AlignLeft);
-                y -= lineHeight(titleFont, &writer) + 6;
-                const QFont subtitleFont = pdfFont(language, 11, Weight::regular);
+                const Font titleFont = pdfFont(face, 22, Weight::bold);
+                drawLine(canvas, document.title, titleFont, kHeaderTitle,
+                         QRectF(kMargin, y - 32, kContentWidth, 32), Align::left);
+                y -= std::ceil(canvas.linePitch(titleFont)) + 6;
+                const Font subtitleFont = pdfFont(face, 11, Weight::regular);
                 const QString subtitle = document.subtitle.isEmpty()
                                              ? pdfMetaLine(static_cast<qint64>(assets.size()),
                                                            document.metadata.osVersion, language)
                                              : document.subtitle;
-                drawLine(painter, subtitle, subtitleFont, kHeaderSubtitle,
-                         QRectF(kMargin, y - 20, kContentWidth, 20), Qt::AlignLeft);
-                y -= lineHeight(subtitleFont, &writer) + 14;
-                painter.save();
-                painter.setPen(QPen(kSeparator, 1));
-                painter.drawLine(QPointF(kMargin, kPageHeight - y),
-                                 QPointF(kPageWidth - kMargin, kPageHeight - y));
-                painter.restore();
+                drawLine(canvas, subtitle, subtitleFont, kHeaderSubtitle,
+                         QRectF(kMargin, y - 20, kContentWidth, 20), Align::left);
+                y -= std::ceil(canvas.linePitch(subtitleFont)) + 14;
+                cairo_save(cr);
+                canvas.setColour(kSeparator);
+                cairo_set_line_width(cr, 1);
+                cairo_move_to(cr, kMargin, kPageHeight - y);
+                cairo_line_to(cr, kPageWidth - kMargin, kPageHeight - y);
+                cairo_stroke(cr);
+                cairo_restore(cr);
                 y -= 18;
             }
 
@@ -331,20 +467,23 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                 if (prepared.missing) result.stepsWithoutImage.push_back(static_cast<int>(index) + 1);
                 const QRectF block(kMargin, y - w * (blockHeight + kBlockGap) - blockHeight, kContentWidth,
                                    blockHeight);
-                drawStepPage(painter, assets[index], prepared.image, static_cast<int>(index) + 1, block,
-                             language);
+                drawStepBlock(canvas, assets[index], prepared.image, static_cast<int>(index) + 1, block,
+                              face);
             }
 
             const QString left = options.includeWatermark ? pdfBrandLine(language) : document.title;
-            drawLine(painter, left, footerFont, kFooter, QRectF(kMargin, 20, 0.7 * kContentWidth, 16),
-                     Qt::AlignLeft);
-            drawLine(painter, QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount), pageNumberFont, kFooter,
-                     QRectF(kPageWidth - kMargin - 60, 20, 60, 16), Qt::AlignRight);
+            drawLine(canvas, left, footerFont, kFooter, QRectF(kMargin, 20, 0.7 * kContentWidth, 16),
+                     Align::left);
+            drawLine(canvas, QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount), pageNumberFont, kFooter,
+                     QRectF(kPageWidth - kMargin - 60, 20, 60, 16), Align::right);
         }
-        painter.end();
+        cairo_surface_finish(surface.get());
+        const cairo_status_t status = cairo_surface_status(surface.get());
+        // A failed write is reported by publishing, from the device's own
+        // error; any other failure of the drawing is reported here.
+        if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
+            throw ExportError::failedToWriteOutput(QString::fromUtf8(cairo_status_to_string(status)));
     }
-    // Qt's writer ignores failed writes: the device remembers them, and
-    // publishing reports the first one instead of keeping a broken file.
     result.outputURLs.append(file.publishUnique(base, QStringLiteral("pdf")));
     return result;
 }

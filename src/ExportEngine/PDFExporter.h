@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class QPainter;
-
 namespace veltrana {
 
 // Writes a tutorial as a paginated A4 PDF (595 × 842 points): a header on the
@@ -16,8 +14,14 @@ namespace veltrana {
 // page. The PDF is written to a hidden temporary file and published under a
 // free name only when complete and written without error.
 //
+// Text is shaped by Pango (every script joined and ordered as it should be)
+// and written by cairo, whose text map comes from the shaped clusters, so a
+// reader's search and copy get back exactly the document's characters, even
+// where a font shares one glyph between two characters. Emoji are drawn as
+// their colour images, with their characters laid under them for copying.
+//
 // Geometry is given as in PDF, origin bottom-left and y up, and converted to
-// the painter's top-left origin by one function (pageRect).
+// the drawing's top-left origin by one function (pageRect).
 class PDFExporter : public TutorialExporter {
 public:
     static constexpr qreal kPageWidth = 595;
@@ -35,13 +39,6 @@ public:
 
     // A rectangle given bottom-left with y up, in the painter's coordinates.
     static QRectF pageRect(qreal x, qreal y, qreal width, qreal height);
-
-    // Draws one step block into `block` (y up): badge, title, detail and the
-    // step's image (already loaded; none draws an empty image area). `number`
-    // counts from 1; `language` picks the font face.
-    static void drawStepPage(QPainter& painter, const RenderedStepAsset& asset,
-                             const std::optional<QImage>& image, int number, const QRectF& block,
-                             CopyLanguage language);
 
 private:
     ExportFormat format_;

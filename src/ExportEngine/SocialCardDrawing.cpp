@@ -7,17 +7,14 @@
 #include "Platform/Drawing/DrawPath.h"
 #include "Platform/Drawing/TextLayout.h"
 
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace veltrana {
-
-namespace {
-
-constexpr double kMeasureHeightLimit = 1000;
-
-}  // namespace
 
 std::optional<SocialCardExporter::Canvas> SocialCardExporter::makeCanvas(int height) {
     if (height < 1) return std::nullopt;
@@ -54,10 +51,36 @@ void SocialCardExporter::drawCardChrome(DrawingSurface& surface, const QRectF& r
 }
 
 double SocialCardExporter::measureTextHeight(const QString& text, double width, const TextStyle& font,
-                                             double lineSpacing) {
-    const QSizeF size = TextLayout::measureWrapped(text, font, QSizeF(width, kMeasureHeightLimit),
+                                             double lineSpacing, double heightLimit) {
+    const QSizeF size = TextLayout::measureWrapped(text, font, QSizeF(width, heightLimit),
                                                    ParagraphStyle{TextAlignment::left, lineSpacing});
     return std::ceil(size.height());
+}
+
+QString SocialCardExporter::fitText(const QString& text, double width, const TextStyle& font,
+                                    double lineSpacing, double heightLimit) {
+    const ParagraphStyle paragraph{TextAlignment::left, lineSpacing};
+    const std::vector<TextLayout::Line> fitting =
+        TextLayout::wrapLines(text, font, QSizeF(width, std::max(heightLimit, 1.0)), paragraph);
+    const std::vector<TextLayout::Line> all =
+        TextLayout::wrapLines(text, font, QSizeF(width, std::numeric_limits<double>::max()), paragraph);
+    if (fitting.size() >= all.size()) return text;
+    QStringList lines;
+    for (std::size_t i = 0; i + 1 < fitting.size(); ++i) lines.append(fitting[i].text);
+    // The last line that fits gives up whole characters from its end until
+    // the ellipsis fits beside it.
+    const QString ellipsis(QChar(0x2026));
+    QString last = fitting.back().text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, last);
+    finder.toEnd();
+    while (!last.isEmpty() && TextLayout::measureLine(last + ellipsis, font).width() > width) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0) break;
+        last.truncate(previous);
+    }
+    while (!last.isEmpty() && last.back().isSpace()) last.chop(1);
+    lines.append(last + ellipsis);
+    return lines.join(u'\n');
 }
 
 void SocialCardExporter::drawText(DrawingSurface& surface, const QString& text, const QRectF& rect,

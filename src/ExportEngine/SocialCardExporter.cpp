@@ -10,7 +10,7 @@ ExportResult SocialCardExporter::exportTutorial(const TutorialDocument& document
                                                 const QString& destinationFolder,
                                                 const ExportOptions& options) const {
     if (assets.empty()) throw ExportError::emptyDocument();
-    ensureFolder(destinationFolder);
+    prepareDestinationFolder(destinationFolder);
     if (format_ == ExportFormat::xiaohongshuCards3x4) {
         return exportCards(document, assets, destinationFolder, options.includeWatermark,
                            options.socialTheme);
@@ -45,11 +45,13 @@ FontFace SocialCardExporter::fontFace(CopyLanguage language) {
             return FontFace::traditionalChinese;
         case CopyLanguage::ko:
             return FontFace::korean;
-        default:
-            // Japanese, and the European languages: the Chinese faces draw
-            // quotes and apostrophes full-width ("Don’t" would gape); the
-            // Japanese face draws them proportional, like Latin type.
+        case CopyLanguage::ja:
             return FontFace::japanese;
+        default:
+            // The European languages: Latin type, with Chinese, Japanese and
+            // Korean characters by fallback (the Chinese faces would draw
+            // quotes, "·" and "…" full-width).
+            return FontFace::latin;
     }
 }
 

@@ -77,10 +77,10 @@ public:
     // any other value the dark theme's.
     static Palette palette(SocialTheme theme);
 
-    // The face that draws a document's language: the regional CJK forms for
-    // the two Chinese scripts, Japanese and Korean; for the European
-    // languages the Japanese face, whose quotes and apostrophes are
-    // proportional (the Chinese faces set them full-width).
+    // The face that draws a document's language in every export (the PDF
+    // too): the regional CJK forms for the two Chinese scripts, Japanese and
+    // Korean; Latin type for the European languages, with CJK characters by
+    // fallback.
     static FontFace fontFace(CopyLanguage language);
 
     // A folder "<title>-小红书卡片" (-分步卡片, -cards) inside the destination
@@ -124,9 +124,14 @@ public:
     static void drawCardChrome(DrawingSurface& surface, const QRectF& rect, double cornerRadius,
                                const Palette& palette);
     // The height of a text wrapped at `width` in `font` with `lineSpacing`
-    // between lines, within a height limit of 1000, rounded up.
+    // between lines, within a height limit (1000 unless given), rounded up.
     static double measureTextHeight(const QString& text, double width, const TextStyle& font,
-                                    double lineSpacing);
+                                    double lineSpacing, double heightLimit = 1000);
+    // The text as it fits wrapped at `width` within `heightLimit` (the first
+    // line always counts): unchanged when it fits whole, otherwise the lines
+    // that fit, joined with line feeds, the last ending in "…".
+    static QString fitText(const QString& text, double width, const TextStyle& font, double lineSpacing,
+                           double heightLimit);
     // The text wrapped into rect, first line at the top, lines that do not
     // fit left out (the first always drawn), no ellipsis.
     static void drawText(DrawingSurface& surface, const QString& text, const QRectF& rect,

@@ -9,6 +9,7 @@
 #include "ExportEngine/OrderedLookahead.h"
 #include "ExportEngine/SocialCardDrawing.h"
 #include "ExportEngine/SocialCardExporter.h"
+#include "Platform/Drawing/TextLayout.h"
 
 #include <QByteArray>
 
@@ -25,6 +26,12 @@ using Palette = SocialCardExporter::Palette;
 // same top edge, 1386; the step frame leaves room for the page label.
 const QRectF kCoverFrame(54, 54, 972, 1332);
 const QRectF kStepFrame(54, 86, 972, 1300);
+
+constexpr double kCoverTitleLimit = 220;
+constexpr double kCoverImageMinimum = 220;
+// A step's image box starts 44 above the frame's bottom edge and is at least 160 tall.
+constexpr double kStepImageBottom = 130;
+constexpr double kStepImageMinimum = 160;
 
 bool isChinese(CopyLanguage language) {
     return language == CopyLanguage::zhHans || language == CopyLanguage::zhHant;
@@ -89,24 +96,33 @@ CardOutput drawCover(const CardJob& job) {
     SocialCardExporter::drawPill(surface, socialSubtitle(static_cast<qint64>(job.assets.size()), language),
                                  22, 48, 280, 868, 106, 1266, palette, job.face);
 
-    const QString title = sanitizedExportText(job.document.title);
+    // The title takes at most 220 points; a longer one ends in "…".
     const TextStyle titleFont{60, FontWeight::heavy, palette.titleColor, job.face};
+    const QString title = SocialCardExporter::fitText(sanitizedExportText(job.document.title), 868, titleFont,
+                                                      8, kCoverTitleLimit);
     const double titleHeight =
-        std::min(SocialCardExporter::measureTextHeight(title, 868, titleFont, 8), 220.0);
+        SocialCardExporter::measureTextHeight(title, 868, titleFont, 8, kCoverTitleLimit);
     SocialCardExporter::drawText(surface, title, QRectF(106, 1236 - titleHeight, 868, titleHeight + 8),
                                  titleFont, TextAlignment::left, 8);
 
+    // The subtitle box, its top 20 below the title's, grows with its text
+    // as far as the cover image's smallest box allows; beyond that, "…".
     const QString documentSubtitle = sanitizedExportText(job.document.subtitle);
-    const QString subtitle = documentSubtitle.isEmpty() ? swipeHint(language) : documentSubtitle;
-    const QRectF subtitleBox(106, 1148 - titleHeight, 868, 68);
-    SocialCardExporter::drawText(surface, subtitle, subtitleBox,
-                                 TextStyle{28, FontWeight::medium, palette.bodyColor, job.face},
-                                 TextAlignment::left, 4);
+    const TextStyle subtitleFont{28, FontWeight::medium, palette.bodyColor, job.face};
+    const double subtitleTop = 1216 - titleHeight;
+    const double subtitleLimit = subtitleTop - (140 + kCoverImageMinimum + 26);
+    const QString subtitle =
+        SocialCardExporter::fitText(documentSubtitle.isEmpty() ? swipeHint(language) : documentSubtitle, 868,
+                                    subtitleFont, 4, subtitleLimit);
+    const double subtitleHeight = std::max(
+        SocialCardExporter::measureTextHeight(subtitle, 868, subtitleFont, 4, subtitleLimit) + 4, 68.0);
+    const QRectF subtitleBox(106, subtitleTop - subtitleHeight, 868, subtitleHeight);
+    SocialCardExporter::drawText(surface, subtitle, subtitleBox, subtitleFont, TextAlignment::left, 4);
 
     for (const RenderedStepAsset& asset : job.assets) {
         if (!asset.hasImage) continue;
         if (std::optional<QImage> image = asset.loadImage()) {
-            const double height = std::max(subtitleBox.top() - 26 - 140, 220.0);
+            const double height = std::max(subtitleBox.top() - 26 - 140, kCoverImageMinimum);
             SocialCardExporter::drawFittedImage(surface, *image, QRectF(106, 140, 868, height), 22, palette);
             break;
         }
@@ -134,34 +150,51 @@ CardOutput drawStepCard(const CardJob& job, std::size_t position) {
     SocialCardExporter::fillBackground(surface, palette);
     SocialCardExporter::drawCardChrome(surface, kStepFrame, 26, palette);
 
-    const QString title = sanitizedExportText(asset.step.title);
-    const QString detail = sanitizedExportText(asset.step.detail);
-    // Measured a little larger than drawn, so the boxes keep some air.
-    const double titleHeight = std::max(
-        SocialCardExporter::measureTextHeight(title, 814, TextStyle{32, FontWeight::bold, {}, job.face}, 5),
-        54.0);
-    const double detailHeight = detail.isEmpty()
-                                    ? 0
-                                    : SocialCardExporter::measureTextHeight(
-                                          detail, 884, TextStyle{23, FontWeight::regular, {}, job.face}, 5);
-
     const std::optional<QImage> image = asset.loadImage();
+    const bool drawsImage = image && image->width() > 0 && image->height() > 0;
+
+    // The texts end above the image's smallest box (or the frame's inset):
+    // what does not fit there is cut and ends in "…", and the image never
+    // reaches behind a text. Measured a little larger than drawn, so the
+    // boxes keep some air.
+    const TextStyle titleFont{30, FontWeight::bold, palette.titleColor, job.face};
+    const TextStyle detailFont{22, FontWeight::regular, palette.bodyColor, job.face};
+    const TextStyle titleMeasure{32, FontWeight::bold, {}, job.face};
+    const TextStyle detailMeasure{23, FontWeight::regular, {}, job.face};
+    const double textBottom = drawsImage ? kStepImageBottom + kStepImageMinimum + 20 : kStepImageBottom;
+    const QString fullDetail = sanitizedExportText(asset.step.detail);
+    // The title leaves room for one line of a detail.
+    const double titleLimit =
+        1342 - textBottom -
+        (fullDetail.isEmpty() ? 0 : 12 + TextLayout::lineMetrics(detailMeasure).lineHeight());
+    const QString title =
+        SocialCardExporter::fitText(sanitizedExportText(asset.step.title), 814, titleFont, 5, titleLimit);
+    const double titleHeight = std::max(
+        std::min(SocialCardExporter::measureTextHeight(title, 814, titleMeasure, 5, titleLimit), titleLimit),
+        54.0);
+    const double detailLimit = 1342 - titleHeight - 12 - textBottom;
+    const QString detail = fullDetail.isEmpty()
+                               ? QString()
+                               : SocialCardExporter::fitText(fullDetail, 884, detailFont, 5, detailLimit);
+    const double detailHeight =
+        detail.isEmpty() ? 0
+                         : std::min(SocialCardExporter::measureTextHeight(detail, 884, detailMeasure, 5, 1e9),
+                                    detailLimit);
 
     SocialCardExporter::drawStepBadge(surface, QRectF(98, 1290, 52, 52), number, palette, job.face);
 
     double cursor = 1342 - titleHeight;
-    SocialCardExporter::drawText(surface, title, QRectF(168, cursor, 814, titleHeight + 4),
-                                 TextStyle{30, FontWeight::bold, palette.titleColor, job.face},
+    SocialCardExporter::drawText(surface, title, QRectF(168, cursor, 814, titleHeight + 4), titleFont,
                                  TextAlignment::left, 5);
     if (!detail.isEmpty()) {
         cursor = cursor - 12 - detailHeight;
-        SocialCardExporter::drawText(surface, detail, QRectF(98, cursor, 884, detailHeight + 4),
-                                     TextStyle{22, FontWeight::regular, palette.bodyColor, job.face},
+        SocialCardExporter::drawText(surface, detail, QRectF(98, cursor, 884, detailHeight + 4), detailFont,
                                      TextAlignment::left, 5);
     }
-    if (image && image->width() > 0 && image->height() > 0) {
-        const double height = std::max(cursor - 20 - 130, 160.0);
-        SocialCardExporter::drawFittedImage(surface, *image, QRectF(98, 130, 884, height), 18, palette);
+    if (drawsImage) {
+        const double height = std::max(cursor - 20 - kStepImageBottom, kStepImageMinimum);
+        SocialCardExporter::drawFittedImage(surface, *image, QRectF(98, kStepImageBottom, 884, height), 18,
+                                            palette);
     } else if (asset.hasImage) {
         output.imageMissing = true;
     }

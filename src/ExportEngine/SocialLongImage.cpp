@@ -64,6 +64,19 @@ TextStyle stepDetailFont(const Palette& palette, FontFace face) {
     return {22, FontWeight::regular, palette.bodyColor, face};
 }
 
+// A text taller than this in the picture is cut and ends in "…" (the
+// picture's height follows its texts, but not without bound).
+constexpr double kTextLimit = 6000;
+
+QString shownText(const QString& text, double width, const TextStyle& font, double lineSpacing) {
+    return SocialCardExporter::fitText(text, width, font, lineSpacing, kTextLimit);
+}
+
+double shownHeight(const QString& text, double width, const TextStyle& font, double lineSpacing) {
+    return SocialCardExporter::measureTextHeight(shownText(text, width, font, lineSpacing), width, font,
+                                                 lineSpacing, kTextLimit);
+}
+
 struct HeaderMeasure {
     double titleHeight = 0;
     double subtitleHeight = 0;
@@ -72,10 +85,8 @@ struct HeaderMeasure {
 
 HeaderMeasure measureHeader(const TutorialDocument& document, FontFace face) {
     const Palette any = SocialCardExporter::palette(SocialTheme::warmEditorial);
-    return {SocialCardExporter::measureTextHeight(sanitizedExportText(document.title), kTextWidth,
-                                                  headerTitleFont(any, face), 6),
-            SocialCardExporter::measureTextHeight(headerSubtitle(document), kTextWidth,
-                                                  headerSubtitleFont(any, face), 4)};
+    return {shownHeight(sanitizedExportText(document.title), kTextWidth, headerTitleFont(any, face), 6),
+            shownHeight(headerSubtitle(document), kTextWidth, headerSubtitleFont(any, face), 4)};
 }
 
 double imageDrawHeight(double width, double height) {
@@ -94,11 +105,10 @@ SocialCardExporter::MeasuredCard SocialCardExporter::measureLongImageCard(const 
                                                                           FontFace face) {
     const Palette any = palette(SocialTheme::warmEditorial);
     MeasuredCard card;
-    card.titleHeight = std::max(
-        measureTextHeight(sanitizedExportText(asset.step.title), 854, stepTitleFont(any, face), 5), 52.0);
+    card.titleHeight =
+        std::max(shownHeight(sanitizedExportText(asset.step.title), 854, stepTitleFont(any, face), 5), 52.0);
     const QString detail = sanitizedExportText(asset.step.detail);
-    card.detailHeight =
-        detail.isEmpty() ? 0 : measureTextHeight(detail, kTextWidth, stepDetailFont(any, face), 5);
+    card.detailHeight = detail.isEmpty() ? 0 : shownHeight(detail, kTextWidth, stepDetailFont(any, face), 5);
     if (asset.hasImage) {
         if (asset.imagePixelSize && asset.imagePixelSize->width() > 0 && asset.imagePixelSize->height() > 0) {
             card.imageDrawHeight =
@@ -175,9 +185,10 @@ ExportResult SocialCardExporter::exportLongImage(const TutorialDocument& documen
     drawPill(surface, socialSubtitle(static_cast<qint64>(assets.size()), document.language), 18, 38, 210,
              kTextWidth, kCardLeft + kInset, pillBottom, colours, face);
     const QRectF titleBox(78, pillBottom - 18 - header.titleHeight, kTextWidth, header.titleHeight + 4);
-    drawText(surface, sanitizedExportText(document.title), titleBox, headerTitleFont(colours, face),
-             TextAlignment::left, 6);
-    drawText(surface, headerSubtitle(document),
+    drawText(surface,
+             shownText(sanitizedExportText(document.title), kTextWidth, headerTitleFont(colours, face), 6),
+             titleBox, headerTitleFont(colours, face), TextAlignment::left, 6);
+    drawText(surface, shownText(headerSubtitle(document), kTextWidth, headerSubtitleFont(colours, face), 4),
              QRectF(78, titleBox.top() - 12 - header.subtitleHeight, kTextWidth, header.subtitleHeight + 4),
              headerSubtitleFont(colours, face), TextAlignment::left, 4);
 
@@ -205,13 +216,15 @@ ExportResult SocialCardExporter::exportLongImage(const TutorialDocument& documen
         const PreparedImage prepared = images.take(i);
         drawStepBadge(surface, QRectF(78, top - 86, 52, 52), static_cast<int>(i) + 1, colours, face);
         double y = top - kInset - card.titleHeight;
-        drawText(surface, sanitizedExportText(asset.step.title), QRectF(148, y, 854, card.titleHeight + 4),
-                 stepTitleFont(colours, face), TextAlignment::left, 5);
+        drawText(
+            surface, shownText(sanitizedExportText(asset.step.title), 854, stepTitleFont(colours, face), 5),
+            QRectF(148, y, 854, card.titleHeight + 4), stepTitleFont(colours, face), TextAlignment::left, 5);
         const QString detail = sanitizedExportText(asset.step.detail);
         if (!detail.isEmpty()) {
             y -= 12 + card.detailHeight;
-            drawText(surface, detail, QRectF(78, y, kTextWidth, card.detailHeight + 4),
-                     stepDetailFont(colours, face), TextAlignment::left, 5);
+            drawText(surface, shownText(detail, kTextWidth, stepDetailFont(colours, face), 5),
+                     QRectF(78, y, kTextWidth, card.detailHeight + 4), stepDetailFont(colours, face),
+                     TextAlignment::left, 5);
         }
         if (prepared.image) {
             social::drawImageInFrame(surface, *prepared.image, prepared.drawn, 18, colours);

@@ -1,12 +1,14 @@
 #include "Models/DocumentStore.h"
 
 #include "Models/ManifestCodec.h"
+#include "Models/StaleTemporaries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -242,6 +244,10 @@ QString DocumentStore::writeImage(const QImage& image, const QString& fileName) 
     if (image.isNull()) throw failed();
     const Descriptor folder = openImagesFolder(imagesDirectoryURL());
     if (!folder.isValid()) throw failed();
+    // Pictures a killed save left half-written under a temporary name.
+    static const QRegularExpression staleTemporary(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.veltrana-[0-9a-f]{32}\\.tmp")));
+    removeStaleTemporariesOnce(imagesDirectoryURL(), staleTemporary);
 
     // The picture goes to a new file beside the old one, which it replaces
     // only once whole and on disk: a full disk or a failing encoder leaves

@@ -34,8 +34,10 @@ enum class InterpolationQuality { none, medium, high };
 enum class FontWeight { regular, medium, semibold, bold, heavy };
 
 // The regional face of the interface font: the same Latin letters, the
-// glyph forms of Simplified Chinese, Traditional Chinese, Japanese or Korean.
-enum class FontFace { simplifiedChinese, traditionalChinese, japanese, korean };
+// glyph forms of Simplified Chinese, Traditional Chinese, Japanese or Korean;
+// or latin: Latin letters and punctuation in a Latin face (DejaVu Sans),
+// Chinese, Japanese and Korean characters from the Japanese face.
+enum class FontFace { simplifiedChinese, traditionalChinese, japanese, korean, latin };
 
 // Font and foreground colour of a text; size in surface pixels.
 // monospacedDigits draws with the monospaced variant of the face, so every

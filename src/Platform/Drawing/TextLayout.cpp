@@ -43,8 +43,17 @@ QFont::Weight qtWeight(FontWeight weight) {
 }  // namespace
 
 QString TextLayout::familyName(FontFace face, bool monospaced) {
+    return familyNames(face, monospaced).constFirst();
+}
+
+QStringList TextLayout::familyNames(FontFace face, bool monospaced) {
     const char* region = "SC";
     switch (face) {
+        case FontFace::latin:
+            return monospaced
+                       ? QStringList{QStringLiteral("DejaVu Sans Mono"),
+                                     QStringLiteral("Noto Sans Mono CJK JP")}
+                       : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP")};
         case FontFace::traditionalChinese:
             region = "TC";
             break;
@@ -57,8 +66,8 @@ QString TextLayout::familyName(FontFace face, bool monospaced) {
         case FontFace::simplifiedChinese:
             break;
     }
-    return QStringLiteral("Noto Sans %1CJK %2")
-        .arg(monospaced ? QStringLiteral("Mono ") : QString(), QString::fromLatin1(region));
+    return {QStringLiteral("Noto Sans %1CJK %2")
+                .arg(monospaced ? QStringLiteral("Mono ") : QString(), QString::fromLatin1(region))};
 }
 
 QFont TextLayout::font(double size, FontWeight weight) {
@@ -66,7 +75,8 @@ QFont TextLayout::font(double size, FontWeight weight) {
 }
 
 QFont TextLayout::font(const TextStyle& style) {
-    QFont f(familyName(style.face, style.monospacedDigits));
+    QFont f;
+    f.setFamilies(familyNames(style.face, style.monospacedDigits));
     f.setStyleHint(style.monospacedDigits ? QFont::Monospace : QFont::SansSerif);
     // Device resolution is 72 dpi, so points and pixels coincide.
     f.setPointSizeF(std::isfinite(style.size) && style.size > 0.01 ? style.size : 0.01);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     static QFont font(const TextStyle& style);
     // The family name of a face ("Noto Sans CJK JP", "Noto Sans Mono CJK JP").
     static QString familyName(FontFace face, bool monospaced);
+    // The families of a face in the order they are asked for a character:
+    // the face's own, then the one that gives what it lacks (emoji and other
+    // scripts come from the system's fallback after these).
+    static QStringList familyNames(FontFace face, bool monospaced);
 
     // Single-line size of text: its advance width and one line height.
     // An empty text measures 0 × 0.

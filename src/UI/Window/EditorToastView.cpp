@@ -231,6 +231,8 @@ void EditorToastView::refresh() {
     }
     message_->setText(toast->text);
     setAccessibleName(toast->text);
+    // New contents: measure afresh (placing alone keeps the measures, see place()).
+    layout_->invalidate();
     if (toast->kind == Kind::status) {
         const QString text = toast->text;
         dismissal_ = state_.clock().singleShot(kStatusDuration, [this, text] {
@@ -272,7 +274,9 @@ QSize EditorToastView::sizeHint() const {
 void EditorToastView::place() {
     QWidget* region = parentWidget();
     if (!region) return;
-    layout_->invalidate();
+    // No invalidation here: a layout that activates asks its parent for a
+    // new layout, whose request lands here again, and the window would lay
+    // itself out for ever while the toast is shown.
     const QSize size = sizeHint();
     setGeometry((region->width() - size.width()) / 2, region->height() - bottomInset_ - size.height(),
                 size.width(), size.height());

@@ -80,7 +80,7 @@ QString goldenPage() {
              "      <h2>Read</h2>\n"
              "      \n"
              "    </div>\n"
-             "    <span class=\"app-pill\"></span>\n"
+             "    \n"
              "  </header>\n"
              "  \n"
              "</article>\n"
@@ -115,7 +115,7 @@ TEST(HTMLPageTest, StyleBlockIsExactlyAsLong) {
     const QByteArray piece5 = QByteArray("</title>\n  <style>\n") + HTMLExporter::styleSheet() +
                               "  </style>\n</head>\n<body>\n  <main class=\"container\">\n"
                               "    <header class=\"doc-header\">\n      <h1>";
-    EXPECT_EQ(piece5.size(), 2266);
+    EXPECT_EQ(piece5.size(), 2408);
 }
 
 TEST(HTMLPageTest, PartCases) {

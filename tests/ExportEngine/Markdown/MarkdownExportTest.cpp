@@ -98,7 +98,7 @@ TEST(MarkdownExportTest, EmptyDocumentCreatesNothing) {
     EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
-TEST(MarkdownExportTest, FailureAtAStepKeepsEarlierImagesAndWritesNoText) {
+TEST(MarkdownExportTest, FailureAtAStepLeavesNothingBehind) {
     std::vector<TutorialStep> steps;
     for (int i = 1; i <= 12; ++i) steps.push_back(imageStep(i, u("s"), {}, {}));
     const TutorialDocument document = sampleDocument(u("Broken"), CopyLanguage::en, steps);
@@ -109,10 +109,8 @@ TEST(MarkdownExportTest, FailureAtAStepKeepsEarlierImagesAndWritesNoText) {
     QTemporaryDir dir;
     EXPECT_THROW(MarkdownExporter().exportTutorial(document, assets, dir.path(), kOptions),
                  std::runtime_error);
-    const QString folder = dir.path() + "/Broken-Markdown";
-    EXPECT_EQ(QDir(folder + "/assets").entryList(QDir::Files | QDir::Hidden),
-              QStringList({"step-01.png", "step-02.png", "step-03.png", "step-04.png"}));
-    EXPECT_FALSE(QFileInfo::exists(folder + "/Broken.md"));
+    // Neither a folder without its text nor a hidden half-made one.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(MarkdownExportTest, DestinationThatIsAFile) {

@@ -122,6 +122,69 @@ TEST(MarkdownRenderingTest, HostileTextsRenderLiterallyThroughCmark) {
     }
 }
 
+// The page GitHub would show: cmark-gfm with GitHub's extensions.
+QJsonArray githubElements(const QString& markdown, const QString& folder) {
+    const QByteArray html = test::runProgram(
+        QStringLiteral("cmark-gfm"),
+        {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"), QStringLiteral("strikethrough"),
+         QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("tasklist"),
+         QStringLiteral("-e"), QStringLiteral("tagfilter")},
+        markdown.toUtf8());
+    QFile out(folder + "/page.html");
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(html);
+    out.close();
+    return test::parsedHtmlElements(out.fileName(), true);
+}
+
+TEST(MarkdownRenderingTest, GitHubExtensionsReadNothingIntoUserText) {
+    const QString texts[] = {u("~~struck~~ and ~single~"),
+                             u("see https://example.com/x and www.example.org"),
+                             u("- [ ] task"),
+                             u("1. numbered"),
+                             u("7) seventh"),
+                             u("a | b")};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        // The detail's second line would start a list that takes in the third.
+        TutorialDocument document =
+            sampleDocument(text, CopyLanguage::en,
+                           {imageStep(1, text, u("before\n") + text + u("\nafter"), QString()),
+                            imageStep(2, u("second"), {}, u("Files"))});
+        document.subtitle = text;
+        std::vector<RenderedStepAsset> assets;
+        for (const TutorialStep& step : document.steps)
+            assets.emplace_back(step, true, std::nullopt, [] { return std::optional<QImage>(); });
+        const QString markdown =
+            MarkdownExporter::exportMarkdownText(document, assets, {false, true, SocialTheme::warmEditorial});
+        QTemporaryDir dir;
+        const QJsonArray elements = githubElements(markdown, dir.path());
+
+        for (const char* forbidden : {"a", "del", "ol", "ul", "li", "input", "code", "em", "strong"})
+            EXPECT_TRUE(elementsWithTag(elements, QString::fromLatin1(forbidden)).empty())
+                << forbidden << "\n"
+                << markdown.toStdString();
+        const auto h1 = elementsWithTag(elements, QStringLiteral("h1"));
+        ASSERT_EQ(h1.size(), 1u);
+        EXPECT_EQ(textOf(h1[0]), text);
+        EXPECT_EQ(textOf(elementsWithTag(elements, QStringLiteral("blockquote")).at(0)).trimmed(), text);
+        EXPECT_EQ(textOf(elementsWithTag(elements, QStringLiteral("h2")).at(0)), u("1. ") + text);
+        QStringList paragraphs;
+        for (const QJsonObject& p : elementsWithTag(elements, QStringLiteral("p")))
+            paragraphs.append(textOf(p));
+        EXPECT_TRUE(paragraphs.contains(u("before\n") + text + u("\nafter"))) << markdown.toStdString();
+        const auto images = elementsWithTag(elements, QStringLiteral("img"));
+        ASSERT_EQ(images.size(), 2u);
+        EXPECT_EQ(images[0].value("attrs").toObject().value("alt").toString(), u("Step 1 - ") + text);
+        // The metadata table is a table; its application cell lists the one
+        // name there is, with nothing before it.
+        const auto cells = elementsWithTag(elements, QStringLiteral("td"));
+        QStringList cellTexts;
+        for (const QJsonObject& cell : cells) cellTexts.append(textOf(cell));
+        EXPECT_TRUE(cellTexts.contains(u("Files"))) << cellTexts.join(" | ").toStdString();
+    }
+}
+
 TEST(MarkdownRenderingTest, OutlineArtifact) {
     TutorialDocument document =
         sampleDocument(u("导出示例 <b>"), CopyLanguage::zhHans,

@@ -48,6 +48,8 @@ TEST(MarkdownEscapingTest, InlineEscaping) {
              QChar(0x9b) + u("d"),
          u("abcd")},
         {u(" \n "), QString()},
+        {u("~~gone~~ ~x"), u("\\~\\~gone\\~\\~ \\~x")},
+        {u("see https://a.b/c, WWW.x.org and a:b"), u("see https\\://a.b/c, WWW\\.x.org and a:b")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarkdownExporter::escapeMarkdownInline(c.text), c.expected) << c.text.toStdString();
@@ -55,9 +57,12 @@ TEST(MarkdownEscapingTest, InlineEscaping) {
 
 TEST(MarkdownEscapingTest, LineStartEscapingKeepsLines) {
     EXPECT_EQ(MarkdownExporter::escapeMarkdownLineStart(u("# word\n- word\n> word\n1. word")),
-              u("\\# word\n\\- word\n\\> word\n1. word"));
+              u("\\# word\n\\- word\n\\> word\n1\\. word"));
+    // Ordered-list markers, and what only looks like one.
+    EXPECT_EQ(MarkdownExporter::escapeMarkdownLineStart(u("12) x\n1.\n1.5 litres\n1234567890. x\nx 1. y")),
+              u("12\\) x\n1\\.\n1.5 litres\n1234567890. x\nx 1. y"));
     EXPECT_EQ(MarkdownExporter::escapeMarkdownLineStart(u("+ a\n\n=== \n~~~\n  ---")),
-              u("\\+ a\n\n\\===\n\\~~~\n\\---"));
+              u("\\+ a\n\n\\===\n\\~\\~\\~\n\\---"));
     EXPECT_EQ(MarkdownExporter::escapeMarkdownLineStart(u("a\r\nb\x0b"
                                                           "c")),
               u("a\nb\nc"));
@@ -140,7 +145,7 @@ TEST(MarkdownTextTest, ApplicationListDeduplicatedAndSortedByCodePoint) {
                         imageStep(9, u("i"), {}, QString())});
     const QString text = MarkdownExporter::exportMarkdownText(document, outlineAssets(document),
                                                               {false, true, SocialTheme::warmEditorial});
-    EXPECT_TRUE(text.contains(u("| Apps | , Caf\u00e9, Finder, Safari, finder, Ａpp, 😀 Chat |")))
+    EXPECT_TRUE(text.contains(u("| Apps | Caf\u00e9, Finder, Safari, finder, Ａpp, 😀 Chat |")))
         << text.toStdString();
 }
 

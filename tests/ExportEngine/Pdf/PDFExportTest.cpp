@@ -115,10 +115,10 @@ TEST(PDFExportTest, TextsInChineseJapaneseAndKorean) {
         EXPECT_TRUE(text.contains(u(s.step))) << text.toStdString();
         EXPECT_TRUE(text.contains(u(s.detail))) << text.toStdString();
         EXPECT_TRUE(text.contains(u(s.step) + u(" 3"))) << text.toStdString();
-        // The long title ends in an ellipsis on one line (NFKC spells it "...").
+        // The long title ends in an ellipsis on one line.
         bool elided = false;
         for (const QString& line : text.split(u'\n'))
-            if (line.startsWith(u(s.step) + u(s.step)) && line.endsWith(u("..."))) elided = true;
+            if (line.startsWith(u(s.step) + u(s.step)) && line.endsWith(QChar(0x2026))) elided = true;
         EXPECT_TRUE(elided) << text.toStdString();
         EXPECT_FALSE(text.contains(longTitle));
         EXPECT_EQ(text.count(pdfBrandLine(s.language)), 2) << text.toStdString();

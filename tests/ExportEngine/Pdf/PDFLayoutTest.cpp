@@ -104,8 +104,9 @@ TEST(PDFLayoutTest, BlocksWhereTheGeometryPutsThem) {
     QDir(artifacts).removeRecursively();
     QDir().mkpath(artifacts);
     // Header: title line + 6, subtitle line + 14, separator, 18.
-    const qreal top = 800 - (lineHeightAt72(u("Noto Sans CJK SC"), 22, true) + 6) -
-                      (lineHeightAt72(u("Noto Sans CJK SC"), 11, false) + 14) - 18;
+    // An English document is set in the Latin face.
+    const qreal top = 800 - (lineHeightAt72(u("DejaVu Sans"), 22, true) + 6) -
+                      (lineHeightAt72(u("DejaVu Sans"), 11, false) + 14) - 18;
     struct Case {
         int steps;
         int page;                    // 0-based
@@ -156,9 +157,9 @@ TEST(PDFLayoutTest, DetailHeightLimits) {
                                              {false, true, SocialTheme::warmEditorial})
                              .outputURLs[0];
     const QString xhtml = QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), path, u("-")}));
-    const QRegularExpression word(
-        u("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">(w[^<]*)</word>"));
-    // Lines of detail words above and below the middle of the page.
+    const QRegularExpression word(u(
+        "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">(w\\d[^<]*)</word>"));
+    // Lines of detail words (w001 …, not the titles) above and below the middle of the page.
     std::set<int> upper, lower;
     QString lastUpper, lastLower;
     double lowestBottom = 0;

@@ -16,8 +16,8 @@ namespace veltrana::test {
 inline QString pdfText(const QString& pdf, const QStringList& extra = {}) {
     QStringList arguments = extra;
     arguments << pdf << QStringLiteral("-");
-    return QString::fromUtf8(runProgram(QStringLiteral("pdftotext"), arguments))
-        .normalized(QString::NormalizationForm_KC);
+    // Exactly as a reader's search and copy get it: no normalisation.
+    return QString::fromUtf8(runProgram(QStringLiteral("pdftotext"), arguments));
 }
 
 inline QString pdfInfo(const QString& pdf) {

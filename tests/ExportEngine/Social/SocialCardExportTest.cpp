@@ -442,3 +442,89 @@ TEST(SocialCardExport, ArtifactsInEveryThemeAndSixLanguages) {
 
 }  // namespace
 }  // namespace veltrana
+
+namespace veltrana {
+namespace {
+
+using namespace test;
+
+TEST(SocialTextFit, ATextCutToFitEndsInAnEllipsis) {
+    const TextStyle font{22, FontWeight::regular, {}, FontFace::simplifiedChinese};
+    QStringList lines;
+    for (int i = 1; i <= 31; ++i) lines << QStringLiteral("第 %1 行").arg(i);
+    const QString detail = lines.join(u'\n');
+
+    const QString shown = SocialCardExporter::fitText(detail, 884, font, 5, 300);
+    const QStringList shownLines = shown.split(u'\n');
+    ASSERT_GT(shownLines.size(), 1);
+    ASSERT_LT(shownLines.size(), 31);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    for (int i = 0; i + 1 < shownLines.size(); ++i) EXPECT_EQ(shownLines[i], lines[i]);
+    EXPECT_LE(SocialCardExporter::measureTextHeight(shown, 884, font, 5, 1e9), 300);
+    // One more line would not have fitted.
+    EXPECT_GT(SocialCardExporter::measureTextHeight(lines.mid(0, shownLines.size() + 1).join(u'\n'), 884,
+                                                    font, 5, 1e9),
+              300);
+
+    // What fits is left alone; a single line too wide for one line wraps, and is cut only by height.
+    EXPECT_EQ(SocialCardExporter::fitText(lines.mid(0, 3).join(u'\n'), 884, font, 5, 300),
+              lines.mid(0, 3).join(u'\n'));
+    const QString longWord(400, QChar(u'字'));
+    const QString cut = SocialCardExporter::fitText(longWord, 200, font, 5, 60);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_LE(SocialCardExporter::measureTextHeight(cut, 200, font, 5, 1e9), 60);
+}
+
+// Rows (from the top) of a card in which a text of the palette's body or
+// title colour has ink between columns `left` and `right`.
+std::vector<int> inkRows(const QImage& card, int left, int right, int fromRow, int toRow) {
+    std::vector<int> rows;
+    for (int y = fromRow; y < toRow; ++y) {
+        for (int x = left; x < right; ++x) {
+            const QColor c = card.pixelColor(x, y);
+            const bool grey = std::abs(c.red() - c.green()) < 40 && std::abs(c.green() - c.blue()) < 40;
+            if (grey && std::max({c.red(), c.green(), c.blue()}) < 200) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+int bands(const std::vector<int>& rows) {
+    int count = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i] > rows[i - 1] + 1) ++count;
+    return count;
+}
+
+TEST(SocialCardExport, ALongDetailEndsAboveTheImageAndTheCoverSubtitleIsWhole) {
+    QTemporaryDir dir;
+    QStringList lines;
+    for (int i = 1; i <= 31; ++i) lines << QStringLiteral("第 %1 行：在左侧边栏定位到网络选项").arg(i);
+    // A narrow picture leaves room beside it where a text behind it would show.
+    QImage green(200, 100, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    const std::vector<RenderedStepAsset> assets = {
+        imageAsset(step(QStringLiteral("长说明"), lines.join(u'\n'), 200, 100), green)};
+    TutorialDocument doc =
+        document(QStringLiteral("标题"), CopyLanguage::zhHans, QStringLiteral("一\n二\n三"));
+    const ExportResult result = exportWith(ExportFormat::xiaohongshuCards3x4, doc, assets, dir.path());
+    ASSERT_EQ(result.outputURLs.size(), 2);
+
+    const QImage card = readPng(result.outputURLs[1]);
+    const Extent image = extentOf(card, qRgb(0, 255, 0));
+    ASSERT_GT(image.height(), 150);
+    EXPECT_FALSE(inkRows(card, 98, 300, 120, image.top - 20).empty());  // the detail is there
+    EXPECT_TRUE(inkRows(card, 98, 982, image.top - 19, image.bottom + 1).empty())
+        << "text behind the image from row " << image.top;
+
+    // The cover shows all three lines of its subtitle (a box of 68 points held one).
+    const QImage cover = readPng(result.outputURLs[0]);
+    const std::vector<int> rows = inkRows(cover, 106, 300, 300, 700);
+    EXPECT_GE(bands(rows), 3);
+}
+
+}  // namespace
+}  // namespace veltrana

@@ -242,6 +242,39 @@ TEST_F(DocumentStoreTest, WritingAnImageReplacesTheFileOfThatName) {
     EXPECT_TRUE(samePixels(loaded, second));
 }
 
+// Sets a file's modification time to `secondsAgo` before now.
+void age(const QString& file, int secondsAgo) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo),
+                              QFileDevice::FileModificationTime));
+}
+
+TEST_F(DocumentStoreTest, ASaveRemovesOnlyItsOwnStaleTemporaries) {
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    store.ensureDirectories();
+    const QDir images(store.imagesDirectoryURL());
+    const QString stale = ".veltrana-0123456789abcdef0123456789abcdef.tmp";
+    // Ours but made by this very process (another save may be writing it).
+    const QString fresh = ".veltrana-fedcba9876543210fedcba9876543210.tmp";
+    // Not ours, however old.
+    const QStringList others = {".veltrana-notours.tmp", "veltrana-0123456789abcdef0123456789abcdef.tmp",
+                                ".veltrana-0123456789abcdef0123456789abcdef.tmp.keep", "old.png"};
+    writeFile(images.filePath(stale), "half a picture");
+    age(images.filePath(stale), 86400 * 30);
+    writeFile(images.filePath(fresh), "being written");
+    for (const QString& other : others) {
+        writeFile(images.filePath(other), "user's");
+        age(images.filePath(other), 86400 * 30);
+    }
+
+    store.writeImage(patternImage(8, 8, 1), "shot.png");
+
+    EXPECT_FALSE(images.exists(stale));
+    EXPECT_TRUE(images.exists(fresh));
+    for (const QString& other : others) EXPECT_TRUE(images.exists(other)) << other.toStdString();
+}
+
 TEST_F(DocumentStoreTest, ImageFailuresCarryTheFile) {
     const DocumentStore store(QUuid::createUuid(), path("root"));
     writeFile(store.imagesDirectoryURL() + "/corrupt.png", "\x89PNG\r\n\x1a\n garbage");

@@ -7,6 +7,7 @@
 #include "UiLook.h"
 
 #include "App/PermissionManager.h"
+#include "Models/Localization.h"
 #include "Platform/Permissions/FakePermissionPlatform.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Window/EditorToastView.h"
@@ -19,12 +20,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFuture>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 namespace veltrana {
@@ -357,6 +362,46 @@ TEST(SheetPresenter, TheWindowsDefaultSheetsArePlaceholdersOrTheRealOnes) {
     EXPECT_EQ(QString(w->sheets()->currentSheet()->metaObject()->className()), "veltrana::FeedbackSheetView");
     QTest::keyClick(w->sheets()->currentSheet(), Qt::Key_Escape);
     EXPECT_FALSE(h.state().showFeedbackSheet());
+}
+
+// CPU time the calling thread has used, in seconds (the window's thread;
+// renders on the workers are not the window's).
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+TEST(MainEditorView, IdleWithTheExportSheetOpenAfterAWarnedExport) {
+    setInterfaceLanguageOverride(CopyLanguage::zhHans);
+    AppStateHarness h;
+    TutorialDocument document = AppStateHarness::documentWithSteps(3);
+    document.title = QStringLiteral("Guide");
+    h.loadDocument(document);
+    QImage screenshot(320, 200, QImage::Format_RGB32);
+    screenshot.fill(QColor(60, 140, 220));
+    h.writeStepImages(screenshot);
+    AppState& state = h.state();
+    Window w(h);
+    w->resize(1280, 820);
+    SheetPresenter::setRequested(state, EditorSheet::exportSheet, true);
+    ASSERT_NE(w->sheets()->currentSheet(), nullptr);
+
+    // The third screenshot is gone: the export ends with the warning.
+    QFile::remove(*state.documentStore()->imageURL(state.document().steps[2].imageFileName));
+    QTemporaryDir out;
+    QFuture<void> exported =
+        state.exportDocument(ExportFormat::html, out.path(), {false, true, SocialTheme::warmEditorial});
+    ASSERT_TRUE(test::waitUntil([&] { return exported.isFinished(); }, 60000));
+    ASSERT_TRUE(state.lastErrorMessage());
+    ASSERT_NE(w->sheets()->currentSheet(), nullptr);
+    // Let the window settle, then stay idle for two seconds.
+    QTest::qWait(1000);
+    const double before = threadCpuSeconds();
+    QTest::qWait(2000);
+    const double spent = threadCpuSeconds() - before;
+    EXPECT_LT(spent, 0.2) << "the idle window kept the main thread busy";
+    setInterfaceLanguageOverride(std::nullopt);
 }
 
 TEST(LanguageRestartAlert, ItsButtons) {
