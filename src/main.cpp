@@ -1,6 +1,7 @@
 #include "App/AppLanguage.h"
 #include "App/StartupConfiguration.h"
 #include "Platform/Application/ApplicationShell.h"
+#include "Platform/Application/TerminationSignalWatcher.h"
 #include "Platform/Process/InstanceChannel.h"
 #include "Platform/Process/ProcessLauncher.h"
 #include "Platform/Process/RuntimeFolder.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    veltrana::TerminationSignalWatcher::holdSignalsUntilWatched();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veltrana");
     QApplication::setApplicationDisplayName("Veltrana");

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 #include <array>
 #include <atomic>
@@ -27,7 +28,19 @@ void onSignal(int signalNumber) {
     errno = savedErrno;
 }
 
+sigset_t watchedSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : kSignals) sigaddset(&set, signalNumber);
+    return set;
+}
+
 }  // namespace
+
+void TerminationSignalWatcher::holdSignalsUntilWatched() {
+    const sigset_t set = watchedSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 TerminationSignalWatcher::TerminationSignalWatcher(QObject* parent) : QObject(parent) {
     bool expected = false;
@@ -45,6 +58,9 @@ TerminationSignalWatcher::TerminationSignalWatcher(QObject* parent) : QObject(pa
         action.sa_flags = SA_RESTART;
         sigaction(kSignals[i], &action, &gPrevious[i]);
     }
+    // A signal held back since start-up arrives here, now that it is watched.
+    const sigset_t set = watchedSignals();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     active_ = true;
 }
 

@@ -18,6 +18,13 @@ public:
 
     bool isActive() const { return active_; }
 
+    // Called first thing in main(): holds the three signals back on every
+    // thread until the watcher is in place, so a quit asked for while the
+    // program is still starting is carried out as a normal quit once it can
+    // be, instead of ending the process on the spot. The watcher lets them
+    // through again.
+    static void holdSignalsUntilWatched();
+
 signals:
     void terminationRequested(int signalNumber);
 
