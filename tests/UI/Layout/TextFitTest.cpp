@@ -99,6 +99,11 @@ TEST(TextFit, EveryTextFitsInEveryLanguage) {
         ASSERT_GE(steps.size(), 2u);
         state.setSelectedStepID(steps[1].id);
         check(window, QStringLiteral("editor-overview"));
+        // The canvas's tool dock stays inside the canvas.
+        const QWidget* dock = window.findChild<QWidget*>(QStringLiteral("toolDock"));
+        ASSERT_NE(dock, nullptr);
+        EXPECT_TRUE(dock->parentWidget()->rect().contains(dock->geometry()))
+            << dock->x() << " " << dock->width() << " in " << dock->parentWidget()->width();
         state.useCircleHighlight(steps[1].id, true, false);
         check(window, QStringLiteral("inspector-overview-circle"));
         state.useSmartContourHighlight(steps[1].id, true, false);

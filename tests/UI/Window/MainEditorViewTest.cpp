@@ -535,8 +535,9 @@ TEST(MainEditorView, OpensInsideTheAvailableAreaOfItsScreen) {
         EXPECT_EQ(contents, c.contents);
         const QRect framed = contents.marginsAdded(c.frame);
         if (c.available.width() >= MainEditorView::kMinimumWidth &&
-            c.available.height() - c.frame.top() >= MainEditorView::kMinimumHeight)
+            c.available.height() - c.frame.top() >= MainEditorView::kMinimumHeight) {
             EXPECT_TRUE(c.available.contains(framed)) << "inside the screen's available area";
+        }
         EXPECT_TRUE(c.available.contains(framed.topLeft())) << "the title bar stays on the screen";
     }
 
