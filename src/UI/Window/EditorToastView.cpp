@@ -294,6 +294,7 @@ void EditorToastView::refresh() {
     raise();
     if (arriving) {
         entrance_->stop();
+        static_cast<ToastEffect*>(graphicsEffect())->setProgress(0);
         entrance_->start();
     }
 }
