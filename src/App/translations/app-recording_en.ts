@@ -5,7 +5,7 @@
     <name>app</name>
     <message>
         <source>点击任意软件自动生成步骤</source>
-        <translation>Click in any app to create steps automatically</translation>
+        <translation>Click any app to add steps</translation>
     </message>
     <message>
         <source>正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停</source>

@@ -75,6 +75,7 @@ TextOnlyStepCard::TextOnlyStepCard(QWidget* parent) : QWidget(parent), shadow_(1
     labelIcon_ = new QLabel(this);
     labelIcon_->setFixedSize(13, 13);
     labelText_ = new QLabel(uiText("纯文字说明步骤（导出时将作为独立说明卡呈现）"), this);
+    labelText_->setWordWrap(true);
     labelText_->setFont(canvas::sizedFont(font(), 11, QFont::DemiBold));
     labelRow->addWidget(labelIcon_);
     labelRow->addWidget(labelText_);

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace veltrana {
 
 namespace {
@@ -157,6 +159,28 @@ void ModeHint::paintEvent(QPaintEvent*) {
 }
 
 // ---- ToolDock
+
+void ToolDock::setCompact(bool compact) {
+    if (compact == compact_) return;
+    compact_ = compact;
+    for (std::size_t i = 0; i < kCanvasTools.size(); ++i) {
+        const QString name = title(kCanvasTools[i]);
+        tools_[i]->setText(compact ? QString() : name);
+        tools_[i]->setAccessibleName(compact ? name : QString());
+    }
+    layout()->activate();
+    moveAccent(false);
+}
+
+int ToolDock::widthWithTitles() const {
+    int width = sizeHint().width();
+    if (!compact_) return width;
+    for (const CanvasInteractionMode mode : kCanvasTools) {
+        const QFontMetricsF metrics(tools_.front()->font());
+        width += int(std::ceil(metrics.horizontalAdvance(title(mode)))) + 5;
+    }
+    return width;
+}
 
 ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("toolDock"));

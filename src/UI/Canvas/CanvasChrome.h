@@ -77,6 +77,12 @@ public:
 
     void setMode(CanvasInteractionMode mode);
     void setZoom(double zoom);
+    // Compact: the tools show their symbols only (their titles stay their
+    // accessible names), for a canvas narrower than the dock with titles.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
+    // The dock's width with the tools' titles shown.
+    int widthWithTitles() const;
 
     CapsuleToolButtonBody* toolButton(CanvasInteractionMode mode) const;
     IconHitButtonBody* zoomOutButton() const { return zoomOut_; }
@@ -105,6 +111,7 @@ private:
     IconHitButtonBody* zoomIn_ = nullptr;
     CapsuleToolButtonBody* zoomLabel_ = nullptr;
     CanvasInteractionMode mode_ = CanvasInteractionMode::select;
+    bool compact_ = false;
     QVariantAnimation* accentAnimation_;
     QRectF accentRect_;
 };

@@ -322,6 +322,8 @@ void StepCanvasView::layoutViewport(bool withStage) {
             QRect(QPoint((size.width() - card.width()) / 2, (size.height() - card.height()) / 2), card));
     }
     scrollArea_->setGeometry(viewport_->rect());
+    // A canvas narrower than the dock with its titles shows the tools' symbols only.
+    dock_->setCompact(dock_->widthWithTitles() > size.width() - 2 * 14);
     const QSize dock = dock_->sizeHint();
     dock_->setGeometry(
         QRect(QPoint((size.width() - dock.width()) / 2, size.height() - 14 - dock.height()), dock));

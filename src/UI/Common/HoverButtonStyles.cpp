@@ -5,9 +5,11 @@
 #include <QEasingCurve>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -75,9 +77,22 @@ QSize HoverButtonBody::labelSize() const {
     return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
 }
 
+bool HoverButtonBody::isTextElided() const {
+    return !text().isEmpty() && labelSize().width() > width() - 2 * horizontalPadding();
+}
+
+QString HoverButtonBody::effectiveToolTip() const {
+    if (!isTextElided()) return toolTip();
+    if (toolTip().isEmpty() || toolTip() == text()) return text();
+    return text() + QLatin1Char('\n') + toolTip();
+}
+
 void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QColor& color) const {
     const QSize label = labelSize();
-    double x = rect.center().x() - label.width() / 2.0;
+    const double room = rect.width() - 2 * horizontalPadding();
+    const bool elided = !text().isEmpty() && label.width() > room;
+    // An elided label starts at the padding; one that fits is centred.
+    double x = elided ? rect.left() + horizontalPadding() : rect.center().x() - label.width() / 2.0;
     const double middle = rect.center().y();
     if (!icon().isNull()) {
         const QSize glyph = iconSize();
@@ -98,12 +113,19 @@ void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QCo
         painter.setPen(color);
         painter.setFont(font());
         const QFontMetricsF metrics(font());
-        const QRectF textRect(x, middle - metrics.height() / 2.0, rect.right() - x, metrics.height());
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        const double right = elided ? rect.right() + 1 - horizontalPadding() : rect.right() + 1;
+        const QRectF textRect(x, middle - metrics.height() / 2.0, std::max(0.0, right - x), metrics.height());
+        const QString shown =
+            elided ? metrics.elidedText(text(), Qt::ElideRight, textRect.width()) : text();
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 }
 
 bool HoverButtonBody::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && isTextElided()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), effectiveToolTip(), this);
+        return true;
+    }
     const bool handled = QAbstractButton::event(event);
     const QEvent::Type type = event->type();
     if (type == QEvent::ToolTipChange || type == QEvent::Polish || type == QEvent::Show) syncAccessibleName();
@@ -264,6 +286,14 @@ double FullHitActionButtonBody::contentOpacity() const {
 QSize FullHitActionButtonBody::sizeHint() const {
     const QSize label = labelSize();
     return QSize(label.width() + 20, label.height() + 12);
+}
+
+QSize FullHitActionButtonBody::minimumSizeHint() const {
+    const QSize natural = sizeHint();
+    if (!style_.fullWidth || text().isEmpty()) return natural;
+    const double glyph = icon().isNull() ? 0 : iconSize().width() + kLabelSpacing;
+    const double ellipsis = QFontMetricsF(font()).horizontalAdvance(QString(QChar(0x2026)));
+    return QSize(std::min(natural.width(), int(std::ceil(glyph + ellipsis)) + 20), natural.height());
 }
 
 void FullHitActionButtonBody::paintEvent(QPaintEvent*) {

@@ -32,6 +32,9 @@
 // icon's own colours are not kept); setSymbol() takes an IconProvider name.
 // setIconSize() sets the glyph size (defaults: half the icon button's size;
 // 14 for the others). Icon and text sit side by side, 5 apart, centred.
+// A full-width action button may get narrower than its label: the icon stays
+// and the text ends in "…"; the whole text is then the first line of its
+// tooltip (before the caller's own) and stays its accessible name.
 //
 // Colours follow the widget's palette (light or dark): primary = WindowText,
 // secondary, accent, red = the semantic colours (UI/Common/SemanticColors.h).
@@ -102,6 +105,12 @@ public:
     // Sets the icon from an IconProvider symbol name.
     void setSymbol(const QString& symbol);
 
+    // Whether the text is shortened to fit the button's width now.
+    bool isTextElided() const;
+    // The tooltip shown on hover: the caller's, led by the whole text while
+    // that is elided.
+    QString effectiveToolTip() const;
+
     // The colours and opacity the body draws with now (for tests and for
     // callers that draw next to it).
     virtual QColor foregroundColor() const = 0;
@@ -117,6 +126,8 @@ protected:
     // Text and icon centred in `rect` in `color`, with `font`.
     void drawLabel(QPainter& painter, const QRectF& rect, const QColor& color) const;
     QSize labelSize() const;
+    // Room between the frame's edges and the label, left and right.
+    virtual int horizontalPadding() const { return 0; }
     QColor semantic(SemanticColor color) const;
     virtual void hoverChanged() {}
 
@@ -170,11 +181,13 @@ public:
     QColor borderColor() const;
     double contentOpacity() const override;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // A full-width button may shrink to its icon and an ellipsis.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    int horizontalPadding() const override { return 10; }
 
 private:
     void applySizePolicy();
@@ -201,6 +214,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void hoverChanged() override;
+    int horizontalPadding() const override { return 9; }
 
 private:
     QColor fillFor(bool pressed, bool hovered) const;

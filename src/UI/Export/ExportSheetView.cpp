@@ -1,5 +1,6 @@
 #include "UI/Export/ExportSheetView.h"
 
+#include "UI/Common/ElidingButton.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "App/AppState.h"
@@ -224,9 +225,15 @@ public:
         const QFontMetrics metrics(font());
         return {metrics.horizontalAdvance(text()) + 20, metrics.height() + 10};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // A narrow sheet shortens the names (the whole name is in the tooltip).
+    QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
 
 protected:
+    int textRoom() const { return width() - 8; }
+    void resizeEvent(QResizeEvent* event) override {
+        QAbstractButton::resizeEvent(event);
+        setToolTip(QFontMetrics(font()).horizontalAdvance(text()) > textRoom() ? text() : QString());
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -246,7 +253,8 @@ protected:
         }
         painter.setPen(isChecked() ? primary : withOpacity(primary, 0.75));
         painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QFontMetrics(font()).elidedText(text(), Qt::ElideRight, textRoom()));
     }
 
 private:
@@ -498,7 +506,7 @@ QWidget* ExportSheetView::makeOptionToggles() {
     auto* column = new QVBoxLayout(toggles);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    metadataToggle_ = new QCheckBox(uiText("附加系统环境与步骤统计头（适合 Bug 复现报告）"));
+    metadataToggle_ = new ElidingButton<QCheckBox>(uiText("附加系统环境与步骤统计头（适合 Bug 复现报告）"));
     metadataToggle_->setObjectName(QStringLiteral("metadataToggle"));
     metadataToggle_->setChecked(includeMetadataHeader_);
     connect(metadataToggle_, &QCheckBox::toggled, this, [this](bool on) { includeMetadataHeader_ = on; });

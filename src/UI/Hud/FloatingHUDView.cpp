@@ -103,8 +103,17 @@ public:
         return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
     }
     QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+    // A shortened text is shown whole in the tooltip.
+    void syncToolTip() {
+        const QString tip = displayed() == text() ? QString() : text();
+        if (toolTip() != tip) setToolTip(tip);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        syncToolTip();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(semanticColor(SemanticColor::Secondary, palette()));
@@ -259,6 +268,7 @@ void FloatingHUDView::refresh() {
     countLabel_->setText(uiCountText("%1 步", static_cast<int>(state_.document().steps.size()),
                                      {QString::number(state_.document().steps.size())}));
     statusLabel_->setText(singleLinePlainText(statusLine(state_)));
+    statusLabel_->syncToolTip();
     statusLabel_->update();
     undo_->setEnabled(state_.canRemoveLastStep());
     const QString symbol = recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");

@@ -42,6 +42,21 @@ public:
     QSize minimumSizeHint() const override { return {24, 24}; }
 
 protected:
+    // Room for the text: the segment less 4 on each side.
+    int textRoom() const { return width() - 8; }
+    QString shownText() const {
+        QFont f = font();
+        if (isChecked()) f.setWeight(QFont::DemiBold);
+        return QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRoom());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QAbstractButton::resizeEvent(event);
+        // A shortened title is shown whole in the tooltip.
+        QFont f = font();
+        f.setWeight(QFont::DemiBold);
+        const bool shortened = QFontMetrics(f).horizontalAdvance(text()) > textRoom();
+        setToolTip(shortened ? text() : QString());
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -62,7 +77,7 @@ protected:
         if (isChecked()) f.setWeight(QFont::DemiBold);
         painter.setFont(f);
         painter.setPen(semanticColor(isChecked() ? SemanticColor::Primary : SemanticColor::Secondary, pal));
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        painter.drawText(rect(), Qt::AlignCenter, shownText());
         if (hasFocus()) {
             painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
             painter.setBrush(Qt::NoBrush);
@@ -91,6 +106,7 @@ void tintLabel(QLabel* label, SemanticColor color) {
 QLabel* sectionTitle(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);  // a long translation takes a second line
     QFont font = label->font();
     font.setPixelSize(12);  // 11.5 points, rounded to whole pixels
     font.setWeight(QFont::DemiBold);
@@ -216,7 +232,7 @@ void InspectorSlider::editingChanged(bool editing) {
 // ---- Toggle -------------------------------------------------------------------
 
 InspectorToggle::InspectorToggle(AppState& state, const QString& title, Writer write, QWidget* parent)
-    : QCheckBox(title, parent), state_(state), write_(std::move(write)) {
+    : ElidingButton<QCheckBox>(title, parent), state_(state), write_(std::move(write)) {
     // clicked() comes from the user only (mouse or keyboard), never from setChecked.
     connect(this, &QCheckBox::clicked, this, [this](bool on) {
         if (const auto step = writableStep(state_, shownStep_)) write_(*step, on);

@@ -16,6 +16,7 @@
 // Values set from code never write: the blocks block their own signals while
 // a panel refreshes them, and only the user's gestures reach the callbacks.
 
+#include "UI/Common/ElidingButton.h"
 #include "UI/Common/HoverButtonStyles.h"
 
 #include <QButtonGroup>
@@ -97,7 +98,7 @@ private:
 
 // Toggle: a check box; each user flip writes one undo step to the step the
 // panel shows, while it is still selected.
-class InspectorToggle final : public QCheckBox {
+class InspectorToggle final : public ElidingButton<QCheckBox> {
     Q_OBJECT
 public:
     using Writer = std::function<void(QUuid stepID, bool on)>;

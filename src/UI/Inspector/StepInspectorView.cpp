@@ -1,6 +1,7 @@
 #include "UI/Inspector/StepInspectorView.h"
 
 #include "App/AppState.h"
+#include "UI/Common/ElidingLabel.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -30,22 +31,6 @@
 namespace veltrana {
 
 namespace {
-
-// A one-line label that ends in "…" when the text is wider than the label.
-class ElidedLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    }
-};
 
 // The scroll area's content: as wide as the viewport whatever its controls
 // would like (a long translated label is squeezed, never scrolled sideways).
@@ -299,7 +284,7 @@ void StepInspectorView::buildHeader(QWidget* pane) {
     titleRow->setSpacing(6);
     symbol_ = new QLabel(header_);
     symbol_->setFixedSize(14, 14);
-    title_ = new ElidedLabel(header_);
+    title_ = new ElidingLabel(header_);
     title_->setObjectName(QStringLiteral("inspectorTitle"));
     title_->setTextFormat(Qt::PlainText);
     QFont titleFont = title_->font();
@@ -309,7 +294,7 @@ void StepInspectorView::buildHeader(QWidget* pane) {
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     titleRow->addWidget(symbol_);
     titleRow->addWidget(title_, 1);
-    subtitle_ = new ElidedLabel(header_);
+    subtitle_ = new ElidingLabel(header_);
     subtitle_->setObjectName(QStringLiteral("inspectorSubtitle"));
     subtitle_->setTextFormat(Qt::PlainText);
     subtitle_->setFont(captionFont(subtitle_->font()));
@@ -361,7 +346,7 @@ void StepInspectorView::refreshHeader(const InspectorContext& context, const Tut
     const HeaderTexts texts = headerTexts(context, state_.selectedRedaction().has_value());
     title_->setText(uiText(texts.title));
     subtitle_->setText(uiText(texts.subtitle));
-    subtitle_->setToolTip(subtitle_->text());
+    subtitle_->setOwnToolTip(subtitle_->text());
     symbolName_ = QString::fromLatin1(texts.symbol);
     symbol_->setPixmap(IconProvider::icon(symbolName_, SemanticColor::Accent).pixmap(QSize(12, 12)));
     header_->setAccessibleName(title_->text());

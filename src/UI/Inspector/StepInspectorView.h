@@ -25,6 +25,7 @@
 // The view keeps no document data: every value is read from the state when a
 // field it reads changes, and every change goes through the state's verbs.
 
+#include "UI/Common/ElidingLabel.h"
 #include "App/InspectorContext.h"
 #include "Models/TutorialStep.h"
 
@@ -39,6 +40,8 @@ class QScrollArea;
 class QStackedLayout;
 
 namespace veltrana {
+
+
 
 class AppState;
 class IconHitButtonBody;
@@ -122,8 +125,8 @@ private:
     QWidget* header_ = nullptr;
     IconHitButtonBody* back_ = nullptr;
     QLabel* symbol_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* subtitle_ = nullptr;
+    ElidingLabel* title_ = nullptr;
+    ElidingLabel* subtitle_ = nullptr;
     QWidget* reset_ = nullptr;
     QString symbolName_;
     QScrollArea* scroll_ = nullptr;

@@ -73,6 +73,15 @@ QSize NoteStyleSwatch::sizeHint() const {
             std::max(12, QFontMetrics(f).height()) + 12};
 }
 
+void NoteStyleSwatch::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    // A shortened name is shown whole in the tooltip.
+    QFont f = font();
+    f.setWeight(QFont::DemiBold);
+    setToolTip(QFontMetricsF(f).horizontalAdvance(text()) > std::max<qreal>(0, width() - 12 - 18) ? text()
+                                                                                                 : QString());
+}
+
 void NoteStyleSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

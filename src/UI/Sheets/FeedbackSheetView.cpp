@@ -1,5 +1,6 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
+#include "UI/Common/ElidingButton.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "App/AppState.h"
@@ -115,7 +116,7 @@ protected:
 };
 
 QToolButton* plainButton(QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new ElidingButton<QToolButton>(parent);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setFocusPolicy(Qt::TabFocus);
@@ -248,7 +249,7 @@ void FeedbackSheetView::buildForm() {
     // Diagnostics.
     auto* diagnosticsBlock = new QVBoxLayout();
     diagnosticsBlock->setSpacing(4);
-    diagnosticsToggle_ = new QCheckBox(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
+    diagnosticsToggle_ = new ElidingButton<QCheckBox>(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
     diagnosticsToggle_->setObjectName(QStringLiteral("feedbackIncludeDiagnostics"));
     diagnosticsToggle_->setAccessibleName(diagnosticsToggle_->text());
     diagnosticsToggle_->setFont(textStyle(font(), 11));
@@ -449,6 +450,11 @@ void FeedbackSheetView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) refreshColors();
 }
 
+void FeedbackSheetView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitHeight();
+}
+
 void FeedbackSheetView::refreshColors() {
     if (!subtitle_) return;
     const QColor secondary = semanticColor(SemanticColor::Secondary, palette());
@@ -503,9 +509,22 @@ void FeedbackSheetView::refresh() {
 void FeedbackSheetView::fitHeight() {
     if (!layout()) return;
     layout()->activate();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
-                                                     : layout()->totalSizeHint().height();
+    int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+                                               : layout()->totalSizeHint().height();
     setFixedHeight(height);
+    // The estimate above can fall a pixel or two short of what the shown part
+    // needs at the width it really gets (a wrapped error or subtitle); a short
+    // sheet would squeeze the form's spacing, so it grows by what is missing.
+    QWidget* shown = submittedSuccessfully_ ? success_ : form_;
+    for (int pass = 0; pass < 2 && shown->layout(); ++pass) {
+        layout()->activate();
+        const int needed = shown->layout()->hasHeightForWidth()
+                               ? shown->layout()->totalHeightForWidth(shown->width())
+                               : shown->layout()->totalSizeHint().height();
+        if (needed <= shown->height()) break;
+        height += needed - shown->height();
+        setFixedHeight(height);
+    }
 }
 
 }  // namespace veltrana

@@ -104,6 +104,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
     void changeEvent(QEvent* event) override;
+    // Fonts and style sheets are applied when the sheet is shown: the height
+    // is measured again then.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();

@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kSheetWidth = 600;
 
-// Text styles, in logical pixels.
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = false) {
+// Text styles, in logical pixels. Texts wrap unless asked not to (translations
+// run longer than the sheet is wide).
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = true) {
     auto* label = new QLabel(text);
     label->setFont(font);
     QPalette palette = label->palette();

@@ -6,12 +6,15 @@
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
+#include <QEasingCurve>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,42 @@ QFont messageFont(const QFont& base) {
     font.setWeight(QFont::Medium);
     return font;
 }
+
+// The card's shadow (black at 0.18, radius 16, 6 down) and its entrance:
+// while `progress` runs from 0 to 1 the card rises from `kRise` lower and
+// fades in. The card's own geometry stays where it ends (clicks and layout
+// never see the movement).
+class ToastEffect final : public QGraphicsDropShadowEffect {
+public:
+    static constexpr double kRise = 18;
+
+    explicit ToastEffect(QObject* parent) : QGraphicsDropShadowEffect(parent) {
+        setColor(QColor(0, 0, 0, 46));
+        setBlurRadius(16);
+        setOffset(0, 6);
+    }
+    void setProgress(double progress) {
+        progress_ = progress;
+        update();
+    }
+    double progress() const { return progress_; }
+    QRectF boundingRectFor(const QRectF& rect) const override {
+        const QRectF shadowed = QGraphicsDropShadowEffect::boundingRectFor(rect);
+        return shadowed.united(shadowed.translated(0, kRise));
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        painter->save();
+        painter->setOpacity(painter->opacity() * progress_);
+        painter->translate(0, (1 - progress_) * kRise);
+        QGraphicsDropShadowEffect::draw(painter);
+        painter->restore();
+    }
+
+private:
+    double progress_ = 1;
+};
 
 }  // namespace
 
@@ -179,6 +218,17 @@ EditorToastView::EditorToastView(AppState& state, int bottomInset, QWidget* regi
     close_ = close;
     layout_->addWidget(close_, 0, Qt::AlignVCenter);
 
+    auto* effect = new ToastEffect(this);
+    setGraphicsEffect(effect);
+    entrance_ = new QVariantAnimation(this);
+    entrance_->setStartValue(0.0);
+    entrance_->setEndValue(1.0);
+    entrance_->setDuration(kEntranceMilliseconds);
+    // Close to the spring the card follows (0.26 s, damping 0.85).
+    entrance_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(entrance_, &QVariantAnimation::valueChanged, this,
+            [effect](const QVariant& value) { effect->setProgress(value.toDouble()); });
+
     region->installEventFilter(this);
     connect(&state_, &AppState::batchRedactionProgressChanged, this, &EditorToastView::refresh);
     connect(&state_, &AppState::lastErrorMessageChanged, this, &EditorToastView::refresh);
@@ -207,6 +257,7 @@ QStringList EditorToastView::messageLines() const {
 void EditorToastView::refresh() {
     const std::optional<Toast> toast = currentToast();
     if (toast == shown_) return;
+    const bool arriving = !shown_ && toast;
     shown_ = toast;
     // Keyed by the toast: any change ends the old dismissal.
     dismissal_.reset();
@@ -243,6 +294,19 @@ void EditorToastView::refresh() {
     place();
     show();
     raise();
+    if (arriving) {
+        entrance_->stop();
+        static_cast<ToastEffect*>(graphicsEffect())->setProgress(0);
+        entrance_->start();
+    }
+}
+
+void EditorToastView::finishAnimations() {
+    if (entrance_->state() == QAbstractAnimation::Running) entrance_->setCurrentTime(entrance_->duration());
+}
+
+double EditorToastView::entranceProgress() const {
+    return static_cast<const ToastEffect*>(graphicsEffect())->progress();
 }
 
 void EditorToastView::retire() {

@@ -6,6 +6,9 @@
 // closed only by the user), a confirmation (statusBanner, cleared 3.4 s after
 // it becomes the shown toast unless a newer text replaced it).
 //
+// The card casts a soft shadow and, when it appears, rises into place while
+// it fades in.
+//
 // The view lays itself over `region` (its parent), centred at the bottom,
 // `bottomInset` above the region's bottom edge; it is only as large as its
 // card, so the rest of the region keeps its clicks. Texts are shown exactly as
@@ -22,6 +25,7 @@
 class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
+class QVariantAnimation;
 
 namespace veltrana {
 
@@ -43,6 +47,8 @@ public:
     static constexpr int kMaximumCardWidth = 560;
     // Seconds a confirmation stays.
     static constexpr double kStatusDuration = 3.4;
+    // A card that appears rises into place while it fades in.
+    static constexpr int kEntranceMilliseconds = 260;
 
     EditorToastView(AppState& state, int bottomInset, QWidget* region);
     ~EditorToastView() override;
@@ -58,6 +64,10 @@ public:
     QStringList messageLines() const;
 
     QSize sizeHint() const override;
+    // 0 … 1: how far the card's entrance has come (1 once in place).
+    double entranceProgress() const;
+    // Puts a card that is still rising in its place at once.
+    void finishAnimations();
 
     // The view leaves the window (its region is being replaced): its
     // dismissal ends and it follows the state no more.
@@ -81,6 +91,7 @@ private:
     QAbstractButton* close_ = nullptr;
     std::optional<Toast> shown_;
     std::unique_ptr<TimerSource::Timer> dismissal_;
+    QVariantAnimation* entrance_ = nullptr;
 };
 
 // A small spinning indeterminate progress indicator.

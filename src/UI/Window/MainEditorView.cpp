@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "Platform/Application/ApplicationShell.h"
+#include "UI/Common/ElidingLabel.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -11,7 +12,11 @@
 #include "UI/Window/ProjectLoadingOverlay.h"
 #include "UI/Window/WelcomePage.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -44,12 +49,48 @@ QString literalWindowTitle(const QString& title) {
     return escaped;
 }
 
+QRect MainEditorView::initialGeometry(const QRect& available, const QMargins& frame) {
+    const int roomWidth = available.width() - frame.left() - frame.right();
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    const QSize size(std::max(kMinimumWidth, std::min(kFirstWidth, roomWidth)),
+                     std::max(kMinimumHeight, std::min(kFirstHeight, roomHeight)));
+    // Centred; where the screen is too small, the frame's top-left corner
+    // stays on it (the title bar can still be grabbed).
+    const int x = available.left() + std::max(0, (roomWidth - size.width()) / 2) + frame.left();
+    const int y = available.top() + std::max(0, (roomHeight - size.height()) / 2) + frame.top();
+    return {QPoint(x, y), size};
+}
+
+namespace {
+
+// The frame the window manager puts around a window: as around an editor
+// window already shown, else a title bar of common height (the frame is
+// only known once a window is on screen).
+QMargins expectedFrame() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<MainEditorView*>(window) && window->isVisible() && window->windowHandle())
+            return window->windowHandle()->frameMargins();
+    return QMargins(0, 32, 0, 0);
+}
+
+}  // namespace
+
 MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, QWidget* parent)
     : QMainWindow(parent), state_(state), factories_(std::move(factories.withPlaceholders())) {
     setObjectName(QString::fromLatin1(kMainEditorWindowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(1280, 800);
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QMargins frame = expectedFrame();
+        const QRect contents = initialGeometry(screen->availableGeometry(), frame);
+        resize(contents.size());
+        // A window's position is its frame's.
+        move(contents.topLeft() - QPoint(frame.left(), frame.top()));
+    } else {
+        resize(kFirstWidth, kFirstHeight);
+    }
 
     toolbar_ = new EditorToolbar(state_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -58,14 +99,14 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     auto* block = new QVBoxLayout(toolbar_->titleSlot());
     block->setContentsMargins(12, 0, 12, 0);
     block->setSpacing(0);
-    title_ = new QLabel(toolbar_->titleSlot());
+    title_ = new ElidingLabel(toolbar_->titleSlot());
     title_->setObjectName(QStringLiteral("windowTitle"));
     title_->setTextFormat(Qt::PlainText);
     QFont titleFont = title_->font();
     titleFont.setPixelSize(13);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    subtitle_ = new QLabel(toolbar_->titleSlot());
+    subtitle_ = new ElidingLabel(toolbar_->titleSlot());
     subtitle_->setObjectName(QStringLiteral("windowSubtitle"));
     subtitle_->setTextFormat(Qt::PlainText);
     QFont subtitleFont = subtitle_->font();
@@ -74,7 +115,7 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     QPalette secondary = subtitle_->palette();
     secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
     subtitle_->setPalette(secondary);
-    for (QLabel* label : {title_, subtitle_}) {
+    for (ElidingLabel* label : {title_, subtitle_}) {
         label->setMinimumWidth(0);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         block->addWidget(label);
@@ -96,7 +137,7 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     columns_->addWidget(detailColumn_);
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
-    columns_->setSizes({kSidebarIdeal, 1280 - kSidebarIdeal});
+    columns_->setSizes({kSidebarIdeal, width() - kSidebarIdeal});
     setCentralWidget(columns_);
 
     loadingOverlay_ = new ProjectLoadingOverlay(state_, this);
@@ -139,7 +180,7 @@ void MainEditorView::refreshTitle() {
     const TutorialDocument& document = state_.document();
     setWindowTitle(literalWindowTitle(document.title));
     title_->setText(document.title);
-    title_->setToolTip(document.title);
+    title_->setOwnToolTip(document.title);
     const auto count = static_cast<qlonglong>(document.steps.size());
     subtitle_->setText(count > 0 ? uiCountText("共 %1 步", static_cast<int>(count), {QString::number(count)})
                                  : uiText("本地离线图文教程工具"));
@@ -193,6 +234,8 @@ void MainEditorView::buildEditorBranch() {
     fill(detailColumn_, split);
     branch_ = split;
     followInspector();
+    // A new editor opens with its inspector in place; only a flip slides it.
+    finishInspectorSlide();
 }
 
 void MainEditorView::followInspector() {

@@ -17,12 +17,18 @@
 //   sheets:   the SheetPresenter over the four sheet flags and the language
 //             alert
 //
+// A new window opens inside the available area of the screen under the
+// pointer: 1280 × 800 where that fits, smaller on a smaller screen, never
+// below the minimum (a screen smaller than that gets the minimum at its
+// top-left corner).
+//
 // A switch between welcome page and editor builds the new branch afresh and
 // deletes the old one; the inspector pane is built afresh each time
 // showInspector turns on. The sidebar, canvas, inspector, sheets, tour overlay
 // and probes come from an EditorViewFactories table (EditorViewFactories.h).
 // When the application becomes active, the permission state is refreshed.
 
+#include "UI/Common/ElidingLabel.h"
 #include "UI/Window/EditorToastView.h"
 #include "UI/Window/EditorViewFactories.h"
 #include "UI/Window/WelcomePage.h"
@@ -40,6 +46,7 @@ namespace veltrana {
 
 class AppState;
 class EditorToolbar;
+
 class ProjectLoadingOverlay;
 class SheetPresenter;
 
@@ -54,6 +61,13 @@ public:
     static constexpr int kWelcomeToastInset = 28, kEditorToastInset = 66;
     // The inspector pane slides in and out when showInspector flips.
     static constexpr int kInspectorSlideMilliseconds = 160;
+
+    static constexpr int kFirstWidth = 1280, kFirstHeight = 800;
+
+    // The contents' rectangle of a new window on a screen whose available
+    // area is `available`, with `frame` the window manager's frame around
+    // the contents.
+    static QRect initialGeometry(const QRect& available, const QMargins& frame);
 
     explicit MainEditorView(AppState& state, EditorViewFactories factories = defaultEditorViewFactories(),
                             QWidget* parent = nullptr);
@@ -98,8 +112,8 @@ private:
     AppState& state_;
     EditorViewFactories factories_;
     EditorToolbar* toolbar_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* subtitle_ = nullptr;
+    ElidingLabel* title_ = nullptr;
+    ElidingLabel* subtitle_ = nullptr;
     QSplitter* columns_ = nullptr;
     QWidget* sidebarColumn_ = nullptr;
     QWidget* detailColumn_ = nullptr;

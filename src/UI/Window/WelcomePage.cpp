@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace veltrana {
@@ -41,6 +43,39 @@ QLabel* symbolLabel(const QString& symbol, int size, SemanticColor tint, QWidget
     label->setFixedSize(size, size);
     return label;
 }
+
+// A label that keeps to one line while the room allows and wraps between
+// words when it is narrower (never narrower than its longest word).
+class WrappingLabel final : public QLabel {
+public:
+    WrappingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        const int width = oneLine(text());
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        // The widest piece between two places where a line may break.
+        int widest = 0;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text());
+        qsizetype from = 0;
+        while (breaks.toNextBoundary() != -1) {
+            const QString piece = text().mid(from, breaks.position() - from).trimmed();
+            widest = std::max(widest, oneLine(piece));
+            from = breaks.position();
+        }
+        return {widest, heightForWidth(widest)};
+    }
+
+private:
+    // The width `piece` takes on one line as the label lays it out.
+    int oneLine(const QString& piece) const {
+        return fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextWordWrap, piece).width() + 1;
+    }
+};
 
 // The 22 x 22 accent circle with the step number in white.
 class NumberBadge final : public QWidget {
@@ -96,14 +131,14 @@ WelcomeStepCard::WelcomeStepCard(const QString& number, const QString& title, co
     row->addWidget(new NumberBadge(number, this), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title, this);
+    auto* titleLabel = new WrappingLabel(title, this);
     titleLabel->setFont(sizedFont(font(), 13, QFont::DemiBold));
-    auto* subtitleLabel = new QLabel(subtitle, this);
+    auto* subtitleLabel = new WrappingLabel(subtitle, this);
     subtitleLabel->setFont(sizedFont(font(), 11, QFont::Normal));
     setTextColour(subtitleLabel, semanticColor(SemanticColor::Secondary, palette()));
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
-    row->addLayout(texts);
+    row->addLayout(texts, 1);
 }
 
 WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -120,16 +155,18 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
     heroSymbol->setObjectName(QStringLiteral("welcomeHeroSymbol"));
     hero->addWidget(heroSymbol, 0, Qt::AlignHCenter);
     hero->addSpacing(4);
-    auto* headline = new QLabel(uiText("像平时一样点完操作，教程就写好了"), this);
+    // Headline and tag line take the page's width and wrap, centred, when
+    // the window is narrow.
+    auto* headline = new WrappingLabel(uiText("像平时一样点完操作，教程就写好了"), this);
     headline->setObjectName(QStringLiteral("welcomeHeadline"));
     headline->setFont(sizedFont(font(), 24, QFont::Bold));
     headline->setAlignment(Qt::AlignHCenter);
-    hero->addWidget(headline, 0, Qt::AlignHCenter);
-    auto* tagline = new QLabel(uiText("100% 本地离线运行 · 自动识别按钮轮廓 · 本地 OCR 敏感信息打码"), this);
+    hero->addWidget(headline);
+    auto* tagline = new WrappingLabel(uiText("100% 本地离线运行 · 自动识别按钮轮廓 · 本地 OCR 敏感信息打码"), this);
     tagline->setObjectName(QStringLiteral("welcomeTagline"));
     setTextColour(tagline, semanticColor(SemanticColor::Secondary, palette()));
     tagline->setAlignment(Qt::AlignHCenter);
-    hero->addWidget(tagline, 0, Qt::AlignHCenter);
+    hero->addWidget(tagline);
     page->addLayout(hero);
 
     // Guide strip.
@@ -147,9 +184,16 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
         if (i > 0)
             cards->addWidget(
                 symbolLabel(QStringLiteral("chevron.right"), 12, SemanticColor::Tertiary, strip));
-        cards->addWidget(new WelcomeStepCard(steps[i][0], steps[i][1], steps[i][2], strip));
+        // The cards share what the strip can give; their texts wrap when it is narrow.
+        cards->addWidget(new WelcomeStepCard(steps[i][0], steps[i][1], steps[i][2], strip), 1);
     }
-    page->addWidget(strip, 0, Qt::AlignHCenter);
+    // Centred between two stretches (not by alignment), so that the page
+    // measures the strip's height at the width it really gets.
+    auto* stripRow = new QHBoxLayout;
+    stripRow->addStretch(1);
+    stripRow->addWidget(strip);
+    stripRow->addStretch(1);
+    page->addLayout(stripRow);
 
     // Actions.
     auto* actions = new QHBoxLayout;

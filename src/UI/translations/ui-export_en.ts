@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>A 1080 px tall image with rounded, shadowed cards, made for group chats and Xiaohongshu at a glance</translation>
+        <translation>A portrait image 1080 px wide with rounded, shadowed cards, made for group chats and Xiaohongshu at a glance</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

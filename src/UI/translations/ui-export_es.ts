@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>Imagen vertical de 1080 px con tarjetas redondeadas y sombreadas, ideal para chats de grupo y Xiaohongshu</translation>
+        <translation>Imagen vertical de 1080 px de ancho con tarjetas redondeadas y sombreadas, ideal para chats de grupo y Xiaohongshu</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

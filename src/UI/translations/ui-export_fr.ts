@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>Image verticale de 1080 px avec cartes arrondies et ombrées, idéale pour les groupes de discussion et Xiaohongshu</translation>
+        <translation>Image verticale de 1080 px de large avec cartes arrondies et ombrées, idéale pour les groupes de discussion et Xiaohongshu</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>Immagine verticale da 1080 px con schede arrotondate e ombreggiate, ideale per chat di gruppo e Xiaohongshu</translation>
+        <translation>Immagine verticale larga 1080 px con schede arrotondate e ombreggiate, ideale per chat di gruppo e Xiaohongshu</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

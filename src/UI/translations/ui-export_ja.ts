@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>1080px の縦長高解像度画像。角丸と影付きのカードで、WeChat グループや小紅書でひと目で分かります</translation>
+        <translation>幅 1080px の縦長高解像度画像。角丸と影付きのカードで、WeChat グループや小紅書でひと目で分かります</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

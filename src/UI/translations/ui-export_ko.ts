@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>1080px 세로형 고해상도 긴 이미지, 둥근 모서리 그림자 카드로 단체 채팅과 샤오훙수에서 한눈에 보기 좋습니다</translation>
+        <translation>가로 1080px 세로형 고해상도 긴 이미지, 둥근 모서리 그림자 카드로 단체 채팅과 샤오훙수에서 한눈에 보기 좋습니다</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>Imagem vertical de 1080 px com cartões arredondados e sombreados, ideal para grupos de conversa e Xiaohongshu</translation>
+        <translation>Imagem vertical com 1080 px de largura e cartões arredondados e sombreados, ideal para grupos de conversa e Xiaohongshu</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

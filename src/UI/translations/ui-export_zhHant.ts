@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>1080px 竖版高清长图，自带圆角阴影卡片，适合微信群与小红书一图看懂</source>
-        <translation>1080px 直式高畫質長圖，自帶圓角陰影卡片，適合微信群組與小紅書一圖看懂</translation>
+        <translation>寬 1080px 直式高畫質長圖，自帶圓角陰影卡片，適合微信群組與小紅書一圖看懂</translation>
     </message>
     <message>
         <source>1080×1440 封面+分步 3:4 多图套图，直接拖入小红书发布图文笔记</source>

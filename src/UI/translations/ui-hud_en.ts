@@ -24,19 +24,19 @@
     </message>
     <message>
         <source>完成 Ctrl+Shift+R</source>
-        <translation>Finish Ctrl+Shift+R</translation>
+        <translation>Done Ctrl+Shift+R</translation>
     </message>
     <message>
         <source>已暂停记录 · 点击播放继续</source>
-        <translation>Recording paused · click play to resume</translation>
+        <translation>Paused · press play</translation>
     </message>
     <message>
         <source>正在本地截取并扫描隐私信息…</source>
-        <translation>Capturing and scanning for private data on this computer…</translation>
+        <translation>Capturing locally…</translation>
     </message>
     <message>
         <source>正常点击任意软件即可自动生成步骤</source>
-        <translation>Just click around in any app to create steps automatically</translation>
+        <translation>Click any app to add steps</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>当前打开</source>
-        <translation>Aperto</translation>
+        <translation>Aperto ora</translation>
     </message>
     <message numerus="yes">
         <source>%1 个步骤</source>

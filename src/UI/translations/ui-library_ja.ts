@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>当前打开</source>
-        <translation>開いています</translation>
+        <translation>現在開いています</translation>
     </message>
     <message>
         <source>%1 个步骤</source>

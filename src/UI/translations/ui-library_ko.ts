@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>当前打开</source>
-        <translation>현재 열림</translation>
+        <translation>현재 열려 있음</translation>
     </message>
     <message>
         <source>%1 个步骤</source>

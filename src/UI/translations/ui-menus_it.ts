@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>上一步</source>
-        <translation>Passaggio precedente</translation>
+        <translation>Passo precedente</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation>Passaggio successivo</translation>
+        <translation>Passo successivo</translation>
     </message>
     <message>
         <source>工具：选择（默认）</source>

@@ -575,6 +575,41 @@ TEST_F(HoverButtonStylesTest, AccessibleNameIsTheTextElseTheTooltip) {
     EXPECT_EQ(name(&icon), "移除");
 }
 
+TEST_F(HoverButtonStylesTest, ANarrowFullWidthActionKeepsItsIconAndNamesItsWholeText) {
+    const QString text = QStringLiteral("Find sensitive text in this step (email / phone / keys)");
+    FullHitActionButtonBody full({.prominent = false, .fullWidth = true}, text);
+    full.setSymbol(QStringLiteral("viewfinder"));
+    full.setToolTip(QStringLiteral("Scans this step"));
+    FullHitActionButtonBody hugging({.prominent = false, .fullWidth = false}, text);
+    EXPECT_LT(full.minimumSizeHint().width(), 80) << "a full-width button may shrink to its icon and an ellipsis";
+    EXPECT_EQ(hugging.minimumSizeHint(), hugging.sizeHint()) << "a hugging button never shortens its text";
+
+    full.resize(full.sizeHint());
+    EXPECT_FALSE(full.isTextElided());
+    EXPECT_EQ(full.effectiveToolTip(), QStringLiteral("Scans this step"));
+
+    full.resize(160, full.sizeHint().height());
+    EXPECT_TRUE(full.isTextElided());
+    EXPECT_EQ(full.effectiveToolTip(), text + QStringLiteral("\nScans this step"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&full)->text(QAccessible::Name), text);
+    // Drawn: the icon at the left padding, the text up to the right padding (never past it).
+    full.show();
+    const QImage image = full.grab().toImage();
+    const QColor ink = full.foregroundColor();
+    const auto inkedColumns = [&](int from, int to) {
+        int inked = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qAbs(QColor(image.pixel(x, y)).lightness() - ink.lightness()) < 60) {
+                    ++inked;
+                    break;
+                }
+        return inked;
+    };
+    EXPECT_GT(inkedColumns(10, 24), 4) << "the icon stays";
+    EXPECT_EQ(inkedColumns(image.width() - 9, image.width()), 0) << "nothing drawn over the right padding";
+}
+
 TEST_F(HoverButtonStylesTest, StyleSetterMovesTheActiveTool) {
     CapsuleToolButtonBody tool({false, false});
     tool.setText("箭头");

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -186,6 +187,33 @@ TEST(EditorToastView, CardSizeLinesAndPlainText) {
     EXPECT_LE(narrow.toast->width(), 400 - 48);
 }
 
+TEST(EditorToastView, TheCardRisesIntoPlaceWithItsShadow) {
+    AppStateHarness h;
+    Region r(h);
+    const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(r.toast->graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->color(), QColor(0, 0, 0, 46)) << "black at 0.18";
+    EXPECT_EQ(shadow->offset(), QPointF(0, 6));
+    EXPECT_EQ(shadow->blurRadius(), 16);
+
+    h.state().setStatusBanner(QStringLiteral("saved"));
+    QApplication::processEvents();
+    const QRect placed = r.toast->geometry();
+    EXPECT_EQ(placed.bottom() + 1, 500 - 28) << "only the drawing moves, the card is in its place";
+    EXPECT_LT(r.toast->entranceProgress(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(r.toast->entranceProgress(), 1.0, 2000);
+
+    // A new text on a shown card does not bring it in again; a new card does.
+    h.state().setStatusBanner(QStringLiteral("saved again"));
+    EXPECT_EQ(r.toast->entranceProgress(), 1.0);
+    h.state().setStatusBanner(std::nullopt);
+    h.state().setLastErrorMessage(QStringLiteral("failed"));
+    EXPECT_LT(r.toast->entranceProgress(), 1.0);
+    r.toast->finishAnimations();
+    EXPECT_EQ(r.toast->entranceProgress(), 1.0);
+    EXPECT_EQ(r.toast->geometry().bottom(), placed.bottom());
+}
+
 TEST(EditorToastView, Artifacts) {
     struct Kind {
         const char* name;
@@ -207,10 +235,11 @@ TEST(EditorToastView, Artifacts) {
                 QWidget region;
                 region.setAutoFillBackground(true);
                 region.resize(720, 140);
-                new EditorToastView(h.state(), 28, &region);
+                auto* toast = new EditorToastView(h.state(), 28, &region);
                 region.show();
                 k.set(h.state());
                 QApplication::processEvents();
+                toast->finishAnimations();
                 test::saveArtifact(
                     region.grab().toImage(), "ui-toast",
                     QStringLiteral("%1-%2-%3").arg(k.name, dark ? "dark" : "light", rawValue(language)));

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -555,6 +556,48 @@ TEST(MainEditorView, Artifacts) {
             test::saveArtifact(w->grab().toImage(), "ui-main-window", "loading-" + suffix);
             h.state().setIsLoadingProject(false);
         }
+}
+
+TEST(MainEditorView, OpensInsideTheAvailableAreaOfItsScreen) {
+    struct Case {
+        const char* screen;
+        QRect available;
+        QMargins frame;
+        QRect contents;
+    };
+    const QMargins bar(0, 30, 0, 0);
+    const Case cases[] = {
+        {"1920x1080 with a panel", {0, 0, 1920, 1052}, bar, {320, 141, 1280, 800}},
+        {"1280x720", {0, 0, 1280, 720}, bar, {0, 30, 1280, 690}},
+        {"1366x768 with a side dock", {64, 0, 1302, 768}, bar, {75, 30, 1280, 738}},
+        {"4K right of a laptop", {1440, 0, 3840, 2160}, bar, {2720, 695, 1280, 800}},
+        {"smaller than the minimum", {0, 0, 1024, 600}, bar, {0, 30, 1120, 680}},
+        {"no frame yet", {0, 0, 1280, 800}, {}, {0, 0, 1280, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QRect contents = MainEditorView::initialGeometry(c.available, c.frame);
+        EXPECT_EQ(contents, c.contents);
+        const QRect framed = contents.marginsAdded(c.frame);
+        if (c.available.width() >= MainEditorView::kMinimumWidth &&
+            c.available.height() - c.frame.top() >= MainEditorView::kMinimumHeight) {
+            EXPECT_TRUE(c.available.contains(framed)) << "inside the screen's available area";
+        }
+        EXPECT_TRUE(c.available.contains(framed.topLeft())) << "the title bar stays on the screen";
+    }
+
+    // A window built here opens inside the screen's available area as far as
+    // the minimum allows, also when it is the second one (the tray reopening it).
+    AppStateHarness h;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int i = 0; i < 2; ++i) {
+        Window w(h);
+        EXPECT_LE(w->width(), std::max(available.width(), int(MainEditorView::kMinimumWidth)));
+        EXPECT_LE(w->height(), std::max(available.height(), int(MainEditorView::kMinimumHeight)));
+        EXPECT_GE(w->width(), MainEditorView::kMinimumWidth);
+        EXPECT_GE(w->height(), MainEditorView::kMinimumHeight);
+        EXPECT_EQ(w->columns()->sizes().at(0), MainEditorView::kSidebarIdeal);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+// Every text of the interface fits, in each of the ten interface languages:
+// the editor window at its smallest and its first size (welcome page,
+// toolbar, sidebar and step cards, every inspector panel), its sheets, the
+// recording HUD with its standard messages, and the tour's cards. Each view is
+// built once per language and checked by font metrics (TextFit.h); the English
+// and German views are saved as artifacts.
+#include "AppStateHarness.h"
+#include "DemoProject.h"
+#include "TestSupport.h"
+#include "TextFit.h"
+#include "UiLook.h"
+
+#include "Models/Localization.h"
+#include "UI/Common/SheetPresenter.h"
+#include "UI/Hud/FloatingHUDView.h"
+#include "UI/Sheets/FeedbackSheetView.h"
+#include "UI/Tour/InteractiveTourOverlay.h"
+#include "UI/Window/EditorToastView.h"
+#include "UI/Window/EditorViewFactories.h"
+#include "UI/Window/MainEditorView.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veltrana {
+namespace {
+
+using test::AppStateHarness;
+
+constexpr CopyLanguage kLanguages[] = {CopyLanguage::zhHans, CopyLanguage::zhHant, CopyLanguage::en,
+                                      CopyLanguage::ja,     CopyLanguage::ko,     CopyLanguage::de,
+                                      CopyLanguage::fr,     CopyLanguage::es,     CopyLanguage::pt,
+                                      CopyLanguage::it};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Checks one view in one language; saves it for a reader in English and German.
+struct Checker {
+    CopyLanguage language;
+    int checked = 0;
+    void operator()(QWidget& view, const QString& name) {
+        settle();
+        // At rest: no cross-fade picture of a panel that went, no card still rising.
+        for (QWidget* fade : view.findChildren<QWidget*>(QStringLiteral("inspectorCrossFade"))) fade->hide();
+        for (EditorToastView* toast : view.findChildren<EditorToastView*>()) toast->finishAnimations();
+        const QStringList faults = test::textFitFaults(view);
+        EXPECT_TRUE(faults.isEmpty()) << rawValue(language).toStdString() << " " << name.toStdString()
+                                      << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        ++checked;
+        if (language == CopyLanguage::en || language == CopyLanguage::de)
+            test::saveArtifact(view.grab().toImage(), QStringLiteral("TextFit"),
+                               name + QLatin1Char('-') + rawValue(language));
+    }
+};
+
+struct Window {
+    explicit Window(AppStateHarness& h) : view(new MainEditorView(h.state(), defaultEditorViewFactories())) {
+        view->resize(MainEditorView::kMinimumWidth, MainEditorView::kMinimumHeight);
+        view->show();
+        settle();
+    }
+    ~Window() { delete view; }
+    MainEditorView* view;
+};
+
+TEST(TextFit, EveryTextFitsInEveryLanguage) {
+    for (const CopyLanguage language : kLanguages) {
+        SCOPED_TRACE(rawValue(language).toStdString());
+        const test::UiLookScope look(false, language);
+        Checker check{language};
+        AppStateHarness h;
+        Window w(h);
+        MainEditorView& window = *w.view;
+
+        // The welcome page, at the smallest size and at the first size; the
+        // sidebar keeps its first width at both.
+        check(window, QStringLiteral("welcome-1120x680"));
+        EXPECT_EQ(window.columns()->sizes().at(0), MainEditorView::kSidebarIdeal);
+        window.resize(1280, 800);
+        check(window, QStringLiteral("welcome-1280x800"));
+        EXPECT_EQ(window.columns()->sizes().at(0), MainEditorView::kSidebarIdeal);
+
+        // The editor at the smallest size: toolbar, step cards, each inspector panel.
+        window.resize(MainEditorView::kMinimumWidth, MainEditorView::kMinimumHeight);
+        const test::DemoProject demo = test::loadDemoProject(h);
+        AppState& state = h.state();
+        const auto& steps = state.document().steps;
+        ASSERT_GE(steps.size(), 2u);
+        state.setSelectedStepID(steps[1].id);
+        check(window, QStringLiteral("editor-overview"));
+        // The canvas's tool dock stays inside the canvas.
+        const QWidget* dock = window.findChild<QWidget*>(QStringLiteral("toolDock"));
+        ASSERT_NE(dock, nullptr);
+        EXPECT_TRUE(dock->parentWidget()->rect().contains(dock->geometry()))
+            << dock->x() << " " << dock->width() << " in " << dock->parentWidget()->width();
+        state.useCircleHighlight(steps[1].id, true, false);
+        check(window, QStringLiteral("inspector-overview-circle"));
+        state.useSmartContourHighlight(steps[1].id, true, false);
+        state.setCanvasMode(CanvasInteractionMode::setHighlight);
+        check(window, QStringLiteral("inspector-contour"));
+        state.clearStepContour(steps[1].id, true, false);
+        check(window, QStringLiteral("inspector-contour-unfitted"));
+        state.setCanvasMode(CanvasInteractionMode::drawRedaction);
+        check(window, QStringLiteral("inspector-redaction-none"));
+        ASSERT_FALSE(steps[1].redactions.empty());
+        state.selectRedaction(steps[1].redactions.front().id);
+        check(window, QStringLiteral("inspector-redaction-selected"));
+        state.setCanvasMode(CanvasInteractionMode::drawArrow);
+        check(window, QStringLiteral("inspector-arrows"));
+        state.setCanvasMode(CanvasInteractionMode::select);
+        ASSERT_FALSE(steps[1].notes.empty());
+        state.selectTextNote(steps[1].notes.front().id, false);
+        check(window, QStringLiteral("inspector-text-note"));
+        state.selectTextNote(std::nullopt, false);
+        state.insertTextOnlyStep();
+        check(window, QStringLiteral("inspector-text-only-step"));
+
+        // The sheets, each over the window.
+        const auto sheet = [&](EditorSheet kind, const QString& name, const std::function<void(QDialog&)>& prepare = {}) {
+            SheetPresenter::setRequested(state, kind, true);
+            ASSERT_TRUE(test::waitUntil([&] { return window.sheets()->currentSheet() != nullptr; }));
+            QDialog& dialog = *window.sheets()->currentSheet();
+            if (prepare) prepare(dialog);
+            check(dialog, name);
+            SheetPresenter::setRequested(state, kind, false);
+            ASSERT_TRUE(test::waitUntil([&] { return window.sheets()->currentSheet() == nullptr; }));
+        };
+        sheet(EditorSheet::exportSheet, QStringLiteral("sheet-export"));
+        sheet(EditorSheet::projectLibrary, QStringLiteral("sheet-library"));
+        sheet(EditorSheet::permissions, QStringLiteral("sheet-permissions"));
+        // The space between the message box and the reply address label.
+        const auto replyGap = [](FeedbackSheetView& feedback) {
+            settle();
+            const QWidget* box = feedback.messageEditor()->parentWidget();
+            for (const QLabel* label : feedback.form()->findChildren<QLabel*>())
+                if (label->text() == feedback.replyField()->accessibleName())
+                    return label->y() - (box->y() + box->height());
+            return -1;
+        };
+        int gapWithoutError = -1;
+        sheet(EditorSheet::feedback, QStringLiteral("sheet-feedback"), [&](QDialog& dialog) {
+            gapWithoutError = replyGap(dynamic_cast<FeedbackSheetView&>(dialog));
+        });
+        EXPECT_EQ(gapWithoutError, 16);
+        sheet(EditorSheet::feedback, QStringLiteral("sheet-feedback-error"), [&](QDialog& dialog) {
+            auto& feedback = dynamic_cast<FeedbackSheetView&>(dialog);
+            feedback.messageEditor()->setPlainText(QStringLiteral("Crash on export"));
+            feedback.replyField()->setText(QStringLiteral("me@example"));
+            feedback.submitFeedback();
+            ASSERT_TRUE(test::waitUntil([&] { return feedback.errorRow()->isVisible(); }));
+            EXPECT_EQ(replyGap(feedback), 16) << "the error row takes its own room";
+        });
+
+        // The tour's cards over the editor.
+        state.openInteractiveTour(true);
+        auto* tour = qobject_cast<InteractiveTourOverlay*>(window.tourOverlay());
+        ASSERT_NE(tour, nullptr);
+        tour->finishAnimations();
+        check(window, QStringLiteral("tour-prompt"));
+        for (const InteractiveTourStep step : allTourSteps()) {
+            state.setTourStage(InteractiveTourStage::spotlight(step));
+            settle();
+            tour->finishAnimations();
+            check(window, QStringLiteral("tour-step-%1").arg(rawValue(step)));
+        }
+        state.setTourStage(InteractiveTourStage::inactive());
+
+        // The recording HUD with each of its standard messages.
+        FloatingHUDView hud(state);
+        hud.show();
+        const QString messages[] = {
+            localizedString(StringTable::App, "点击任意软件自动生成步骤"),
+            localizedString(StringTable::App, "已撤销上一步"),
+        };
+        for (const QString& message : messages) {
+            state.setLastCapturedFeedback(message);
+            check(hud, QStringLiteral("hud"));
+            if (language == CopyLanguage::en) {
+                EXPECT_EQ(hud.displayedStatusText(), message) << "the standard message is shown whole";
+            }
+        }
+        state.setLastCapturedFeedback(std::nullopt);
+        const auto wholeInEnglish = [&] {
+            if (language == CopyLanguage::en) {
+                EXPECT_EQ(hud.displayedStatusText(), FloatingHUDView::statusLine(state));
+            }
+        };
+        check(hud, QStringLiteral("hud-idle"));
+        wholeInEnglish();
+        state.setIsProcessingStep(true);
+        check(hud, QStringLiteral("hud-processing"));
+        wholeInEnglish();
+        state.setIsProcessingStep(false);
+        state.setRecordingState(RecordingState::paused);
+        check(hud, QStringLiteral("hud-paused"));
+        wholeInEnglish();
+        state.setRecordingState(RecordingState::idle);
+        EXPECT_GT(check.checked, 20);
+    }
+}
+
+}  // namespace
+}  // namespace veltrana
