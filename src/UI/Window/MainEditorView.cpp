@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "Platform/Application/ApplicationShell.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -50,6 +51,7 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1280, 800);
+    focusKeeper_ = new FocusKeeper(this);
 
     toolbar_ = new EditorToolbar(state_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -285,6 +287,10 @@ void MainEditorView::placeOverlays() {
 void MainEditorView::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeOverlays();
+}
+
+bool MainEditorView::focusNextPrevChild(bool next) {
+    return focusKeeper_->takeOverHandOn() || QMainWindow::focusNextPrevChild(next);
 }
 
 }  // namespace veltrana
