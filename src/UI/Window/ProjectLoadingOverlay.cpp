@@ -6,6 +6,7 @@
 #include "UI/Common/UiText.h"
 #include "UI/Window/EditorToastView.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,28 @@ QImage blurredReducedCopy(const QImage& image) {
         image.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (reduced.isNull()) return {};
     return ImageFilters::gaussianBlur(reduced, reduced.rect(), kBlurRadius / kReduction);
+}
+
+// The window as it is on screen: a copy of its backing store's pixels when
+// that is a raster image (nothing is drawn again, which at 4K costs more than
+// a frame), else the window drawn anew. Null while it is not on screen.
+QImage windowPixels(QWidget* window) {
+    if (!window->isVisible()) return {};
+    const QWindow* handle = window->windowHandle();
+    if (QBackingStore* store = window->backingStore(); store && handle && handle->isExposed()) {
+        const QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            const auto* image = static_cast<const QImage*>(device);
+            const qreal ratio = window->devicePixelRatioF();
+            const QRect area(QPoint(0, 0), (QSizeF(window->size()) * ratio).toSize());
+            if (!image->isNull() && image->rect().contains(area)) {
+                QImage pixels = image->copy(area);
+                pixels.setDevicePixelRatio(ratio);
+                return pixels;
+            }
+        }
+    }
+    return window->grab().toImage();
 }
 
 // The spinner on its tinted disc.
@@ -215,7 +239,7 @@ void ProjectLoadingOverlay::followFlag() {
             // behind the overlay shows through it, and reduced and blurred
             // for the material itself.
             const bool windowShows = window_->isVisible();
-            snapshot_ = windowShows ? window_->grab().toImage() : QImage();
+            snapshot_ = windowShows ? windowPixels(window_) : QImage();
             blurred_ = blurredReducedCopy(snapshot_);
             material_ = QImage();
             fadingOut_ = false;
