@@ -1,6 +1,7 @@
 #include "UI/Canvas/StepCanvasStage.h"
 
 #include "UI/Canvas/StageAccessibility.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QMouseEvent>
@@ -124,6 +125,7 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
 
 StepCanvasStage::StepCanvasStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepCanvasStage"));
+    markFocusHome(this, FocusHome::stage);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
     installStageAccessibility();

@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Common/ElidingLabel.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -199,6 +200,7 @@ QString StepInspectorView::panelName(PanelKind kind) {
 
 StepInspectorView::StepInspectorView(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("StepInspectorView"));
+    markFocusHome(this, FocusHome::panel);
     fillWith(this, SemanticColor::ControlBackground);
     pages_ = new QStackedLayout(this);
     pages_->setContentsMargins(0, 0, 0, 0);

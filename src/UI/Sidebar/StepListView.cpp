@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/StepRenderCache.h"
 #include "Platform/Application/ApplicationShell.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -186,6 +187,7 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
       scrollAnimation_(new QVariantAnimation(this)),
       frameTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("stepList"));
+    markFocusHome(this, FocusHome::stepList);
     setModel(model_);
     setItemDelegate(delegate_);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

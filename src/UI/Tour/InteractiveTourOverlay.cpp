@@ -854,6 +854,12 @@ void InteractiveTourOverlay::keyPressEvent(QKeyEvent* event) {
         defaultAction();
 }
 
+bool InteractiveTourOverlay::focusNextPrevChild(bool next) {
+    // Tab does not lead to the widgets under a stage.
+    if (!shownStage_.isInactive() && !fadingOut_ && isVisible()) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void InteractiveTourOverlay::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }

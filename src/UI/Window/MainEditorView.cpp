@@ -4,6 +4,7 @@
 #include "App/PermissionManager.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "UI/Common/ElidingLabel.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -91,6 +92,7 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     } else {
         resize(kFirstWidth, kFirstHeight);
     }
+    focusKeeper_ = new FocusKeeper(this);
 
     toolbar_ = new EditorToolbar(state_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -328,6 +330,10 @@ void MainEditorView::placeOverlays() {
 void MainEditorView::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeOverlays();
+}
+
+bool MainEditorView::focusNextPrevChild(bool next) {
+    return focusKeeper_->takeOverHandOn() || QMainWindow::focusNextPrevChild(next);
 }
 
 }  // namespace veltrana

@@ -27,6 +27,9 @@
 // showInspector turns on. The sidebar, canvas, inspector, sheets, tour overlay
 // and probes come from an EditorViewFactories table (EditorViewFactories.h).
 // When the application becomes active, the permission state is refreshed.
+// The focus of a widget that goes, and the focus at activation, fall back to
+// the inspector, the canvas stage or the step list (FocusKeeper), never to a
+// text field.
 
 #include "UI/Common/ElidingLabel.h"
 #include "UI/Window/EditorToastView.h"
@@ -46,7 +49,7 @@ namespace veltrana {
 
 class AppState;
 class EditorToolbar;
-
+class FocusKeeper;
 class ProjectLoadingOverlay;
 class SheetPresenter;
 
@@ -97,6 +100,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void refreshTitle();
@@ -129,6 +133,7 @@ private:
     ProjectLoadingOverlay* loadingOverlay_ = nullptr;
     QWidget* tourOverlay_ = nullptr;
     SheetPresenter* sheets_ = nullptr;
+    FocusKeeper* focusKeeper_ = nullptr;
 };
 
 // The window title for a document title: shown exactly as written (Qt would

@@ -6,15 +6,18 @@
 #include "UI/Common/UiText.h"
 #include "UI/Window/EditorToastView.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,45 @@ protected:
         painter.drawPath(shape);
     }
 };
+
+// The material's blur, and how much smaller the copy it is made on is. At
+// this radius the blur of the reduced copy drawn scaled up looks the same as
+// the blur of the full window, at a thirty-sixth of the pixels.
+constexpr double kBlurRadius = 12.0;
+constexpr int kReduction = 6;
+constexpr double kDimmerOpacity = 0.82;
+
+QImage blurredReducedCopy(const QImage& image) {
+    if (image.isNull()) return {};
+    const QSize reducedSize(std::max(1, (image.width() + kReduction - 1) / kReduction),
+                            std::max(1, (image.height() + kReduction - 1) / kReduction));
+    const QImage reduced = ImageFilters::toWorkingFormat(
+        image.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (reduced.isNull()) return {};
+    return ImageFilters::gaussianBlur(reduced, reduced.rect(), kBlurRadius / kReduction);
+}
+
+// The window as it is on screen: a copy of its backing store's pixels when
+// that is a raster image (nothing is drawn again, which at 4K costs more than
+// a frame), else the window drawn anew. Null while it is not on screen.
+QImage windowPixels(QWidget* window) {
+    if (!window->isVisible()) return {};
+    const QWindow* handle = window->windowHandle();
+    if (QBackingStore* store = window->backingStore(); store && handle && handle->isExposed()) {
+        const QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            const auto* image = static_cast<const QImage*>(device);
+            const qreal ratio = window->devicePixelRatioF();
+            const QRect area(QPoint(0, 0), (QSizeF(window->size()) * ratio).toSize());
+            if (!image->isNull() && image->rect().contains(area)) {
+                QImage pixels = image->copy(area);
+                pixels.setDevicePixelRatio(ratio);
+                return pixels;
+            }
+        }
+    }
+    return window->grab().toImage();
+}
 
 // The spinner on its tinted disc.
 class SpinnerDisc final : public QWidget {
@@ -127,16 +169,24 @@ ProjectLoadingOverlay::ProjectLoadingOverlay(AppState& state, QWidget* window)
     bar_->setAccessibleName(uiText("载入进度"));
     layout->addWidget(bar_, 0, Qt::AlignHCenter);
 
-    opacity_ = new QGraphicsOpacityEffect(this);
-    opacity_->setOpacity(0);
-    setGraphicsEffect(opacity_);
-    fade_ = new QPropertyAnimation(opacity_, "opacity", this);
+    // The overlay draws its own fade (the card through its own effect): an
+    // effect over the whole overlay would render the window's size off screen
+    // on every frame and let the window show through it while it comes.
+    cardOpacity_ = new QGraphicsOpacityEffect(card_);
+    cardOpacity_->setOpacity(0);
+    card_->setGraphicsEffect(cardOpacity_);
+    fade_ = new QVariantAnimation(this);
     fade_->setDuration(kFadeMilliseconds);
     fade_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade_, &QPropertyAnimation::finished, this, [this] {
+    connect(fade_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setShown(value.toDouble()); });
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        // The window as it was is needed only while the overlay comes.
+        snapshot_ = QImage();
         if (!state_.isLoadingProject()) {
             hide();
-            backdrop_ = QImage();
+            blurred_ = QImage();
+            material_ = QImage();
         }
     });
 
@@ -184,27 +234,64 @@ void ProjectLoadingOverlay::followFlag() {
     fade_->stop();
     if (loading) {
         if (!isVisible()) {
-            // The material: the window as it is now, blurred, grabbed before
-            // the overlay covers it.
-            const QImage grab = window_->isVisible() ? window_->grab().toImage() : QImage();
-            const QImage working = ImageFilters::toWorkingFormat(grab);
-            backdrop_ =
-                working.isNull() ? QImage() : ImageFilters::gaussianBlur(working, working.rect(), 12.0);
-            backdrop_.setDevicePixelRatio(grab.devicePixelRatio());
+            // The window as it is now, before anything of the new project is
+            // drawn: drawn as it is under the coming material, so nothing
+            // behind the overlay shows through it, and reduced and blurred
+            // for the material itself.
+            const bool windowShows = window_->isVisible();
+            snapshot_ = windowShows ? windowPixels(window_) : QImage();
+            blurred_ = blurredReducedCopy(snapshot_);
+            material_ = QImage();
+            fadingOut_ = false;
+            // A window not on screen yet has nothing to fade from: it shows
+            // with the overlay in place.
+            setShown(windowShows ? 0.0 : 1.0);
             setGeometry(window_->rect());
             refreshTexts();
             show();
             raise();
             setFocus(Qt::OtherFocusReason);
         }
-        fade_->setStartValue(opacity_->opacity());
+        fadingOut_ = false;
+        fade_->setStartValue(shown_);
         fade_->setEndValue(1.0);
     } else {
         if (!isVisible()) return;
-        fade_->setStartValue(opacity_->opacity());
+        // Now the window is to be seen again through the fading material.
+        fadingOut_ = true;
+        snapshot_ = QImage();
+        fade_->setStartValue(shown_);
         fade_->setEndValue(0.0);
     }
+    setAttribute(Qt::WA_OpaquePaintEvent, coversWindow());
     fade_->start();
+}
+
+void ProjectLoadingOverlay::setShown(double shown) {
+    shown_ = shown;
+    cardOpacity_->setOpacity(shown);
+    setAttribute(Qt::WA_OpaquePaintEvent, coversWindow());
+    update();
+}
+
+bool ProjectLoadingOverlay::coversWindow() const {
+    if (fadingOut_) return false;
+    return !snapshot_.isNull() || shown_ >= 1.0;
+}
+
+bool ProjectLoadingOverlay::focusNextPrevChild(bool next) {
+    // Tab does not lead to the widgets under the overlay.
+    if (isVisible()) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void ProjectLoadingOverlay::keyPressEvent(QKeyEvent* event) {
+    // Taken here: nothing typed reaches the window behind.
+    event->accept();
+}
+
+void ProjectLoadingOverlay::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
 }
 
 bool ProjectLoadingOverlay::eventFilter(QObject* watched, QEvent* event) {
@@ -217,8 +304,24 @@ bool ProjectLoadingOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void ProjectLoadingOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!backdrop_.isNull()) painter.drawImage(rect(), backdrop_);
-    painter.fillRect(rect(), withOpacity(semanticColor(SemanticColor::WindowBackground, palette()), 0.82));
+    if (!snapshot_.isNull() && !fadingOut_ && shown_ < 1.0) painter.drawImage(QPoint(0, 0), snapshot_);
+    painter.setOpacity(shown_);
+    const QColor dimmer = semanticColor(SemanticColor::WindowBackground, palette());
+    if (blurred_.isNull()) {
+        // Nothing to blur (the window was not on screen): the plain material.
+        painter.fillRect(rect(), dimmer);
+        return;
+    }
+    if (material_.isNull() || materialDimmer_ != dimmer) {
+        // The dimmer laid over the blurred copy once, at its reduced size.
+        QImage material = blurred_;
+        ImageFilters::compositeColourOver(material, dimmer.redF(), dimmer.greenF(), dimmer.blueF(),
+                                          kDimmerOpacity);
+        material_ = material.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        materialDimmer_ = dimmer;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), material_);
 }
 
 void ProjectLoadingOverlay::mousePressEvent(QMouseEvent* event) {

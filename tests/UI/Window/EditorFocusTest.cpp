@@ -1,0 +1,246 @@
+// The editor window's keyboard focus over a real application state, its real
+// views and its menus: a focused button that goes hands the focus to its
+// panel, never to a title field (so a typed key changes no title and Ctrl+Z
+// reaches the document's undo); no field has the focus when the window opens
+// or a project has opened; keys typed while the loading overlay shows change
+// nothing.
+#include "AppStateHarness.h"
+#include "DemoProject.h"
+#include "TestSupport.h"
+#include "UiLook.h"
+
+#include "App/UpdaterController.h"
+#include "UI/Menus/EditorMenuBar.h"
+#include "UI/Window/EditingRouting.h"
+#include "UI/Window/MainEditorView.h"
+#include "UI/Window/ProjectLoadingOverlay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace veltrana {
+namespace {
+
+using test::AppStateHarness;
+
+QStringList titlesOf(const TutorialDocument& document) {
+    QStringList titles{document.title, document.subtitle};
+    for (const TutorialStep& step : document.steps) titles << step.title << step.detail;
+    return titles;
+}
+
+// The editor window as the program builds it, shown and active.
+struct EditorWindow {
+    explicit EditorWindow(AppStateHarness& h) : updater(false) {
+        view = new MainEditorView(h.state());
+        installEditorMenus(*view, h.state(), updater);
+        view->resize(1280, 800);
+        view->show();
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view));
+        settle();
+    }
+    ~EditorWindow() {
+        delete view.data();
+        QApplication::processEvents();
+    }
+    static void settle() {
+        test::waitUntil([] { return false; }, 150);
+    }
+    // A key as the keyboard sends it: to the focus widget, else the window.
+    void press(QKeyCombination keys) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = view;
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+        QApplication::processEvents();
+    }
+    // The showing button of the window with that accessible name or text.
+    QAbstractButton* button(const QString& name) const {
+        for (QAbstractButton* b : view->findChildren<QAbstractButton*>())
+            if (b->isVisible() && (b->accessibleName() == name || b->text() == name)) return b;
+        return nullptr;
+    }
+    // A click as the mouse gives it: the button takes the focus, then acts.
+    static void click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QApplication::processEvents();
+    }
+
+    UpdaterController updater;
+    QPointer<MainEditorView> view;
+};
+
+// Where the focus is now, for messages.
+std::string focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "nothing";
+    return (QString::fromLatin1(focus->metaObject()->className()) + " '" + focus->objectName() + "'")
+        .toStdString();
+}
+
+bool inInspector(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("StepInspectorView")) return true;
+    return false;
+}
+
+TEST(EditorFocus, AButtonThatGoesLeavesTheFocusInItsPanelAndCtrlZUndoesTheDocument) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    struct Case {
+        const char* what;
+        std::function<void(AppState&, const TutorialStep&)> open;
+        QString button;
+        std::function<std::size_t(const TutorialStep&)> count;
+    };
+    const auto arrows = [](const TutorialStep& s) { return s.arrows.size(); };
+    const auto boxes = [](const TutorialStep& s) { return s.redactions.size(); };
+    const Case cases[] = {
+        {"the last arrow's row cross",
+         [](AppState& s, const TutorialStep&) { s.setCanvasMode(CanvasInteractionMode::drawArrow); },
+         QStringLiteral("删除 指引箭头 #1"), arrows},
+        {"a box's row cross, the box tool active",
+         [](AppState& s, const TutorialStep&) { s.setCanvasMode(CanvasInteractionMode::drawRedaction); },
+         QString(), boxes},
+        {"删除此打码框 of the selected box",
+         [](AppState& s, const TutorialStep& step) {
+             s.setCanvasMode(CanvasInteractionMode::drawRedaction);
+             s.selectRedaction(step.redactions.front().id);
+         },
+         QStringLiteral("删除此打码框"), boxes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppStateHarness h;
+        h.state().loadDemoTutorial();
+        EditorWindow w(h);
+        AppState& state = h.state();
+        // The demo's second step has an arrow and a box.
+        const TutorialStep step = state.document().steps.at(1);
+        ASSERT_EQ(arrows(step), 1u);
+        ASSERT_EQ(boxes(step), 1u);
+        state.setSelectedStepID(step.id);
+        c.open(state, step);
+        w.settle();
+        QAbstractButton* button = nullptr;
+        if (c.button.isEmpty()) {
+            // The row's cross is named after the box's category.
+            for (QAbstractButton* b : w.view->findChildren<QAbstractButton*>())
+                if (b->isVisible() && inInspector(b) &&
+                    b->accessibleName().startsWith(QStringLiteral("删除 ")))
+                    button = b;
+        } else {
+            button = w.button(c.button);
+        }
+        ASSERT_NE(button, nullptr);
+        const QStringList titles = titlesOf(state.document());
+
+        EditorWindow::click(button);
+        w.settle();
+        ASSERT_EQ(c.count(state.document().steps.at(1)), 0u);
+        EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
+        EXPECT_TRUE(inInspector(QApplication::focusWidget())) << focusName();
+
+        w.press(Qt::Key_X);
+        w.press(Qt::Key_Tab);
+        w.press(Qt::Key_Y);
+        EXPECT_EQ(titlesOf(state.document()), titles);
+        w.press(Qt::ControlModifier | Qt::Key_Z);
+        EXPECT_EQ(c.count(state.document().steps.at(1)), 1u) << "Ctrl+Z did not reach the document's undo";
+        EXPECT_EQ(titlesOf(state.document()), titles);
+    }
+}
+
+TEST(EditorFocus, NoFieldHasTheFocusWhenTheWindowOpensOrAProjectHasOpened) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    AppState& state = h.state();
+    const test::DemoProject demo = test::loadDemoProject(h);
+    EditorWindow w(h);
+    EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
+    const QStringList titles = titlesOf(state.document());
+    w.press(Qt::Key_X);
+    EXPECT_EQ(titlesOf(state.document()), titles);
+
+    // The same project opened again, through the loading overlay.
+    state.openProject(demo.store.projectURL());
+    ASSERT_TRUE(state.isLoadingProject());
+    EXPECT_TRUE(w.view->loadingOverlay()->hasFocus());
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            h.advance(0.5);
+            return !state.isLoadingProject() && !w.view->loadingOverlay()->isVisible();
+        },
+        10000));
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
+    w.press(Qt::Key_X);
+    EXPECT_EQ(titlesOf(state.document()), titles);
+
+    // A field the user puts the focus in takes the typing, and Ctrl+Z there
+    // undoes the typing, not the document.
+    const QString title = state.document().title;
+    QLineEdit* field = nullptr;
+    for (QLineEdit* line : w.view->findChildren<QLineEdit*>())
+        if (line->isVisible() && line->text() == title) field = line;
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    w.press(Qt::Key_End);
+    w.press(Qt::Key_Q);
+    EXPECT_EQ(field->text(), title + QLatin1Char('q'));
+    w.press(Qt::ControlModifier | Qt::Key_Z);
+    EXPECT_EQ(field->text(), title);
+}
+
+TEST(ProjectLoadingOverlay, KeysTypedWhileItShowsChangeNothing) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    AppState& state = h.state();
+    state.loadDemoTutorial();
+    EditorWindow w(h);
+    // One edit to undo, and the user's focus in the tutorial's title.
+    const TutorialStep second = state.document().steps.at(1);
+    state.updateStep(second.id, true, false, [](TutorialStep& s) { s.arrows.clear(); });
+    QLineEdit* field = nullptr;
+    for (QLineEdit* line : w.view->findChildren<QLineEdit*>())
+        if (line->isVisible() && line->text() == state.document().title) field = line;
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    const TutorialDocument before = state.document();
+    const std::optional<QUuid> selected = state.selectedStepID();
+
+    state.setIsLoadingProject(true);
+    ProjectLoadingOverlay* overlay = w.view->loadingOverlay();
+    ASSERT_TRUE(overlay->isVisible());
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Y),
+          QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab), QKeyCombination(Qt::Key_Backspace),
+          QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_Z),
+          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)}) {
+        w.press(keys);
+        EXPECT_TRUE(overlay->hasFocus()) << focusName() << " after key " << keys.toCombined();
+    }
+    EXPECT_EQ(titlesOf(state.document()), titlesOf(before));
+    EXPECT_EQ(field->text(), before.title);
+    EXPECT_EQ(state.document().steps.size(), before.steps.size());
+    EXPECT_TRUE(state.document().steps.at(1).arrows.empty()) << "an undo ran under the overlay";
+    EXPECT_EQ(state.selectedStepID(), selected);
+
+    state.setIsLoadingProject(false);
+    ASSERT_TRUE(test::waitUntil([&] { return !overlay->isVisible(); }, 2000));
+    EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
+}
+
+}  // namespace
+}  // namespace veltrana
