@@ -68,6 +68,8 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
             return;
         case Type::leftMouseDown:
         case Type::rightMouseDown:
+            // Our own windows (the tray icon, our menus) are never recorded.
+            if (event.onOwnWindow) return;
             classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location,
                           event.uptime);
             return;

@@ -63,6 +63,7 @@ constexpr int kMaxDescent = 64;
 constexpr int kMaxAncestors = 256;
 constexpr int kMaxChildrenWalked = 256;
 constexpr int kMaxMenuItems = 256;
+constexpr int kMaxMenuDepth = 6;
 // Toolkits place hidden parts at INT_MIN; any position this far out is none.
 constexpr int kNoPosition = -1000000;
 
@@ -350,17 +351,74 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return std::nullopt;
     }
 
+    static bool isMenuContainer(std::optional<AtspiRole> role) {
+        return role && (*role == ATSPI_ROLE_POPUP_MENU || *role == ATSPI_ROLE_MENU);
+    }
+
+    // The showing menus opened below `item` (a menu bar title or a menu item
+    // with a submenu), each followed by the submenus open inside it.
+    void collectOpenMenus(AtspiAccessible* item, int depth, std::vector<GObjectRef>& menus, bool& timedOut) {
+        if (depth > kMaxMenuDepth || timedOut) return;
+        for (GObjectRef& child : showingChildren(item, timedOut)) {
+            if (timedOut) return;
+            if (!isMenuContainer(roleOf(asAccessible(child)))) continue;
+            GObjectRef menu = std::move(child);
+            AtspiAccessible* opened = asAccessible(menu);
+            menus.push_back(std::move(menu));
+            for (GObjectRef& entry : showingChildren(opened, timedOut)) {
+                if (timedOut) return;
+                GError* error = nullptr;
+                const gint count = atspi_accessible_get_child_count(asAccessible(entry), &error);
+                if (error != nullptr) {
+                    g_error_free(error);
+                    continue;
+                }
+                if (count > 0) collectOpenMenus(asAccessible(entry), depth + 1, menus, timedOut);
+            }
+        }
+    }
+
+    // The open menu of the window's menu bar that holds the point, the
+    // deepest submenu first. For toolkits without the collection interface
+    // (Qt): they draw such a menu in a popup window of its own, over whatever
+    // lies below and often beyond the window, while its items stay in the
+    // window's tree below the menu bar, where no search at a point reaches.
+    // Only the active window has a menu open.
+    std::optional<GObjectRef> openMenuBarMenuAt(AtspiAccessible* window, QPoint point, bool& timedOut) {
+        GObjectRef collection(atspi_accessible_get_collection_iface(window));
+        if (collection.object != nullptr || !hasState(window, ATSPI_STATE_ACTIVE)) return std::nullopt;
+        std::vector<GObjectRef> menus;
+        for (GObjectRef& child : showingChildren(window, timedOut)) {
+            if (timedOut) return std::nullopt;
+            if (roleOf(asAccessible(child)) != ATSPI_ROLE_MENU_BAR) continue;
+            for (GObjectRef& title : showingChildren(asAccessible(child), timedOut))
+                collectOpenMenus(asAccessible(title), 0, menus, timedOut);
+        }
+        for (auto it = menus.rbegin(); it != menus.rend() && !timedOut; ++it) {
+            const auto extents = extentsOf(asAccessible(*it), timedOut);
+            if (extents && contains(*extents, point)) return std::move(*it);
+        }
+        return std::nullopt;
+    }
+
     // The deepest element under the point inside one window; the window
     // itself when no child is there. Absent when the point is outside.
     std::optional<GObjectRef> hitInWindow(AtspiAccessible* window, QPointF point, bool& timedOut) {
         const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+        // An open menu lies above the window and may reach beyond it.
+        if (auto menu = openMenuBarMenuAt(window, at, timedOut)) return descend(std::move(*menu), at, timedOut);
+        if (timedOut) return std::nullopt;
         const auto windowExtents = extentsOf(window, timedOut);
         if (timedOut || !windowExtents || !contains(*windowExtents, at)) return std::nullopt;
 
         if (auto item = openMenuItemAt(window, at, timedOut)) return item;
         if (timedOut) return std::nullopt;
+        return descend(GObjectRef(g_object_ref(window)), at, timedOut);
+    }
 
-        GObjectRef current(g_object_ref(window));
+    // From `start` down to the deepest element at the point.
+    std::optional<GObjectRef> descend(GObjectRef start, QPoint at, bool& timedOut) {
+        GObjectRef current = std::move(start);
         for (int depth = 0; depth < kMaxDescent; ++depth) {
             GObjectRef component(atspi_accessible_get_component_iface(asAccessible(current)));
             if (component.object == nullptr) break;

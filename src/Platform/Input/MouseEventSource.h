@@ -41,6 +41,10 @@ struct MouseSourceEvent {
     // cannot tell. Notices reach the handler late when its thread is busy:
     // this is the press's own moment.
     std::optional<std::chrono::nanoseconds> uptime;
+    // Whether a window of this process was under the pointer at the press,
+    // as deep as the window tree goes: also one embedded in another
+    // program's window (a tray icon in the tray) and a popup menu.
+    bool onOwnWindow = false;
 };
 
 // A listen-only, session-wide source of mouse-down notices. The handler is

@@ -22,6 +22,7 @@
 
 // Xlib last: it defines Status, Bool, None and friends as macros.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
@@ -101,6 +102,7 @@ private:
     void closeConnection();
     void readModifierMasks();
     void readButtonMap();
+    bool ownsWindowAt(Window topLevel, int rootX, int rootY);
     void readLoop();
     void handle(XEvent& event);
 
@@ -118,6 +120,8 @@ private:
     unsigned int commandMask_ = Mod4Mask;
     unsigned int optionMask_ = Mod1Mask;
     std::vector<unsigned char> buttonMap_;
+    Atom pidAtom_ = 0;
+    unsigned long ownPID_ = static_cast<unsigned long>(getpid());
 };
 
 bool X11MouseEventSource::install(Handler handler) {
@@ -187,7 +191,36 @@ bool X11MouseEventSource::openConnection() {
     }
     readModifierMasks();
     readButtonMap();
+    pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
     return true;
+}
+
+// Whether this process owns a window on the path from the top-level window
+// under the point down to the deepest one there. Read at the press: a menu
+// of ours closes at the release, soon after.
+bool X11MouseEventSource::ownsWindowAt(Window topLevel, int rootX, int rootY) {
+    constexpr int kMaxDepth = 16;
+    X11ErrorTrap trap(display_);  // a window may go away while it is read
+    Window window = topLevel;
+    for (int depth = 0; depth < kMaxDepth && window != 0; ++depth) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool own = false;
+        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
+            data != nullptr) {
+            own = format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == ownPID_;
+        }
+        if (data != nullptr) XFree(data);
+        if (own) return true;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(display_, root_, window, rootX, rootY, &x, &y, &child)) break;
+        window = child;
+    }
+    return false;
 }
 
 void X11MouseEventSource::closeConnection() {
@@ -287,6 +320,7 @@ void X11MouseEventSource::handle(XEvent& event) {
                 notice.clickState =
                     counter_.press(button, static_cast<std::uint32_t>(raw->time), notice.location);
                 notice.uptime = serverTime_.map(static_cast<std::uint32_t>(raw->time), readAt);
+                notice.onOwnWindow = child != 0 && ownsWindowAt(child, rootX, rootY);
                 Receiver* receiver = receiver_;
                 QMetaObject::invokeMethod(
                     receiver, [receiver, notice] { receiver->deliver(notice); }, Qt::QueuedConnection);
