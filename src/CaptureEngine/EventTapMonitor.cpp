@@ -49,6 +49,18 @@ void EventTapMonitor::start(IgnorePointHandler shouldIgnorePoint, ClickHandler o
     tapInstalled_ = true;
 }
 
+void EventTapMonitor::setPressObserver(PressObserver observer) {
+    if (!source_) return;
+    if (!observer) {
+        source_->setPressObserver(nullptr);
+        return;
+    }
+    source_->setPressObserver([observer = std::move(observer)](const MouseSourceEvent& event) {
+        if (event.onOwnWindow) return;
+        observer(event.pressId, event.location, modifiers(event.flags));
+    });
+}
+
 void EventTapMonitor::stop() {
     if (tapInstalled_) {
         tapInstalled_ = false;
@@ -70,8 +82,10 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
         case Type::rightMouseDown:
             // Our own windows (the tray icon, our menus) are never recorded.
             if (event.onOwnWindow) return;
+            pressId_ = event.pressId;
             classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location,
                           event.uptime);
+            pressId_ = 0;
             return;
         case Type::other:
             return;
@@ -122,7 +136,7 @@ void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std:
     lastEventLocation_ = location;
     lastEventAction_ = kind;
     if (!onClick_) return;
-    RawMouseClickEvent event{location, QDateTime::currentDateTimeUtc(), modifiers(flags), kind};
+    RawMouseClickEvent event{location, QDateTime::currentDateTimeUtc(), modifiers(flags), kind, pressId_};
     const ClickHandler deliver = onClick_;
     deliver(event);
 }

@@ -24,6 +24,10 @@ class EventTapMonitor {
 public:
     using IgnorePointHandler = std::function<bool(QPointF)>;
     using ClickHandler = std::function<void(const RawMouseClickEvent&)>;
+    // A mouse-down as it happens, before it is judged: its press id, where,
+    // and the modifier keys held. Called on the listener's thread.
+    using PressObserver =
+        std::function<void(std::uint64_t pressId, QPointF location, const std::vector<ModifierKey>& modifiers)>;
     // Time since boot on a monotonic clock (system uptime); never wall-clock
     // time. Whole nanoseconds, so a gap between two readings is exact.
     using Clock = std::function<std::chrono::nanoseconds()>;
@@ -52,6 +56,12 @@ public:
     // Uninstalls the listener and clears both callbacks. Always safe, also
     // from inside a callback.
     void stop();
+
+    // Tells `observer` of every mouse-down of a window not our own as early
+    // as the listener can (on its own thread; it must not block), whether the
+    // press becomes a click or not; an accepted click carries the same press
+    // id. Empty: none. Kept across start and stop.
+    void setPressObserver(PressObserver observer);
 
     bool isStarted() const { return tapInstalled_; }
     // While paused every mouse-down is dropped; the timing state stays as it is.
@@ -94,6 +104,7 @@ private:
     QPointF lastEventLocation_{0, 0};
     ClickActionKind lastEventAction_ = ClickActionKind::leftClick;
     bool isPaused_ = false;
+    std::uint64_t pressId_ = 0;  // of the press being judged
     IgnorePointHandler shouldIgnorePoint_;
     ClickHandler onClick_;
 };

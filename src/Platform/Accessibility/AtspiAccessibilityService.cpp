@@ -22,6 +22,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -91,6 +92,9 @@ struct GObjectRef {
 struct Frame {
     AtspiCoordType coordinates = ATSPI_COORD_TYPE_SCREEN;
     QPoint origin;
+    // Screen extents read earlier, for an element that may have left the
+    // screen since (a menu item whose menu closed at the release).
+    std::optional<QRect> known;
 };
 
 AtspiAccessible* asAccessible(const GObjectRef& ref) {
@@ -142,6 +146,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             if (ok) {
                 atspi_set_main_context(context);
                 atspi_set_timeout(kDefaultTimeoutMs, kDefaultTimeoutMs);
+                watchMenuItems();
             }
             available = ok;
             ready->set_value(ok);
@@ -182,6 +187,129 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     }
 
     // --- the following run on the worker thread only ---
+
+    // The menu item last selected (the pointer rests on it, or the keyboard
+    // chose it), with where it was then. A tap on a menu item closes the
+    // menu a few milliseconds after the press, before any search at the
+    // point can reach the item; the item stays selected until then.
+    struct SelectedMenuItem {
+        GObjectRef object;
+        QRect extents;
+        bool selected = true;
+        std::chrono::steady_clock::time_point deselectedAt;
+    };
+    std::optional<SelectedMenuItem> selectedMenuItem;
+    // The popup menu opened last with its items and where they were: Qt
+    // tells of no item the pointer rests on, only of the menu shown.
+    struct OpenMenu {
+        GObjectRef menu;
+        std::vector<std::pair<GObjectRef, QRect>> items;
+        bool open = true;
+        std::chrono::steady_clock::time_point closedAt;
+    };
+    std::optional<OpenMenu> openMenu;
+    AtspiEventListener* menuListener = nullptr;
+
+    static bool isMenuItem(std::optional<AtspiRole> role) {
+        return role && (*role == ATSPI_ROLE_MENU_ITEM || *role == ATSPI_ROLE_CHECK_MENU_ITEM ||
+                        *role == ATSPI_ROLE_RADIO_MENU_ITEM || *role == ATSPI_ROLE_TEAROFF_MENU_ITEM);
+    }
+
+    void watchMenuItems() {
+        menuListener = atspi_event_listener_new(
+            [](AtspiEvent* event, void* self) {
+                static_cast<Worker*>(self)->menuItemChanged(event);
+                g_boxed_free(ATSPI_TYPE_EVENT, event);
+            },
+            this, nullptr);
+        for (const char* type :
+             {"object:state-changed:selected", "object:state-changed:focused", "object:state-changed:showing"}) {
+            GError* error = nullptr;
+            atspi_event_listener_register(menuListener, type, &error);
+            if (error != nullptr) g_error_free(error);
+        }
+    }
+
+    void menuItemChanged(AtspiEvent* event) {
+        AtspiAccessible* source = event->source;
+        if (source == nullptr) return;
+        const auto role = roleOf(source);
+        if (role == ATSPI_ROLE_POPUP_MENU && event->type != nullptr &&
+            std::string_view(event->type).starts_with("object:state-changed:showing")) {
+            popupMenuShown(source, event->detail1 != 0);
+            return;
+        }
+        if (!isMenuItem(role)) return;
+        const bool same = selectedMenuItem && selectedMenuItem->object.object == source;
+        if (event->detail1 == 0) {
+            if (same && selectedMenuItem->selected) {
+                selectedMenuItem->selected = false;
+                selectedMenuItem->deselectedAt = std::chrono::steady_clock::now();
+            }
+            return;
+        }
+        // Toolkits that give window coordinates (GTK 4) cannot be placed here.
+        GError* error = nullptr;
+        GObjectRef application(atspi_accessible_get_application(source, &error));
+        if (error != nullptr) g_error_free(error);
+        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application))) return;
+        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+        bool timedOut = false;
+        const auto extents = extentsOf(source, timedOut);
+        if (!extents) return;
+        selectedMenuItem = SelectedMenuItem{GObjectRef(g_object_ref(source)), *extents, true, {}};
+    }
+
+    void popupMenuShown(AtspiAccessible* menu, bool shown) {
+        if (!shown) {
+            if (openMenu && openMenu->menu.object == menu && openMenu->open) {
+                openMenu->open = false;
+                openMenu->closedAt = std::chrono::steady_clock::now();
+            }
+            return;
+        }
+        GError* error = nullptr;
+        GObjectRef application(atspi_accessible_get_application(menu, &error));
+        if (error != nullptr) g_error_free(error);
+        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application))) return;
+        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+        bool timedOut = false;
+        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}};
+        const gint count = atspi_accessible_get_child_count(menu, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return;
+        }
+        for (gint i = 0; i < std::min(count, kMaxMenuItems) && !timedOut; ++i) {
+            GObjectRef item(atspi_accessible_get_child_at_index(menu, i, &error));
+            if (error != nullptr) {
+                g_error_free(error);
+                error = nullptr;
+                continue;
+            }
+            if (item.object == nullptr || !isMenuItem(roleOf(asAccessible(item)))) continue;
+            if (const auto extents = extentsOf(asAccessible(item), timedOut))
+                opened.items.emplace_back(std::move(item), *extents);
+        }
+        openMenu = std::move(opened);
+    }
+
+    // The menu item selected at the point when a press there happened at
+    // `pressedBy` at the latest (a tap deselects it soon after).
+    std::optional<std::pair<GObjectRef, QRect>> selectedMenuItemAt(
+        QPointF point, std::chrono::steady_clock::time_point pressedBy) {
+        handleIncomingTraffic();
+        const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+        if (selectedMenuItem && (selectedMenuItem->selected || selectedMenuItem->deselectedAt >= pressedBy) &&
+            contains(selectedMenuItem->extents, at))
+            return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)),
+                                  selectedMenuItem->extents);
+        if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
+            for (const auto& [item, extents] : openMenu->items)
+                if (contains(extents, at)) return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
+        }
+        return std::nullopt;
+    }
 
     // Measures one request; a failure that took (nearly) the whole timeout
     // is a timeout.
@@ -787,15 +915,17 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
         GError* error = nullptr;
         AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
                                                       frame.coordinates, &error);
+        std::optional<QRectF> live;
         if (error != nullptr) {
             g_error_free(error);
-            g_free(rect);
-            return std::nullopt;
+        } else if (rect != nullptr && rect->width > 0 && rect->height > 0 && rect->x > kNoPosition &&
+                   rect->y > kNoPosition) {
+            live = QRectF(rect->x + frame.origin.x(), rect->y + frame.origin.y(), rect->width, rect->height);
         }
-        if (rect == nullptr) return std::nullopt;
-        const QRectF extents(rect->x + frame.origin.x(), rect->y + frame.origin.y(), rect->width,
-                             rect->height);
         g_free(rect);
+        if (!live && frame.known) live = QRectF(*frame.known);
+        if (!live) return std::nullopt;
+        const QRectF extents = *live;
         if (name == A::position) return std::optional<AccessibilityValue>(std::in_place, extents.topLeft());
         return std::optional<AccessibilityValue>(std::in_place, extents.size());
     }
@@ -845,7 +975,19 @@ std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosit
         [worker, pid, point]() -> std::optional<AccessibilityElementRef> {
             auto hit = worker->elementAt(pid, point);
             if (!hit) return std::nullopt;
-            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin}, worker);
+            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin, std::nullopt}, worker);
+        });
+}
+
+std::optional<AccessibilityElementRef> AtspiAccessibilityService::menuItemSelectedAt(QPointF point) {
+    if (!worker()->available) return std::nullopt;
+    const auto askedAt = std::chrono::steady_clock::now();
+    auto worker = this->worker();
+    return worker->call<std::optional<AccessibilityElementRef>>(
+        [worker, point, askedAt]() -> std::optional<AccessibilityElementRef> {
+            auto item = worker->selectedMenuItemAt(point, askedAt);
+            if (!item) return std::nullopt;
+            return wrap(std::move(item->first), Frame{ATSPI_COORD_TYPE_SCREEN, QPoint(), item->second}, worker);
         });
 }
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -96,6 +97,10 @@ public:
         if (receiver_) receiver_->enabled.store(enabled);
     }
     void uninstall() override;
+    void setPressObserver(PressObserver observer) override {
+        std::lock_guard lock(observerMutex_);
+        observer_ = std::move(observer);
+    }
 
 private:
     bool openConnection();
@@ -121,6 +126,9 @@ private:
     unsigned int optionMask_ = Mod1Mask;
     std::vector<unsigned char> buttonMap_;
     Atom pidAtom_ = 0;
+    std::uint64_t pressCount_ = 0;
+    std::mutex observerMutex_;
+    PressObserver observer_;
     unsigned long ownPID_ = static_cast<unsigned long>(getpid());
 };
 
@@ -321,6 +329,11 @@ void X11MouseEventSource::handle(XEvent& event) {
                     counter_.press(button, static_cast<std::uint32_t>(raw->time), notice.location);
                 notice.uptime = serverTime_.map(static_cast<std::uint32_t>(raw->time), readAt);
                 notice.onOwnWindow = child != 0 && ownsWindowAt(child, rootX, rootY);
+                notice.pressId = ++pressCount_;
+                {
+                    std::lock_guard lock(observerMutex_);
+                    if (observer_) observer_(notice);
+                }
                 Receiver* receiver = receiver_;
                 QMetaObject::invokeMethod(
                     receiver, [receiver, notice] { receiver->deliver(notice); }, Qt::QueuedConnection);
