@@ -300,10 +300,15 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         QPointF point, std::chrono::steady_clock::time_point pressedBy) {
         handleIncomingTraffic();
         const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
-        if (selectedMenuItem && (selectedMenuItem->selected || selectedMenuItem->deselectedAt >= pressedBy) &&
-            contains(selectedMenuItem->extents, at))
-            return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)),
-                                  selectedMenuItem->extents);
+        if (selectedMenuItem && (selectedMenuItem->selected || selectedMenuItem->deselectedAt >= pressedBy)) {
+            // Still shown, it is where it is now (its window may have moved).
+            searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+            bool timedOut = false;
+            const QRect extents = extentsOf(asAccessible(selectedMenuItem->object), timedOut)
+                                      .value_or(selectedMenuItem->extents);
+            if (contains(extents, at))
+                return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)), extents);
+        }
         if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
             for (const auto& [item, extents] : openMenu->items)
                 if (contains(extents, at)) return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
