@@ -226,6 +226,70 @@ TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
     EXPECT_EQ(saved->steps.size(), 3u);
 }
 
+// During a recording, clicks on our own tray icon (a window of ours inside
+// the tray host's window) and on its menu are never recorded; a click on
+// another program is.
+TEST(MenusProgram, TrayClicksDuringARecordingAreNotRecorded) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    DisplayPtr connection = openDisplay();
+    ASSERT_TRUE(connection);
+    Display* display = connection.get();
+    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+    TrayHost tray;
+    ASSERT_TRUE(tray.process.waitForStarted(10000)) << "trayer is missing (scripts/setup installs it)";
+    ASSERT_TRUE(tray.waitUntilServing(display)) << "trayer took no tray selection";
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    RunningProgram program(VELTRANA_EXECUTABLE, home);
+    ASSERT_TRUE(program.process.waitForStarted(10000));
+    const long pid = static_cast<long>(program.process.processId());
+    AtspiDriver driver(pid);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("开始记录"), 30000))
+        << driver.describeTree().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return trayIconOf(display, pid).has_value(); }, 15000))
+        << "no tray icon of the program in the tray";
+    QProcess other;
+    other.start(QStringLiteral("zenity"), {"--info", "--title=Veltrana Other", "--text=Another program"});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    std::optional<ShownWindow> otherWindow;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const ShownWindow& w : windowsOfProcess(display, static_cast<long>(other.processId())))
+                if (w.screenRect.width() >= 100) otherWindow = w;
+            return otherWindow.has_value();
+        },
+        15000));
+    QThread::msleep(500);
+
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+    ASSERT_TRUE(test::waitUntil([&] { return editorWindowsOf(display, pid).empty(); }, 10000))
+        << "no recording started (the editor stays shown)";
+    QThread::msleep(800);
+    // The icon's menu opened and closed twice, then a click on the other program.
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<ShownWindow> icon = trayIconOf(display, pid);
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(AtspiDriver::click(icon->screenRect.center()));
+        QThread::msleep(700);
+        ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
+        QThread::msleep(500);
+    }
+    ASSERT_TRUE(AtspiDriver::click(otherWindow->screenRect.center() + QPoint(0, -20)));
+    QThread::msleep(1500);
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+
+    const QString projects = home.filePath("data/Veltrana/Projects");
+    ASSERT_TRUE(test::waitUntil([&] { return savedTutorial(projects).has_value(); }, 20000))
+        << "the click on the other program was not recorded";
+    QThread::msleep(1000);
+    const std::optional<TutorialDocument> saved = savedTutorial(projects);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->steps.size(), 1u) << "a click on our tray icon was recorded";
+    other.kill();
+    other.waitForFinished(5000);
+}
+
 // With the hide-window setting off (switched in the "记录" menu), Ctrl+Shift+R
 // typed into the editor window starts one recording and finishes it.
 TEST(MenusProgram, RecordShortcutInTheWindowStartsAndFinishesOneRecording) {
