@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QPromise>
 
-#include <condition_variable>
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
-#include <map>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>

@@ -41,7 +41,7 @@ void EventTapMonitor::start(IgnorePointHandler shouldIgnorePoint, ClickHandler o
     stop();
     shouldIgnorePoint_ = std::move(shouldIgnorePoint);
     onClick_ = std::move(onClick);
-    isPaused_ = false;
+    isPaused_->store(false);
     lastEventTime_ = std::chrono::nanoseconds{0};
     if (!source_ || !source_->install([this](const MouseSourceEvent& event) { tapCallback(event); }))
         throw EventTapError::failedToCreateTap();
@@ -55,10 +55,12 @@ void EventTapMonitor::setPressObserver(PressObserver observer) {
         source_->setPressObserver(nullptr);
         return;
     }
-    source_->setPressObserver([observer = std::move(observer)](const MouseSourceEvent& event) {
-        if (event.onOwnWindow) return;
-        observer(event.pressId, event.location, modifiers(event.flags));
-    });
+    // No work for presses that are dropped anyway.
+    source_->setPressObserver(
+        [observer = std::move(observer), paused = isPaused_](const MouseSourceEvent& event) {
+            if (event.onOwnWindow || paused->load()) return;
+            observer(event.pressId, event.location, modifiers(event.flags));
+        });
 }
 
 void EventTapMonitor::stop() {
@@ -94,7 +96,7 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
 
 void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState,
                                     QPointF location, std::optional<std::chrono::nanoseconds> eventUptime) {
-    if (isPaused_) return;
+    if (isPaused_->load()) return;
     if (shouldIgnorePoint_) {
         // A copy, so the veto may replace the callbacks (start/stop) while it runs.
         const IgnorePointHandler veto = shouldIgnorePoint_;

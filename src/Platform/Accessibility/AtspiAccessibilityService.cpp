@@ -222,8 +222,8 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
                 g_boxed_free(ATSPI_TYPE_EVENT, event);
             },
             this, nullptr);
-        for (const char* type :
-             {"object:state-changed:selected", "object:state-changed:focused", "object:state-changed:showing"}) {
+        for (const char* type : {"object:state-changed:selected", "object:state-changed:focused",
+                                 "object:state-changed:showing"}) {
             GError* error = nullptr;
             atspi_event_listener_register(menuListener, type, &error);
             if (error != nullptr) g_error_free(error);
@@ -311,7 +311,8 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         }
         if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
             for (const auto& [item, extents] : openMenu->items)
-                if (contains(extents, at)) return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
+                if (contains(extents, at))
+                    return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
         }
         return std::nullopt;
     }
@@ -539,7 +540,8 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     std::optional<GObjectRef> hitInWindow(AtspiAccessible* window, QPointF point, bool& timedOut) {
         const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
         // An open menu lies above the window and may reach beyond it.
-        if (auto menu = openMenuBarMenuAt(window, at, timedOut)) return descend(std::move(*menu), at, timedOut);
+        if (auto menu = openMenuBarMenuAt(window, at, timedOut))
+            return descend(std::move(*menu), at, timedOut);
         if (timedOut) return std::nullopt;
         const auto windowExtents = extentsOf(window, timedOut);
         if (timedOut || !windowExtents || !contains(*windowExtents, at)) return std::nullopt;
@@ -980,7 +982,8 @@ std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosit
         [worker, pid, point]() -> std::optional<AccessibilityElementRef> {
             auto hit = worker->elementAt(pid, point);
             if (!hit) return std::nullopt;
-            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin, std::nullopt}, worker);
+            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin, std::nullopt},
+                        worker);
         });
 }
 
@@ -988,12 +991,13 @@ std::optional<AccessibilityElementRef> AtspiAccessibilityService::menuItemSelect
     if (!worker()->available) return std::nullopt;
     const auto askedAt = std::chrono::steady_clock::now();
     auto worker = this->worker();
-    return worker->call<std::optional<AccessibilityElementRef>>(
-        [worker, point, askedAt]() -> std::optional<AccessibilityElementRef> {
-            auto item = worker->selectedMenuItemAt(point, askedAt);
-            if (!item) return std::nullopt;
-            return wrap(std::move(item->first), Frame{ATSPI_COORD_TYPE_SCREEN, QPoint(), item->second}, worker);
-        });
+    return worker->call<
+        std::optional<AccessibilityElementRef>>([worker, point,
+                                                 askedAt]() -> std::optional<AccessibilityElementRef> {
+        auto item = worker->selectedMenuItemAt(point, askedAt);
+        if (!item) return std::nullopt;
+        return wrap(std::move(item->first), Frame{ATSPI_COORD_TYPE_SCREEN, QPoint(), item->second}, worker);
+    });
 }
 
 std::optional<qint32> AtspiAccessibilityService::processIdentifier(const AccessibilityElementRef& element) {

@@ -86,7 +86,8 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
         if (w.ownerPID && *w.ownerPID == probe.processId()) probeWindow = w.windowId;
     ASSERT_TRUE(probeWindow);
     Display* display = connection.get();
-    const ::Window icon = XCreateSimpleWindow(display, ::Window(*probeWindow), 600, 100, 60, 60, 0, 0, 0xCC2288);
+    const ::Window icon =
+        XCreateSimpleWindow(display, ::Window(*probeWindow), 600, 100, 60, 60, 0, 0, 0xCC2288);
     const long ownPID = long(getpid());
     XChangeProperty(display, icon, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&ownPID), 1);
