@@ -248,16 +248,23 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             }
             return;
         }
-        // Toolkits that give window coordinates (GTK 4) cannot be placed here.
-        GError* error = nullptr;
-        GObjectRef application(atspi_accessible_get_application(source, &error));
-        if (error != nullptr) g_error_free(error);
-        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application))) return;
-        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+        if (!readsScreenCoordinates(source)) return;
         bool timedOut = false;
         const auto extents = extentsOf(source, timedOut);
         if (!extents) return;
         selectedMenuItem = SelectedMenuItem{GObjectRef(g_object_ref(source)), *extents, true, {}};
+    }
+
+    // Sets the search to screen coordinates; false for an object whose
+    // toolkit gives window coordinates (GTK 4), which cannot be placed here.
+    bool readsScreenCoordinates(AtspiAccessible* object) {
+        GError* error = nullptr;
+        GObjectRef application(atspi_accessible_get_application(object, &error));
+        if (error != nullptr) g_error_free(error);
+        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application)))
+            return false;
+        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+        return true;
     }
 
     void popupMenuShown(AtspiAccessible* menu, bool shown) {
@@ -268,11 +275,8 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             }
             return;
         }
+        if (!readsScreenCoordinates(menu)) return;
         GError* error = nullptr;
-        GObjectRef application(atspi_accessible_get_application(menu, &error));
-        if (error != nullptr) g_error_free(error);
-        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application))) return;
-        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
         bool timedOut = false;
         OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}};
         const gint count = atspi_accessible_get_child_count(menu, &error);
