@@ -160,7 +160,17 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
     const auto platformWindows =
         windows_ ? windows_->onScreenWindows(false) : std::vector<PlatformWindowInfo>{};
     const auto windows = descriptorsFrom(platformWindows);
-    if (topmostWindowOwnerPID(windows, point) == own) return fallbackSnapshot(modifiers, own);
+    const auto topmost = topmostWindowOwnerPID(windows, point);
+    if (topmost == own) return fallbackSnapshot(modifiers, own);
+    // First the menu item selected there, while a tapped one may still be
+    // known as such: its menu closes at the release, before a search at the
+    // point could reach it. Only of the program whose window is there: an
+    // item of a program gone since is nothing on the screen.
+    if (accessibility_ && topmost) {
+        if (const auto item = accessibility_->menuItemSelectedAt(point);
+            item && *item && accessibility_->processIdentifier(*item) == topmost)
+            return snapshotFromHit(*item, *topmost, modifiers);
+    }
 
     auto candidates = candidateOwnerPIDs(own, windows, kCandidateLimit, point);
     if (applications_) {

@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -173,6 +175,105 @@ struct CaptureCoordinator::Delivery : std::enable_shared_from_this<Delivery> {
     }
 };
 
+// Inspections started at the press, on a thread of their own, before the
+// press is judged: a short tap on a menu item closes the menu (and a dialog
+// button its dialog) a few milliseconds later, long before the click reaches
+// the worker. The worker takes the result of its click's press; presses that
+// never became clicks are forgotten.
+struct CaptureCoordinator::EarlyInspections {
+    explicit EarlyInspections(InspectFunction inspect) : inspect(std::move(inspect)) {
+        thread = std::thread([this] { run(); });
+    }
+    ~EarlyInspections() { finish(); }
+
+    // Listener thread: never blocks for longer than the lock.
+    void begin(std::uint64_t pressId, QPointF location, const std::vector<ModifierKey>& modifiers) {
+        if (pressId == 0) return;
+        {
+            std::lock_guard lock(mutex);
+            if (finished) return;
+            pending.push_back({pressId, location, modifiers});
+            // Presses long past that no click took.
+            std::erase_if(results, [pressId](const auto& entry) { return entry.first + kKept < pressId; });
+            while (pending.size() > kKept) pending.pop_front();
+        }
+        changed.notify_all();
+    }
+
+    // Worker: the inspection of the press, waiting for it when it is under
+    // way; absent when the press was never seen.
+    std::optional<AccessibilitySnapshot> take(std::uint64_t pressId) {
+        if (pressId == 0) return std::nullopt;
+        std::unique_lock lock(mutex);
+        const auto known = [&] {
+            return results.count(pressId) != 0 || running == pressId ||
+                   std::any_of(pending.begin(), pending.end(),
+                               [&](const Press& press) { return press.id == pressId; });
+        };
+        if (!known()) return std::nullopt;
+        changed.wait(lock, [&] { return results.count(pressId) != 0 || (!known() && running != pressId); });
+        const auto found = results.find(pressId);
+        if (found == results.end()) return std::nullopt;
+        AccessibilitySnapshot snapshot = std::move(found->second);
+        results.erase(found);
+        return snapshot;
+    }
+
+    // Ends the thread once the inspection under way is done.
+    void finish() {
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+            pending.clear();
+        }
+        changed.notify_all();
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+    }
+
+private:
+    struct Press {
+        std::uint64_t id;
+        QPointF location;
+        std::vector<ModifierKey> modifiers;
+    };
+    static constexpr std::size_t kKept = 16;
+
+    void run() {
+        for (;;) {
+            Press press;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return finished || !pending.empty(); });
+                if (finished) return;
+                press = std::move(pending.front());
+                pending.pop_front();
+                running = press.id;
+            }
+            AccessibilitySnapshot snapshot;
+            try {
+                snapshot = inspect(press.modifiers, press.location);
+            } catch (...) {
+                // Best effort, as at the worker: an empty context still makes a step.
+            }
+            {
+                std::lock_guard lock(mutex);
+                running = 0;
+                results[press.id] = std::move(snapshot);
+            }
+            changed.notify_all();
+        }
+    }
+
+    InspectFunction inspect;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Press> pending;
+    std::map<std::uint64_t, AccessibilitySnapshot> results;
+    std::uint64_t running = 0;
+    bool finished = false;
+    std::thread thread;
+};
+
 namespace {
 
 struct GrabOutcome {
@@ -250,8 +351,9 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
 
     // The worker refers to the streams only, never to the coordinator.
     joinFinishedWorkers();
+    auto early = std::make_shared<EarlyInspections>(services_.inspect);
     auto worker = std::make_unique<Worker>();
-    worker->thread = std::thread([clicks, delivery, inspect = services_.inspect, grab = services_.grab,
+    worker->thread = std::thread([clicks, delivery, early, inspect = services_.inspect, grab = services_.grab,
                                   ownProcessID = services_.ownProcessID, finished = worker->finished] {
         while (const auto click = clicks->next()) {
             // The screenshot starts at once on a thread of its own, never behind
@@ -267,10 +369,15 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
                     return outcome;
                 });
             AccessibilitySnapshot snapshot;
-            try {
-                snapshot = inspect(click->modifiers, click->location);
-            } catch (...) {
-                // The inspection is best effort; an empty context still makes a step.
+            if (auto atPress = early->take(click->pressId)) {
+                snapshot = std::move(*atPress);
+                snapshot.context.modifiers = click->modifiers;
+            } else {
+                try {
+                    snapshot = inspect(click->modifiers, click->location);
+                } catch (...) {
+                    // The inspection is best effort; an empty context still makes a step.
+                }
             }
             const GrabOutcome outcome = screenshot.get();
             if (outcome.error || !outcome.frame) {
@@ -279,6 +386,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
             }
             delivery->append(makePayload(*click, *outcome.frame, snapshot));
         }
+        early->finish();
         delivery->end();
         finished->store(true);
     });
@@ -286,6 +394,10 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
 
     delivery->pump();
 
+    services_.eventTap->setPressObserver(
+        [early](std::uint64_t pressId, QPointF location, const std::vector<ModifierKey>& modifiers) {
+            early->begin(pressId, location, modifiers);
+        });
     QPointer<CaptureCoordinator> self(this);
     try {
         services_.eventTap->start(std::move(shouldIgnorePoint),
@@ -293,6 +405,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
                                       if (self && self->clickStream_ == clicks) clicks->append(click);
                                   });
     } catch (...) {
+        services_.eventTap->setPressObserver(nullptr);
         clicks->finish();
         clickStream_.reset();
         throw;
@@ -301,6 +414,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
 
 void CaptureCoordinator::stopCapture() {
     services_.eventTap->stop();
+    services_.eventTap->setPressObserver(nullptr);
     if (clickStream_) clickStream_->finish();
     clickStream_.reset();
 }

@@ -82,6 +82,7 @@ public:
 private:
     struct ClickStream;
     struct Delivery;
+    struct EarlyInspections;
     // One processing thread per recording; it ends once its clicks are handled.
     struct Worker {
         std::thread thread;

@@ -41,12 +41,26 @@ void EventTapMonitor::start(IgnorePointHandler shouldIgnorePoint, ClickHandler o
     stop();
     shouldIgnorePoint_ = std::move(shouldIgnorePoint);
     onClick_ = std::move(onClick);
-    isPaused_ = false;
+    isPaused_->store(false);
     lastEventTime_ = std::chrono::nanoseconds{0};
     if (!source_ || !source_->install([this](const MouseSourceEvent& event) { tapCallback(event); }))
         throw EventTapError::failedToCreateTap();
     source_->setEnabled(true);
     tapInstalled_ = true;
+}
+
+void EventTapMonitor::setPressObserver(PressObserver observer) {
+    if (!source_) return;
+    if (!observer) {
+        source_->setPressObserver(nullptr);
+        return;
+    }
+    // No work for presses that are dropped anyway.
+    source_->setPressObserver(
+        [observer = std::move(observer), paused = isPaused_](const MouseSourceEvent& event) {
+            if (event.onOwnWindow || paused->load()) return;
+            observer(event.pressId, event.location, modifiers(event.flags));
+        });
 }
 
 void EventTapMonitor::stop() {
@@ -68,8 +82,12 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
             return;
         case Type::leftMouseDown:
         case Type::rightMouseDown:
+            // Our own windows (the tray icon, our menus) are never recorded.
+            if (event.onOwnWindow) return;
+            pressId_ = event.pressId;
             classifyClick(event.flags, event.type == Type::rightMouseDown, event.clickState, event.location,
                           event.uptime);
+            pressId_ = 0;
             return;
         case Type::other:
             return;
@@ -78,7 +96,7 @@ void EventTapMonitor::tapCallback(const MouseSourceEvent& event) {
 
 void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std::int64_t clickState,
                                     QPointF location, std::optional<std::chrono::nanoseconds> eventUptime) {
-    if (isPaused_) return;
+    if (isPaused_->load()) return;
     if (shouldIgnorePoint_) {
         // A copy, so the veto may replace the callbacks (start/stop) while it runs.
         const IgnorePointHandler veto = shouldIgnorePoint_;
@@ -120,7 +138,7 @@ void EventTapMonitor::classifyClick(std::uint64_t flags, bool isRightClick, std:
     lastEventLocation_ = location;
     lastEventAction_ = kind;
     if (!onClick_) return;
-    RawMouseClickEvent event{location, QDateTime::currentDateTimeUtc(), modifiers(flags), kind};
+    RawMouseClickEvent event{location, QDateTime::currentDateTimeUtc(), modifiers(flags), kind, pressId_};
     const ClickHandler deliver = onClick_;
     deliver(event);
 }

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,10 @@ class EventTapMonitor {
 public:
     using IgnorePointHandler = std::function<bool(QPointF)>;
     using ClickHandler = std::function<void(const RawMouseClickEvent&)>;
+    // A mouse-down as it happens, before it is judged: its press id, where,
+    // and the modifier keys held. Called on the listener's thread.
+    using PressObserver = std::function<void(std::uint64_t pressId, QPointF location,
+                                             const std::vector<ModifierKey>& modifiers)>;
     // Time since boot on a monotonic clock (system uptime); never wall-clock
     // time. Whole nanoseconds, so a gap between two readings is exact.
     using Clock = std::function<std::chrono::nanoseconds()>;
@@ -53,10 +58,16 @@ public:
     // from inside a callback.
     void stop();
 
+    // Tells `observer` of every mouse-down of a window not our own as early
+    // as the listener can (on its own thread; it must not block), whether the
+    // press becomes a click or not; an accepted click carries the same press
+    // id. Empty: none. Kept across start and stop.
+    void setPressObserver(PressObserver observer);
+
     bool isStarted() const { return tapInstalled_; }
     // While paused every mouse-down is dropped; the timing state stays as it is.
-    bool isPaused() const { return isPaused_; }
-    void setPaused(bool paused) { isPaused_ = paused; }
+    bool isPaused() const { return isPaused_->load(); }
+    void setPaused(bool paused) { isPaused_->store(paused); }
 
     double sameSpotDebounceInterval() const { return sameSpotDebounceInterval_; }
     double distinctSpotMinInterval() const { return distinctSpotMinInterval_; }
@@ -93,7 +104,9 @@ private:
     std::chrono::nanoseconds lastEventTime_{0};
     QPointF lastEventLocation_{0, 0};
     ClickActionKind lastEventAction_ = ClickActionKind::leftClick;
-    bool isPaused_ = false;
+    // Also read by the press observer, on the listener's thread.
+    std::shared_ptr<std::atomic<bool>> isPaused_ = std::make_shared<std::atomic<bool>>(false);
+    std::uint64_t pressId_ = 0;  // of the press being judged
     IgnorePointHandler shouldIgnorePoint_;
     ClickHandler onClick_;
 };

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPointF>
 
+#include <cstdint>
 #include <vector>
 
 namespace veltrana {
@@ -20,6 +21,8 @@ struct RawMouseClickEvent {
     std::vector<ModifierKey> modifiers;
     // leftClick, rightClick or doubleClick; never manualNote.
     ClickActionKind actionKind = ClickActionKind::leftClick;
+    // The press this click was made of (MouseSourceEvent::pressId); 0 when unknown.
+    std::uint64_t pressId = 0;
 
     friend bool operator==(const RawMouseClickEvent&, const RawMouseClickEvent&) = default;
 };

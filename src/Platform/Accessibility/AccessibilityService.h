@@ -35,6 +35,17 @@ public:
     // there, or does not answer.
     virtual std::optional<AccessibilityElementRef> elementAtPosition(qint32 pid, QPointF point) = 0;
 
+    // The menu item of any application that was selected (the pointer
+    // rested on it, or the keyboard chose it) at a global point when this
+    // call was made, though its menu may have closed since: a tap closes the
+    // menu a few milliseconds after the press. Its position and size are
+    // those it had while shown. Absent when none was; platforms that cannot
+    // tell answer absent.
+    virtual std::optional<AccessibilityElementRef> menuItemSelectedAt(QPointF point) {
+        (void)point;
+        return std::nullopt;
+    }
+
     // The process that owns the element.
     virtual std::optional<qint32> processIdentifier(const AccessibilityElementRef& element) = 0;
 

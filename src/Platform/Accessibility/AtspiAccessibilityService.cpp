@@ -22,6 +22,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -63,6 +64,7 @@ constexpr int kMaxDescent = 64;
 constexpr int kMaxAncestors = 256;
 constexpr int kMaxChildrenWalked = 256;
 constexpr int kMaxMenuItems = 256;
+constexpr int kMaxMenuDepth = 6;
 // Toolkits place hidden parts at INT_MIN; any position this far out is none.
 constexpr int kNoPosition = -1000000;
 
@@ -90,6 +92,9 @@ struct GObjectRef {
 struct Frame {
     AtspiCoordType coordinates = ATSPI_COORD_TYPE_SCREEN;
     QPoint origin;
+    // Screen extents read earlier, for an element that may have left the
+    // screen since (a menu item whose menu closed at the release).
+    std::optional<QRect> known;
 };
 
 AtspiAccessible* asAccessible(const GObjectRef& ref) {
@@ -141,6 +146,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             if (ok) {
                 atspi_set_main_context(context);
                 atspi_set_timeout(kDefaultTimeoutMs, kDefaultTimeoutMs);
+                watchMenuItems();
             }
             available = ok;
             ready->set_value(ok);
@@ -181,6 +187,139 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
     }
 
     // --- the following run on the worker thread only ---
+
+    // The menu item last selected (the pointer rests on it, or the keyboard
+    // chose it), with where it was then. A tap on a menu item closes the
+    // menu a few milliseconds after the press, before any search at the
+    // point can reach the item; the item stays selected until then.
+    struct SelectedMenuItem {
+        GObjectRef object;
+        QRect extents;
+        bool selected = true;
+        std::chrono::steady_clock::time_point deselectedAt;
+    };
+    std::optional<SelectedMenuItem> selectedMenuItem;
+    // The popup menu opened last with its items and where they were: Qt
+    // tells of no item the pointer rests on, only of the menu shown.
+    struct OpenMenu {
+        GObjectRef menu;
+        std::vector<std::pair<GObjectRef, QRect>> items;
+        bool open = true;
+        std::chrono::steady_clock::time_point closedAt;
+    };
+    std::optional<OpenMenu> openMenu;
+    AtspiEventListener* menuListener = nullptr;
+
+    static bool isMenuItem(std::optional<AtspiRole> role) {
+        return role && (*role == ATSPI_ROLE_MENU_ITEM || *role == ATSPI_ROLE_CHECK_MENU_ITEM ||
+                        *role == ATSPI_ROLE_RADIO_MENU_ITEM || *role == ATSPI_ROLE_TEAROFF_MENU_ITEM);
+    }
+
+    void watchMenuItems() {
+        menuListener = atspi_event_listener_new(
+            [](AtspiEvent* event, void* self) {
+                static_cast<Worker*>(self)->menuItemChanged(event);
+                g_boxed_free(ATSPI_TYPE_EVENT, event);
+            },
+            this, nullptr);
+        for (const char* type : {"object:state-changed:selected", "object:state-changed:focused",
+                                 "object:state-changed:showing"}) {
+            GError* error = nullptr;
+            atspi_event_listener_register(menuListener, type, &error);
+            if (error != nullptr) g_error_free(error);
+        }
+    }
+
+    void menuItemChanged(AtspiEvent* event) {
+        AtspiAccessible* source = event->source;
+        if (source == nullptr) return;
+        const auto role = roleOf(source);
+        if (role == ATSPI_ROLE_POPUP_MENU && event->type != nullptr &&
+            std::string_view(event->type).starts_with("object:state-changed:showing")) {
+            popupMenuShown(source, event->detail1 != 0);
+            return;
+        }
+        if (!isMenuItem(role)) return;
+        const bool same = selectedMenuItem && selectedMenuItem->object.object == source;
+        if (event->detail1 == 0) {
+            if (same && selectedMenuItem->selected) {
+                selectedMenuItem->selected = false;
+                selectedMenuItem->deselectedAt = std::chrono::steady_clock::now();
+            }
+            return;
+        }
+        if (!readsScreenCoordinates(source)) return;
+        bool timedOut = false;
+        const auto extents = extentsOf(source, timedOut);
+        if (!extents) return;
+        selectedMenuItem = SelectedMenuItem{GObjectRef(g_object_ref(source)), *extents, true, {}};
+    }
+
+    // Sets the search to screen coordinates; false for an object whose
+    // toolkit gives window coordinates (GTK 4), which cannot be placed here.
+    bool readsScreenCoordinates(AtspiAccessible* object) {
+        GError* error = nullptr;
+        GObjectRef application(atspi_accessible_get_application(object, &error));
+        if (error != nullptr) g_error_free(error);
+        if (application.object == nullptr || reportsWindowCoordinates(asAccessible(application)))
+            return false;
+        searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+        return true;
+    }
+
+    void popupMenuShown(AtspiAccessible* menu, bool shown) {
+        if (!shown) {
+            if (openMenu && openMenu->menu.object == menu && openMenu->open) {
+                openMenu->open = false;
+                openMenu->closedAt = std::chrono::steady_clock::now();
+            }
+            return;
+        }
+        if (!readsScreenCoordinates(menu)) return;
+        GError* error = nullptr;
+        bool timedOut = false;
+        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}};
+        const gint count = atspi_accessible_get_child_count(menu, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return;
+        }
+        for (gint i = 0; i < std::min(count, kMaxMenuItems) && !timedOut; ++i) {
+            GObjectRef item(atspi_accessible_get_child_at_index(menu, i, &error));
+            if (error != nullptr) {
+                g_error_free(error);
+                error = nullptr;
+                continue;
+            }
+            if (item.object == nullptr || !isMenuItem(roleOf(asAccessible(item)))) continue;
+            if (const auto extents = extentsOf(asAccessible(item), timedOut))
+                opened.items.emplace_back(std::move(item), *extents);
+        }
+        openMenu = std::move(opened);
+    }
+
+    // The menu item selected at the point when a press there happened at
+    // `pressedBy` at the latest (a tap deselects it soon after).
+    std::optional<std::pair<GObjectRef, QRect>> selectedMenuItemAt(
+        QPointF point, std::chrono::steady_clock::time_point pressedBy) {
+        handleIncomingTraffic();
+        const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+        if (selectedMenuItem && (selectedMenuItem->selected || selectedMenuItem->deselectedAt >= pressedBy)) {
+            // Still shown, it is where it is now (its window may have moved).
+            searchCoordinates = ATSPI_COORD_TYPE_SCREEN;
+            bool timedOut = false;
+            const QRect extents = extentsOf(asAccessible(selectedMenuItem->object), timedOut)
+                                      .value_or(selectedMenuItem->extents);
+            if (contains(extents, at))
+                return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)), extents);
+        }
+        if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
+            for (const auto& [item, extents] : openMenu->items)
+                if (contains(extents, at))
+                    return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
+        }
+        return std::nullopt;
+    }
 
     // Measures one request; a failure that took (nearly) the whole timeout
     // is a timeout.
@@ -350,17 +489,75 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return std::nullopt;
     }
 
+    static bool isMenuContainer(std::optional<AtspiRole> role) {
+        return role && (*role == ATSPI_ROLE_POPUP_MENU || *role == ATSPI_ROLE_MENU);
+    }
+
+    // The showing menus opened below `item` (a menu bar title or a menu item
+    // with a submenu), each followed by the submenus open inside it.
+    void collectOpenMenus(AtspiAccessible* item, int depth, std::vector<GObjectRef>& menus, bool& timedOut) {
+        if (depth > kMaxMenuDepth || timedOut) return;
+        for (GObjectRef& child : showingChildren(item, timedOut)) {
+            if (timedOut) return;
+            if (!isMenuContainer(roleOf(asAccessible(child)))) continue;
+            GObjectRef menu = std::move(child);
+            AtspiAccessible* opened = asAccessible(menu);
+            menus.push_back(std::move(menu));
+            for (GObjectRef& entry : showingChildren(opened, timedOut)) {
+                if (timedOut) return;
+                GError* error = nullptr;
+                const gint count = atspi_accessible_get_child_count(asAccessible(entry), &error);
+                if (error != nullptr) {
+                    g_error_free(error);
+                    continue;
+                }
+                if (count > 0) collectOpenMenus(asAccessible(entry), depth + 1, menus, timedOut);
+            }
+        }
+    }
+
+    // The open menu of the window's menu bar that holds the point, the
+    // deepest submenu first. For toolkits without the collection interface
+    // (Qt): they draw such a menu in a popup window of its own, over whatever
+    // lies below and often beyond the window, while its items stay in the
+    // window's tree below the menu bar, where no search at a point reaches.
+    // Only the active window has a menu open.
+    std::optional<GObjectRef> openMenuBarMenuAt(AtspiAccessible* window, QPoint point, bool& timedOut) {
+        GObjectRef collection(atspi_accessible_get_collection_iface(window));
+        if (collection.object != nullptr || !hasState(window, ATSPI_STATE_ACTIVE)) return std::nullopt;
+        std::vector<GObjectRef> menus;
+        for (GObjectRef& child : showingChildren(window, timedOut)) {
+            if (timedOut) return std::nullopt;
+            if (roleOf(asAccessible(child)) != ATSPI_ROLE_MENU_BAR) continue;
+            for (GObjectRef& title : showingChildren(asAccessible(child), timedOut))
+                collectOpenMenus(asAccessible(title), 0, menus, timedOut);
+        }
+        for (auto it = menus.rbegin(); it != menus.rend() && !timedOut; ++it) {
+            const auto extents = extentsOf(asAccessible(*it), timedOut);
+            if (extents && contains(*extents, point)) return std::move(*it);
+        }
+        return std::nullopt;
+    }
+
     // The deepest element under the point inside one window; the window
     // itself when no child is there. Absent when the point is outside.
     std::optional<GObjectRef> hitInWindow(AtspiAccessible* window, QPointF point, bool& timedOut) {
         const QPoint at(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+        // An open menu lies above the window and may reach beyond it.
+        if (auto menu = openMenuBarMenuAt(window, at, timedOut))
+            return descend(std::move(*menu), at, timedOut);
+        if (timedOut) return std::nullopt;
         const auto windowExtents = extentsOf(window, timedOut);
         if (timedOut || !windowExtents || !contains(*windowExtents, at)) return std::nullopt;
 
         if (auto item = openMenuItemAt(window, at, timedOut)) return item;
         if (timedOut) return std::nullopt;
+        return descend(GObjectRef(g_object_ref(window)), at, timedOut);
+    }
 
-        GObjectRef current(g_object_ref(window));
+    // From `start` down to the deepest element at the point.
+    std::optional<GObjectRef> descend(GObjectRef start, QPoint at, bool& timedOut) {
+        GObjectRef current = std::move(start);
         for (int depth = 0; depth < kMaxDescent; ++depth) {
             GObjectRef component(atspi_accessible_get_component_iface(asAccessible(current)));
             if (component.object == nullptr) break;
@@ -729,15 +926,17 @@ std::optional<AccessibilityValue> AtspiAccessibilityService::Worker::attribute(
         GError* error = nullptr;
         AtspiRect* rect = atspi_component_get_extents(static_cast<AtspiComponent*>(component.object),
                                                       frame.coordinates, &error);
+        std::optional<QRectF> live;
         if (error != nullptr) {
             g_error_free(error);
-            g_free(rect);
-            return std::nullopt;
+        } else if (rect != nullptr && rect->width > 0 && rect->height > 0 && rect->x > kNoPosition &&
+                   rect->y > kNoPosition) {
+            live = QRectF(rect->x + frame.origin.x(), rect->y + frame.origin.y(), rect->width, rect->height);
         }
-        if (rect == nullptr) return std::nullopt;
-        const QRectF extents(rect->x + frame.origin.x(), rect->y + frame.origin.y(), rect->width,
-                             rect->height);
         g_free(rect);
+        if (!live && frame.known) live = QRectF(*frame.known);
+        if (!live) return std::nullopt;
+        const QRectF extents = *live;
         if (name == A::position) return std::optional<AccessibilityValue>(std::in_place, extents.topLeft());
         return std::optional<AccessibilityValue>(std::in_place, extents.size());
     }
@@ -787,8 +986,22 @@ std::optional<AccessibilityElementRef> AtspiAccessibilityService::elementAtPosit
         [worker, pid, point]() -> std::optional<AccessibilityElementRef> {
             auto hit = worker->elementAt(pid, point);
             if (!hit) return std::nullopt;
-            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin}, worker);
+            return wrap(std::move(*hit), Frame{worker->searchCoordinates, worker->searchOrigin, std::nullopt},
+                        worker);
         });
+}
+
+std::optional<AccessibilityElementRef> AtspiAccessibilityService::menuItemSelectedAt(QPointF point) {
+    if (!worker()->available) return std::nullopt;
+    const auto askedAt = std::chrono::steady_clock::now();
+    auto worker = this->worker();
+    return worker->call<
+        std::optional<AccessibilityElementRef>>([worker, point,
+                                                 askedAt]() -> std::optional<AccessibilityElementRef> {
+        auto item = worker->selectedMenuItemAt(point, askedAt);
+        if (!item) return std::nullopt;
+        return wrap(std::move(item->first), Frame{ATSPI_COORD_TYPE_SCREEN, QPoint(), item->second}, worker);
+    });
 }
 
 std::optional<qint32> AtspiAccessibilityService::processIdentifier(const AccessibilityElementRef& element) {

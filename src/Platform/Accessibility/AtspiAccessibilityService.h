@@ -31,6 +31,7 @@ public:
     bool requestTrust() override;
     void ensureMessagingTimeout(float seconds) override;
     std::optional<AccessibilityElementRef> elementAtPosition(qint32 pid, QPointF point) override;
+    std::optional<AccessibilityElementRef> menuItemSelectedAt(QPointF point) override;
     std::optional<qint32> processIdentifier(const AccessibilityElementRef& element) override;
     std::optional<AccessibilityValue> attributeValue(const AccessibilityElementRef& element,
                                                      const QString& attribute) override;

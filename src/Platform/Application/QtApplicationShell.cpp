@@ -85,7 +85,7 @@ void QtApplicationShell::hideApplication() {
     hiddenWindows_.clear();
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (!window->isVisible() || nameStartsWith(window, kRecordingHudWindowName)) continue;
-        hiddenWindows_.push_back({window, window->windowStates()});
+        hiddenWindows_.push_back({window, window->windowStates(), window->geometry()});
     }
     // Hidden after the walk: hiding a window can change the list.
     for (const HiddenWindow& entry : hiddenWindows_) {
@@ -100,6 +100,10 @@ void QtApplicationShell::unhideApplication() {
     hiddenWindows_.clear();
     for (const HiddenWindow& entry : windows) {
         if (!entry.window) continue;
+        // The window comes back where it was and as large: given explicitly,
+        // the window manager keeps it there instead of placing it anew.
+        const Qt::WindowStates placed = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (!(entry.states & placed) && entry.geometry.isValid()) entry.window->setGeometry(entry.geometry);
         if (entry.states.testFlag(Qt::WindowMinimized)) {
             entry.window->showMinimized();
         } else {

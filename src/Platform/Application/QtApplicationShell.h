@@ -3,6 +3,7 @@
 #include "Platform/Application/ApplicationShell.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWindow>
 
 #include <memory>
@@ -50,6 +51,7 @@ private:
     struct HiddenWindow {
         QPointer<QWindow> window;
         Qt::WindowStates states;
+        QRect geometry;  // where it was: a window shown again is otherwise placed anew
     };
 
     void handleApplicationStateChange(Qt::ApplicationState state);

@@ -41,6 +41,13 @@ struct MouseSourceEvent {
     // cannot tell. Notices reach the handler late when its thread is busy:
     // this is the press's own moment.
     std::optional<std::chrono::nanoseconds> uptime;
+    // Whether a window of this process was under the pointer at the press,
+    // as deep as the window tree goes: also one embedded in another
+    // program's window (a tray icon in the tray) and a popup menu.
+    bool onOwnWindow = false;
+    // Tells this press from the others of the installation; 0 when the
+    // source numbers none.
+    std::uint64_t pressId = 0;
 };
 
 // A listen-only, session-wide source of mouse-down notices. The handler is
@@ -49,6 +56,7 @@ struct MouseSourceEvent {
 class MouseEventSource {
 public:
     using Handler = std::function<void(const MouseSourceEvent&)>;
+    using PressObserver = std::function<void(const MouseSourceEvent&)>;
 
     virtual ~MouseEventSource() = default;
 
@@ -62,6 +70,12 @@ public:
     // was already on its way. Harmless when nothing is installed. May be
     // called from inside the handler.
     virtual void uninstall() = 0;
+    // Also tells `observer` of every left and right mouse-down while
+    // installed and enabled, at once on the listener's own thread, before the
+    // handler hears of it: what lies under a press can change soon after (a
+    // menu closes at the release). The observer must not block. Empty: none.
+    // Sources that cannot tell early ignore it.
+    virtual void setPressObserver(PressObserver observer) { (void)observer; }
 };
 
 }  // namespace veltrana

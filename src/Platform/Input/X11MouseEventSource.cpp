@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -22,6 +23,7 @@
 
 // Xlib last: it defines Status, Bool, None and friends as macros.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
@@ -95,12 +97,17 @@ public:
         if (receiver_) receiver_->enabled.store(enabled);
     }
     void uninstall() override;
+    void setPressObserver(PressObserver observer) override {
+        std::lock_guard lock(observerMutex_);
+        observer_ = std::move(observer);
+    }
 
 private:
     bool openConnection();
     void closeConnection();
     void readModifierMasks();
     void readButtonMap();
+    bool ownsWindowAt(Window topLevel, int rootX, int rootY);
     void readLoop();
     void handle(XEvent& event);
 
@@ -118,6 +125,11 @@ private:
     unsigned int commandMask_ = Mod4Mask;
     unsigned int optionMask_ = Mod1Mask;
     std::vector<unsigned char> buttonMap_;
+    Atom pidAtom_ = 0;
+    std::uint64_t pressCount_ = 0;
+    std::mutex observerMutex_;
+    PressObserver observer_;
+    unsigned long ownPID_ = static_cast<unsigned long>(getpid());
 };
 
 bool X11MouseEventSource::install(Handler handler) {
@@ -187,7 +199,36 @@ bool X11MouseEventSource::openConnection() {
     }
     readModifierMasks();
     readButtonMap();
+    pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
     return true;
+}
+
+// Whether this process owns a window on the path from the top-level window
+// under the point down to the deepest one there. Read at the press: a menu
+// of ours closes at the release, soon after.
+bool X11MouseEventSource::ownsWindowAt(Window topLevel, int rootX, int rootY) {
+    constexpr int kMaxDepth = 16;
+    X11ErrorTrap trap(display_);  // a window may go away while it is read
+    Window window = topLevel;
+    for (int depth = 0; depth < kMaxDepth && window != 0; ++depth) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool own = false;
+        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
+            data != nullptr) {
+            own = format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == ownPID_;
+        }
+        if (data != nullptr) XFree(data);
+        if (own) return true;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(display_, root_, window, rootX, rootY, &x, &y, &child)) break;
+        window = child;
+    }
+    return false;
 }
 
 void X11MouseEventSource::closeConnection() {
@@ -287,6 +328,12 @@ void X11MouseEventSource::handle(XEvent& event) {
                 notice.clickState =
                     counter_.press(button, static_cast<std::uint32_t>(raw->time), notice.location);
                 notice.uptime = serverTime_.map(static_cast<std::uint32_t>(raw->time), readAt);
+                notice.onOwnWindow = child != 0 && ownsWindowAt(child, rootX, rootY);
+                notice.pressId = ++pressCount_;
+                {
+                    std::lock_guard lock(observerMutex_);
+                    if (observer_) observer_(notice);
+                }
                 Receiver* receiver = receiver_;
                 QMetaObject::invokeMethod(
                     receiver, [receiver, notice] { receiver->deliver(notice); }, Qt::QueuedConnection);

@@ -50,6 +50,7 @@ protected:
             AccessibilitySnapshot snapshot;
             snapshot.context.modifiers = modifiers;
             snapshot.context.appName = QString::number(location.x());
+            snapshot.context.windowTitle = QString::number(screen.load());
             snapshot.elementGlobalRect = QRectF(location.x(), location.y(), 100, 30);
             return snapshot;
         };
@@ -67,6 +68,8 @@ protected:
 
     // How long each inspection takes, and when the last screenshot started.
     std::chrono::milliseconds inspectionTime{0};
+    // What the screen shows; inspections report it as the window title.
+    std::atomic<int> screen{0};
     QSemaphore inspectionStarted;
     std::atomic<std::chrono::steady_clock::rep> grabStarted{0};
 
@@ -124,6 +127,34 @@ TEST_F(CoordinatorTest, DeliversInClickOrderAndWaitsForEachStepHandler) {
     ASSERT_TRUE(test::waitUntil([&] { return logSize() == 3; }));
     held[2]->finish();
     EXPECT_EQ(log, (std::vector<std::string>{"step:100", "step:200", "step:300"}));
+}
+
+// A tap closes a menu a few milliseconds after the press, long before the
+// press is judged and reaches the worker: the step tells what was under the
+// press. A press the listener could not tell early is inspected when handled.
+TEST_F(CoordinatorTest, PressesAreInspectedAsTheyHappen) {
+    std::vector<QString> titles;
+    coordinator->startCapture([](QPointF) { return false; },
+                              [&](const CapturedStepPayload& payload) {
+                                  titles.push_back(payload.context.windowTitle.value_or(QString()));
+                                  return QtFuture::makeReadyFuture();
+                              },
+                              errorHandler());
+    ASSERT_TRUE(mouse.pressObserver);
+    MouseSourceEvent tap{MouseSourceEvent::Type::leftMouseDown, QPointF(100, 500), 0, 1, {}};
+    tap.pressId = 7;
+    mouse.pressObserver(tap);
+    ASSERT_TRUE(test::waitUntil([&] { return inspections == 1; }));
+    screen = 1;  // the menu closed at the release
+    now += std::chrono::seconds(1);
+    FakeMouseEventSource::send(mouse, tap);
+    click(300);
+    coordinator->stopCapture();
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(finishes(idle));
+    EXPECT_EQ(titles, (std::vector<QString>{"0", "1"}));
+    EXPECT_EQ(inspections, 2);
+    EXPECT_FALSE(mouse.pressObserver) << "stopping lets go of the observer";
 }
 
 TEST_F(CoordinatorTest, AFailedScreenshotIsReportedInItsPlace) {

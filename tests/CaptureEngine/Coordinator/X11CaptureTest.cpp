@@ -72,11 +72,31 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
         },
         [&](std::exception_ptr) { ++errors; });
 
-    for (const QPointF& at : {QPointF(500, 400), ignored}) {
+    const auto clickAt = [&](QPointF at) {
         injector.moveTo(int(at.x()), int(at.y()));
         injector.click(1);
         test::waitUntil([] { return false; }, 400);  // distinct clicks, not a double click
-    }
+    };
+    clickAt(QPointF(500, 400));
+    clickAt(ignored);
+    // A window of ours inside the probe's window, as a tray icon sits inside
+    // the tray host's window: never recorded, the veto not even asked.
+    std::optional<quint64> probeWindow;
+    for (const auto& w : windows.onScreenWindows())
+        if (w.ownerPID && *w.ownerPID == probe.processId()) probeWindow = w.windowId;
+    ASSERT_TRUE(probeWindow);
+    Display* display = connection.get();
+    const ::Window icon =
+        XCreateSimpleWindow(display, ::Window(*probeWindow), 600, 100, 60, 60, 0, 0, 0xCC2288);
+    const long ownPID = long(getpid());
+    XChangeProperty(display, icon, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&ownPID), 1);
+    XMapWindow(display, icon);
+    XSync(display, False);
+    QThread::msleep(200);
+    clickAt(QPointF(730, 230));
+    XDestroyWindow(display, icon);
+    XSync(display, False);
     coordinator.stopCapture();
     QFuture<void> idle = coordinator.waitUntilIdle();
     ASSERT_TRUE(test::waitUntil([&] { return idle.isFinished(); }, 20000));

@@ -9,8 +9,11 @@
 #include "XTestInjector.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kZenity = QStringLiteral("/usr/bin/zenity");
+const QString kFeatherPad = QStringLiteral("/usr/bin/featherpad");
 
 // Press to payload. A reply lost to another thread costs a whole second (the
 // request's time limit), and did so for about every other click; the bounds
@@ -47,6 +51,9 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("NO_AT_BRIDGE"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        // Qt programs on the display, with their accessibility bridge.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         process_.setProcessEnvironment(env);
         process_.start(program, arguments);
         process_.waitForStarted(10000);
@@ -177,6 +184,21 @@ public:
         return &payloads[before];
     }
 
+    // A touchpad tap: the pointer rests on the control a moment, then it is
+    // pressed and released 15 ms apart; waits for the click's payload. The
+    // control is activated (a menu item closes its menu).
+    const CapturedStepPayload* tap(XTestInjector& injector, QPointF at) {
+        const std::size_t before = payloads.size();
+        injector.moveTo(int(at.x()), int(at.y()));
+        test::waitUntil([] { return false; }, 200);
+        injector.buttonDown(1);
+        QThread::msleep(15);
+        injector.buttonUp(1);
+        const bool delivered = test::waitUntil([&] { return payloads.size() > before; }, 10000);
+        test::waitUntil([] { return false; }, 450);
+        return delivered ? &payloads[before] : nullptr;
+    }
+
     std::vector<CapturedStepPayload> payloads;
     std::vector<Clock::time_point> arrivals;
     std::vector<double> latenciesMs;
@@ -291,32 +313,101 @@ TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) 
     ASSERT_TRUE(waitForControl(probe.pid(), QStringLiteral("text"), std::nullopt));
 
     Recording recording;
-    // A menu of the menu bar, drawn over the button below it.
-    ASSERT_TRUE(recording.press(injector, file.center()));
-    const auto fileMenu = probe.waitForGeometry(QStringLiteral("menu"));
-    ASSERT_TRUE(fileMenu);
-    const QRectF recent = fileMenu->at(QStringLiteral("recent"));
-    ASSERT_TRUE(recent.intersects(actions)) << "the menu item must lie over another control";
-    const CapturedStepPayload* menuItem = recording.press(injector, recent.center());
-    ASSERT_TRUE(menuItem);
-    EXPECT_EQ(menuItem->context.elementRole, QStringLiteral("AXMenuItem"));
-    EXPECT_EQ(menuItem->context.elementTitle, QStringLiteral("Open Recent"));
+    // Each item held down, then tapped (15 ms, as on a touchpad): the item
+    // closes its menu at the release.
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "pressed");
+        const auto choose = [&](QPointF at) {
+            return tap ? recording.tap(injector, at) : recording.press(injector, at);
+        };
+        // A menu of the menu bar, drawn over the button below it.
+        ASSERT_TRUE(recording.press(injector, file.center()));
+        const auto fileMenu = probe.waitForGeometry(QStringLiteral("menu"));
+        ASSERT_TRUE(fileMenu);
+        const QRectF recent = fileMenu->at(QStringLiteral("recent"));
+        ASSERT_TRUE(recent.intersects(actions)) << "the menu item must lie over another control";
+        const CapturedStepPayload* menuItem = choose(recent.center());
+        ASSERT_TRUE(menuItem);
+        EXPECT_EQ(menuItem->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(menuItem->context.elementTitle, QStringLiteral("Open Recent"));
+        EXPECT_TRUE(menuItem->context.elementRect);
 
-    // A popup menu, a window of its own over the notebook.
-    ASSERT_TRUE(recording.press(injector, actions.center()));
-    const auto popup = probe.waitForGeometry(QStringLiteral("menu"));
-    ASSERT_TRUE(popup);
-    const QRectF copyLink = popup->at(QStringLiteral("copylink"));
-    const CapturedStepPayload* popupItem = recording.press(injector, copyLink.center());
-    ASSERT_TRUE(popupItem);
-    EXPECT_EQ(popupItem->context.elementRole, QStringLiteral("AXMenuItem"));
-    EXPECT_EQ(popupItem->context.elementTitle, QStringLiteral("Copy Link"));
+        // A popup menu, a window of its own over the notebook.
+        ASSERT_TRUE(recording.press(injector, actions.center()));
+        const auto popup = probe.waitForGeometry(QStringLiteral("menu"));
+        ASSERT_TRUE(popup);
+        const QRectF copyLink = popup->at(QStringLiteral("copylink"));
+        const CapturedStepPayload* popupItem = choose(copyLink.center());
+        ASSERT_TRUE(popupItem);
+        EXPECT_EQ(popupItem->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(popupItem->context.elementTitle, QStringLiteral("Copy Link"));
+        EXPECT_TRUE(popupItem->context.elementRect);
+    }
 
     // Inside a notebook page: the text view, not the tab group.
     const CapturedStepPayload* page = recording.press(injector, text.center());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->context.elementRole, QStringLiteral("AXTextArea"));
     EXPECT_EQ(page->context.windowTitle, QStringLiteral("Veltrana GTK Probe"));
+    EXPECT_EQ(recording.errors, 0);
+}
+
+// A Qt 5 text editor from Debian: its menu bar's menus are popup windows
+// over the text area (and beyond the window), their items kept in the
+// window's tree below the menu bar. A press on an item, held or a tap, is
+// that item.
+TEST_F(X11GtkCapture, QtMenuItemsPressedOrTappedAreTheItems) {
+    ASSERT_TRUE(QFileInfo::exists(kFeatherPad)) << "scripts/setup installs featherpad";
+    // Qt 5 joins the accessibility bus only when its registry runs already:
+    // the lister starts it.
+    controlsOf(0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString note = folder.filePath(QStringLiteral("note.txt"));
+    {
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("First line of the note\nSecond line\n");
+    }
+    Program editor(kFeatherPad, {note});
+    const auto edit = waitForControl(editor.pid(), QStringLiteral("menu item"), QStringLiteral("Edit"));
+    const auto text = waitForControl(editor.pid(), QStringLiteral("text"), std::nullopt);
+    ASSERT_TRUE(edit && text);
+    ASSERT_TRUE(waitUntilTopmostAt(editor.pid(), edit->center()));
+
+    struct Case {
+        QString item;
+        bool tap;
+    };
+    // "Select All" first: "Copy" needs a selection.
+    const Case cases[] = {{"Select All", false}, {"Copy", true}, {"Select All", true}};
+    Recording recording;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.item + (c.tap ? " tapped" : " pressed")).toStdString());
+        // Qt opens the menu at the press; the release on its title keeps it open.
+        const CapturedStepPayload* title = recording.press(injector, edit->center());
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->context.elementRole, QStringLiteral("AXMenuBarItem"));
+        EXPECT_EQ(title->context.elementTitle, QStringLiteral("Edit"));
+        const auto item = waitForControl(editor.pid(), QStringLiteral("menu item"), c.item);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->intersects(*text)) << "the item must lie over the text area";
+        const CapturedStepPayload* payload =
+            c.tap ? recording.tap(injector, item->center()) : recording.press(injector, item->center());
+        ASSERT_TRUE(payload);
+        EXPECT_EQ(payload->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(payload->context.elementTitle, c.item);
+        EXPECT_TRUE(payload->context.elementRect);
+        EXPECT_EQ(payload->context.windowTitle, note);
+        // Chosen: the menu closes.
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                for (const Control& control : controlsOf(editor.pid()))
+                    if (control.role == QStringLiteral("menu item") && control.name == c.item) return false;
+                return true;
+            },
+            10000));
+    }
     EXPECT_EQ(recording.errors, 0);
 }
 

@@ -162,6 +162,15 @@ TEST_F(EventTapMonitorTest, DroppedMouseDownsChangeNoState) {
     ignoring = true;
     EXPECT_EQ(pressAt(t0 + 200ms, origin + QPointF(300, 0)), dropped);
     ignoring = false;
+    // On a window of our own (the tray icon inside the tray, a menu of ours):
+    // dropped before the veto is asked.
+    now = t0 + 300ms;
+    const std::size_t queries = ignoreQueries.size();
+    MouseSourceEvent own{Type::leftMouseDown, origin + QPointF(400, 0), 0, 1, {}};
+    own.onOwnWindow = true;
+    FakeMouseEventSource::send(source, own);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(ignoreQueries.size(), queries);
     EXPECT_EQ(monitor->lastEventLocation(), origin);
     EXPECT_EQ(monitor->lastEventAction(), left);
     EXPECT_DOUBLE_EQ(monitor->lastEventTime(), 5000.0);

@@ -18,6 +18,7 @@ public:
         bool enabled = false;
         int enables = 0;  // setEnabled(true) calls
         Handler handler;
+        PressObserver pressObserver;  // called by the test as the listener's thread would
         int live() const { return installs - uninstalls; }
     };
 
@@ -34,6 +35,7 @@ public:
         state_.enabled = enabled;
         if (enabled) ++state_.enables;
     }
+    void setPressObserver(PressObserver observer) override { state_.pressObserver = std::move(observer); }
     void uninstall() override {
         if (!state_.installed) return;
         ++state_.uninstalls;

@@ -72,5 +72,32 @@ TEST(ApplicationShellX11Test, MainEditorComesBackPastAnotherProgramsFocus) {
     EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
 }
 
+// Moved and resized by the user (through the window manager), the window
+// comes back where it was and as large after the application was hidden and
+// shown again, as around a recording.
+TEST(ApplicationShellX11Test, HiddenWindowsComeBackWhereTheyWere) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QtApplicationShell shell(QtApplicationShell::Options{false});
+    QWindow editor;
+    editor.setObjectName(QStringLiteral("main-editor"));
+    editor.resize(420, 260);  // placed by the window manager
+    editor.show();
+    ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
+    const QString id = QString::number(editor.winId());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowmove", id, "320", "147"}), 0)
+        << "scripts/setup installs xdotool";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowsize", id, "480", "300"}), 0);
+    ASSERT_TRUE(test::waitUntil([&] { return editor.size() == QSize(480, 300) && editor.x() > 200; }, 5000));
+    test::waitUntil([] { return false; }, 300);
+    const QRect before = editor.geometry();
+
+    shell.hideApplication();
+    ASSERT_TRUE(test::waitUntil([&] { return !editor.isVisible() && !editor.isExposed(); }, 5000));
+    shell.unhideApplication();
+    ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
+    test::waitUntil([] { return false; }, 500);
+    EXPECT_EQ(editor.geometry(), before);
+}
+
 }  // namespace
 }  // namespace veltrana

@@ -170,26 +170,37 @@ bool chooseInTrayMenu(Display* display, long pid, const QString& keys) {
     return pressEach(keys);
 }
 
-TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    DisplayPtr connection = openDisplay();
-    ASSERT_TRUE(connection);
-    Display* display = connection.get();
-    ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
-    TrayHost tray;
-    ASSERT_TRUE(tray.process.waitForStarted(10000)) << "trayer is missing (scripts/setup installs it)";
-    ASSERT_TRUE(tray.waitUntilServing(display)) << "trayer took no tray selection";
+// The program with its icon in a tray host on the display.
+class TrayProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+        ASSERT_TRUE(connection);
+        ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
+        tray = std::make_unique<TrayHost>();
+        ASSERT_TRUE(tray->process.waitForStarted(10000)) << "trayer is missing (scripts/setup installs it)";
+        ASSERT_TRUE(tray->waitUntilServing(display)) << "trayer took no tray selection";
+        ASSERT_TRUE(home.isValid());
+        program = std::make_unique<RunningProgram>(VELTRANA_EXECUTABLE, home);
+        ASSERT_TRUE(program->process.waitForStarted(10000));
+        pid = static_cast<long>(program->process.processId());
+        driver = std::make_unique<AtspiDriver>(pid);
+        ASSERT_TRUE(test::waitUntil([&] { return trayIconOf(display, pid).has_value(); }, 30000))
+            << "no tray icon of the program in the tray";
+    }
 
+    DisplayPtr connection = openDisplay();
+    Display* display = connection.get();
+    std::unique_ptr<TrayHost> tray;
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    RunningProgram program(VELTRANA_EXECUTABLE, home);
-    ASSERT_TRUE(program.process.waitForStarted(10000));
-    const long pid = static_cast<long>(program.process.processId());
-    AtspiDriver driver(pid);
-    const auto demo = driver.waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
-    ASSERT_TRUE(demo) << driver.describeTree().toStdString();
-    ASSERT_TRUE(test::waitUntil([&] { return trayIconOf(display, pid).has_value(); }, 15000))
-        << "no tray icon of the program in the tray";
+    std::unique_ptr<RunningProgram> program;
+    long pid = 0;
+    std::unique_ptr<AtspiDriver> driver;
+};
+
+TEST_F(TrayProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
+    const auto demo = driver->waitFor(QStringLiteral("push button"), QStringLiteral("先看 3 步演示"), 30000);
+    ASSERT_TRUE(demo) << driver->describeTree().toStdString();
     ASSERT_TRUE(AtspiDriver::clickCentre(*demo));
     const QString projects = home.filePath("data/Veltrana/Projects");
     ASSERT_TRUE(test::waitUntil([&] { return savedTutorial(projects).has_value(); }, 20000))
@@ -201,29 +212,76 @@ TEST(MenusProgram, TrayKeepsTheProgramAndBringsTheEditorBack) {
     askToClose(display, editors.front().id);
     ASSERT_TRUE(test::waitUntil([&] { return editorWindowsOf(display, pid).empty(); }, 10000));
     QThread::msleep(1500);
-    ASSERT_EQ(program.process.state(), QProcess::Running) << "the program ended with its window";
+    ASSERT_EQ(program->process.state(), QProcess::Running) << "the program ended with its window";
 
     // "打开主编辑器": the second item, one window.
     ASSERT_TRUE(chooseInTrayMenu(display, pid, QStringLiteral("Down Down Return")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("开始记录"), 20000))
-        << driver.describeTree().toStdString();
+    ASSERT_TRUE(driver->waitFor(QStringLiteral("push button"), QStringLiteral("开始记录"), 20000))
+        << driver->describeTree().toStdString();
     QThread::msleep(800);
     EXPECT_EQ(editorWindowsOf(display, pid).size(), 1u);
 
     // "本地项目库": the window with the library sheet (its "新建教程"), still one window.
     ASSERT_TRUE(chooseInTrayMenu(display, pid, QStringLiteral("Down Down Down Return")));
-    EXPECT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("新建教程"), 15000))
-        << driver.describeTree().toStdString();
+    EXPECT_TRUE(driver->waitFor(QStringLiteral("push button"), QStringLiteral("新建教程"), 15000))
+        << driver->describeTree().toStdString();
     EXPECT_EQ(editorWindowsOf(display, pid).size(), 1u);
 
     // "退出 Veltrana" (Ctrl+Q while the menu is open) quits, the tutorial on disk.
     ASSERT_TRUE(chooseInTrayMenu(display, pid, QStringLiteral("ctrl+q")));
-    ASSERT_TRUE(program.process.waitForFinished(20000)) << "the program kept running after quit";
-    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.process.exitCode(), 0);
+    ASSERT_TRUE(program->process.waitForFinished(20000)) << "the program kept running after quit";
+    EXPECT_EQ(program->process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->process.exitCode(), 0);
     const std::optional<TutorialDocument> saved = savedTutorial(projects);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->steps.size(), 3u);
+}
+
+// During a recording, clicks on our own tray icon (a window of ours inside
+// the tray host's window) and on its menu are never recorded; a click on
+// another program is.
+TEST_F(TrayProgram, TrayClicksDuringARecordingAreNotRecorded) {
+    ASSERT_TRUE(driver->waitFor(QStringLiteral("push button"), QStringLiteral("开始记录"), 30000))
+        << driver->describeTree().toStdString();
+    QProcess other;
+    other.start(QStringLiteral("zenity"), {"--info", "--title=Veltrana Other", "--text=Another program"});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    std::optional<ShownWindow> otherWindow;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const ShownWindow& w : windowsOfProcess(display, static_cast<long>(other.processId())))
+                if (w.screenRect.width() >= 100) otherWindow = w;
+            return otherWindow.has_value();
+        },
+        15000));
+    QThread::msleep(500);
+
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+    ASSERT_TRUE(test::waitUntil([&] { return editorWindowsOf(display, pid).empty(); }, 10000))
+        << "no recording started (the editor stays shown)";
+    QThread::msleep(800);
+    // The icon's menu opened and closed twice, then a click on the other program.
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<ShownWindow> icon = trayIconOf(display, pid);
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(AtspiDriver::click(icon->screenRect.center()));
+        QThread::msleep(700);
+        ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
+        QThread::msleep(500);
+    }
+    ASSERT_TRUE(AtspiDriver::click(otherWindow->screenRect.center() + QPoint(0, -20)));
+    QThread::msleep(1500);
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("ctrl+shift+r")));
+
+    const QString projects = home.filePath("data/Veltrana/Projects");
+    ASSERT_TRUE(test::waitUntil([&] { return savedTutorial(projects).has_value(); }, 20000))
+        << "the click on the other program was not recorded";
+    QThread::msleep(1000);
+    const std::optional<TutorialDocument> saved = savedTutorial(projects);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->steps.size(), 1u) << "a click on our tray icon was recorded";
+    other.kill();
+    other.waitForFinished(5000);
 }
 
 // With the hide-window setting off (switched in the "记录" menu), Ctrl+Shift+R
