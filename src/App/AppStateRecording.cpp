@@ -208,7 +208,15 @@ void AppState::toggleRecording() {
     if (isRestartingForLanguage_) return;
     // A second press while a start waits for its permission check changes nothing.
     if (isStartingRecording_) return;
+    if (isLoadingProject_) return refuseRecordingWhileLoading();
     startRecording();
+}
+
+// The document being recorded into would be replaced when the project being
+// opened is installed, and every click after that would be dropped: a start
+// waits for the open to end.
+void AppState::refuseRecordingWhileLoading() {
+    setStatusBanner(localizedString(StringTable::App, "正在打开工程，打开完成后再开始录制"));
 }
 
 QFuture<void> AppState::startRecording() {
@@ -230,6 +238,10 @@ QFuture<void> AppState::startRecording() {
         try {
             const bool granted = resultOr(check, false);
             if (isRestartingForLanguage_) return end();
+            if (granted && isLoadingProject_) {
+                refuseRecordingWhileLoading();
+                return end();
+            }
             if (!granted) {
                 setShowPermissionSheet(true);
                 showMainWindow();
@@ -283,7 +295,7 @@ QFuture<void> AppState::startRecording() {
 void AppState::beginRecording() {
     forgetStepsAppendedByRecording();
     recordedStepTimes_.clear();
-    recordingSnapshotDocumentID_.reset();
+    recordingEntrySerial_.reset();
     failedScanCount_ = 0;
     setRecordingState(RecordingState::recording);
     globalHotkeyMonitor_->setPauseHotkeyEnabled(true);
@@ -342,10 +354,16 @@ void AppState::handleCaptureError(std::exception_ptr error, QUuid recordingDocum
     setLastErrorMessage(describeCaptureFailure(error));
 }
 
-void AppState::takeRecordingSnapshotOnce() {
-    if (recordingSnapshotDocumentID_ == document_.id) return;
-    recordingSnapshotDocumentID_ = document_.id;
+// A recording adds its steps to one undo entry for as long as that entry is
+// the newest thing that happened. Once the user recorded another entry (an
+// edit) or undid one, the next recorded step opens a new entry, so an undo
+// takes back only the steps since, and never what was there before them.
+void AppState::recordRecordingEntry() {
+    if (recordingEntrySerial_ && undoHistory_.newestUndoSerial() == recordingEntrySerial_ &&
+        !undoHistory_.canRedo())
+        return;
     pushUndoSnapshot();
+    recordingEntrySerial_ = undoHistory_.newestUndoSerial();
 }
 
 // ---- Captured-step pipeline -------------------------------------------------------------
@@ -405,7 +423,7 @@ void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
             [&] {
                 const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
                 if (!isStillOpen(run->mark) || !stepIndex(stepID)) return finishCapturedStep(run);
-                takeRecordingSnapshotOnce();
+                recordRecordingEntry();
                 modifyDocument([&](TutorialDocument& document) {
                     for (TutorialStep& step : document.steps) {
                         if (step.id != stepID) continue;
@@ -581,8 +599,9 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
     step.redactions = run->redactions;
 
     renderCache_->storeRawImage(payload.image, step.id, interactive);
-    // One undo step takes back everything this recording added.
-    takeRecordingSnapshotOnce();
+    // One undo step takes back the steps this recording added since its
+    // latest entry.
+    recordRecordingEntry();
     modifyDocument([&](TutorialDocument& document) {
         document.steps.push_back(step);
         if (TutorialDocument::isUntitledTitle(document.title))
@@ -660,10 +679,21 @@ void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mar
                                         step.detail != templateCopy.detail)
                                         return end();
                                     // No undo step, no time stamp, no render: only the texts change.
+                                    const auto rewrite = [&](TutorialStep& s, bool) {
+                                        if (s.title != templateCopy.title || s.detail != templateCopy.detail)
+                                            return false;
+                                        s.title = copy.title;
+                                        s.detail = copy.detail;
+                                        return true;
+                                    };
                                     modifyDocument([&](TutorialDocument& document) {
-                                        document.steps[*at].title = copy.title;
-                                        document.steps[*at].detail = copy.detail;
+                                        rewrite(document.steps[*at], true);
                                     });
+                                    // The history's states that still show the
+                                    // template texts get the rewrite too: undoing
+                                    // an edit made meanwhile must not bring them back.
+                                    applyToHistoryEntries(stepID, rewrite,
+                                                          [](std::uint64_t, bool) { return true; });
                                     schedulePersist();
                                     end();
                                 },
