@@ -764,7 +764,9 @@ public:
     // the welcome page appears and the application becomes active.
     bool isLocalModelAvailable() const { return isLocalModelAvailable_; }
     // Asks the model server off the main thread; the answer is applied here
-    // when it comes, unless a newer ask was made meanwhile.
+    // when it comes, unless a newer ask was made meanwhile. The one answer of
+    // the state: a recording asks when it starts, and the model rewrites of
+    // its steps wait for the answer.
     void refreshLocalModelAvailability();
 
     // ---- Permissions (AppStatePermissions.cpp) --------------------------------
@@ -1021,12 +1023,15 @@ private:
     // ---- Local model (private) ------------------------------------------------
     bool isLocalModelAvailable_ = false;
     std::uint64_t localModelAskGeneration_ = 0;
+    // The ask whose answer isLocalModelAvailable holds (0: none yet).
+    std::uint64_t localModelAnsweredAsk_ = 0;
+    // The answer is in and no newer ask is out.
+    bool isLocalModelAnswerCurrent() const;
     // ---- Recording (private) -------------------------------------------------
     struct CapturedStepRun;
     void setIsStartingRecording(bool value);
     void startGlobalHotkeys();
     void prewarmTextScanner();
-    void askModelAvailability();
     void beginRecording();
     void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
     void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
@@ -1068,9 +1073,6 @@ private:
     std::optional<std::uint64_t> recordingEntrySerial_;
     // Steps of the current recording whose screenshot could not be read.
     std::int64_t failedScanCount_ = 0;
-    // Whether the on-device model answers: asked off the main thread.
-    std::optional<bool> modelAvailable_;
-    bool modelAvailabilityAsked_ = false;
     mutable std::shared_ptr<const AccessibilityInspector> windowInspector_;
 };
 

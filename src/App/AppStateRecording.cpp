@@ -169,22 +169,6 @@ void AppState::prewarmTextScanner() {
     textScanner_->prewarm();
 }
 
-void AppState::askModelAvailability() {
-    if (modelAvailabilityAsked_) return;
-    modelAvailabilityAsked_ = true;
-    whenFinished(this, copyProvider_->isModelAvailable(), [this](const QFuture<bool>& answer) {
-        modelAvailabilityAsked_ = false;
-        modelAvailable_ = resultOr(answer, false);
-        // Rewrites that waited for the answer are queued in their order.
-        std::vector<PendingRefinement> waiting;
-        waiting.swap(pendingRefinements_);
-        if (!*modelAvailable_) return;
-        for (const PendingRefinement& pending : waiting)
-            queueStepCopyRefinement(pending.stepID, pending.mark, pending.context, pending.tone,
-                                    pending.language, pending.templateCopy);
-    });
-}
-
 const AccessibilityInspector& AppState::windowInspector() const {
     if (!windowInspector_) windowInspector_ = std::make_shared<AccessibilityInspector>();
     return *windowInspector_;
@@ -225,7 +209,7 @@ QFuture<void> AppState::startRecording() {
     setIsStartingRecording(true);
     // The first capture's scan should not wait for the recogniser's engines.
     prewarmTextScanner();
-    askModelAvailability();
+    refreshLocalModelAvailability();
 
     auto done = std::make_shared<QPromise<void>>();
     done->start();
@@ -634,13 +618,13 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
 void AppState::queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMark& mark,
                                               const ClickContext& context, CopyTone tone,
                                               CopyLanguage language, const GeneratedStepCopy& templateCopy) {
-    if (modelAvailable_ && !modelAvailabilityAsked_) {
-        if (*modelAvailable_) queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
+    if (isLocalModelAnswerCurrent()) {
+        if (isLocalModelAvailable_) queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
         return;
     }
     // The answer is still out: wait for it, keeping the order of the steps.
     pendingRefinements_.push_back({stepID, mark, context, tone, language, templateCopy});
-    askModelAvailability();
+    if (localModelAnsweredAsk_ == localModelAskGeneration_) refreshLocalModelAvailability();
 }
 
 void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mark,
