@@ -20,6 +20,8 @@
 //   AppStateTour.cpp         the interactive tour and the feedback sheet
 //   AppStateLanguage.cpp     the interface language and the relaunch
 //   AppStateLocalModel.cpp   whether the local model server answers
+//   AppStateHistory.cpp      how the results of long runs meet the undo
+//                            history and the disk
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"

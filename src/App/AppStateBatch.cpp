@@ -31,8 +31,8 @@ AppState::BatchStepApply fitContour(TutorialStep candidate, std::optional<Normal
         };
         if (!sameContourFields(step, candidate)) return AppState::BatchStepOutcome{false, {}};
         // The highlight's visibility stays as the user set it.
-        const bool changed =
-            step.annotation.highlightShape != HighlightShape::smartContour || step.annotation.detectedElementRect != rect;
+        const bool changed = step.annotation.highlightShape != HighlightShape::smartContour ||
+                             step.annotation.detectedElementRect != rect;
         step.annotation.highlightShape = HighlightShape::smartContour;
         step.annotation.detectedElementRect = rect;
         return AppState::BatchStepOutcome{changed, recount};

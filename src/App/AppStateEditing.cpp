@@ -274,8 +274,8 @@ bool AppState::nudgeCanvasSelection(double dx, double dy) {
     const double now = clock_->now();
     // A group of quick presses is one undo entry, but never across another
     // entry or an undo made between two presses.
-    const bool snapshot = now - lastCanvasNudgeAt > kNudgeCoalescingSeconds ||
-                          undoHistory_.canRedo() || undoHistory_.newestUndoSerial() != nudgeGroupSerial_;
+    const bool snapshot = now - lastCanvasNudgeAt > kNudgeCoalescingSeconds || undoHistory_.canRedo() ||
+                          undoHistory_.newestUndoSerial() != nudgeGroupSerial_;
     const auto handled = [&] {
         lastCanvasNudgeAt = now;
         if (snapshot) nudgeGroupSerial_ = undoHistory_.newestUndoSerial();

@@ -45,16 +45,16 @@ AppState::BatchStepApply mergeFound(std::vector<RedactionRegion> regions) {
     return [regions = std::move(regions), ids = std::move(ids)](TutorialStep& step) {
         bool changed = false;
         for (const RedactionRegion& region : regions) {
-            const bool held = std::ranges::any_of(step.redactions,
-                                                  [&](const RedactionRegion& r) { return r.id == region.id; });
+            const bool held = std::ranges::any_of(
+                step.redactions, [&](const RedactionRegion& r) { return r.id == region.id; });
             if (held || BatchRedactionEngine::mergeRegions({region}, step.redactions) == 0) continue;
             step.redactions.back().id = region.id;
             changed = true;
         }
         const auto recount = [ids](const TutorialStep& live) {
-            return static_cast<std::int64_t>(std::ranges::count_if(live.redactions, [&](const RedactionRegion& r) {
-                return std::ranges::find(ids, r.id) != ids.end();
-            }));
+            return static_cast<std::int64_t>(std::ranges::count_if(
+                live.redactions,
+                [&](const RedactionRegion& r) { return std::ranges::find(ids, r.id) != ids.end(); }));
         };
         return AppState::BatchStepOutcome{changed, recount};
     };

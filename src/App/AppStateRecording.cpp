@@ -619,7 +619,8 @@ void AppState::queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMa
                                               const ClickContext& context, CopyTone tone,
                                               CopyLanguage language, const GeneratedStepCopy& templateCopy) {
     if (isLocalModelAnswerCurrent()) {
-        if (isLocalModelAvailable_) queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
+        if (isLocalModelAvailable_)
+            queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
         return;
     }
     // The answer is still out: wait for it, keeping the order of the steps.

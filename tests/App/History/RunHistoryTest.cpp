@@ -33,7 +33,8 @@ const QString kEmail = QStringLiteral("Contact: anna.berg@example.com");
 // Which steps hold a redaction region.
 std::vector<int> regionCounts(const TutorialDocument& document) {
     std::vector<int> counts;
-    for (const TutorialStep& step : document.steps) counts.push_back(static_cast<int>(step.redactions.size()));
+    for (const TutorialStep& step : document.steps)
+        counts.push_back(static_cast<int>(step.redactions.size()));
     return counts;
 }
 
@@ -104,8 +105,12 @@ public:
     }
     QString banner(RunKind kind, int steps, int regions) {
         if (kind == RunKind::scan)
-            return QStringLiteral("已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）").arg(steps).arg(regions);
-        return QStringLiteral("已在 %1 个步骤中自动打码「anna」（共 %2 处 · Ctrl+Z 可撤销）").arg(steps).arg(regions);
+            return QStringLiteral("已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）")
+                .arg(steps)
+                .arg(regions);
+        return QStringLiteral("已在 %1 个步骤中自动打码「anna」（共 %2 处 · Ctrl+Z 可撤销）")
+            .arg(steps)
+            .arg(regions);
     }
 
     std::shared_ptr<ScriptedTextRecognizer> recognizer = std::make_shared<ScriptedTextRecognizer>();
@@ -133,8 +138,8 @@ TEST_F(ScanHistory, UndoRedoAndEditsDuringARunKeepEveryReportedResult) {
         {"no edit", RunKind::scan, UserAction::nothing, 2, all, 4, true, none, true, all},
         {"edit before the first result", RunKind::scan, UserAction::edit, 0, all, 4, false, all, true, all},
         {"edit mid-run", RunKind::scan, UserAction::edit, 2, all, 4, false, all, true, all},
-        {"edit mid-run, text redaction", RunKind::textRedaction, UserAction::edit, 2, all, 4, false, all, true,
-         all},
+        {"edit mid-run, text redaction", RunKind::textRedaction, UserAction::edit, 2, all, 4, false, all,
+         true, all},
         {"edit after the run", RunKind::scan, UserAction::edit, -1, all, 4, false, all, true, all},
         // Undoing the run's own entry mid-run: what came after gets an entry of its own.
         {"undo mid-run", RunKind::scan, UserAction::undo, 2, lastTwo, 2, true, none, true, lastTwo},
