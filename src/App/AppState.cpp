@@ -419,7 +419,15 @@ bool AppState::isStillOpen(const OpenDocumentMark& mark) const {
 
 void AppState::pushUndoSnapshot() {
     TutorialDocument snapshot = document_;
-    modifyUndoHistory([&](DocumentUndoHistory& history) { history.record(std::move(snapshot)); });
+    // A run whose results have not arrived yet leaves the document as its
+    // entry holds it; an edit made now is still an entry of its own.
+    const std::optional<std::uint64_t> newest = undoHistory_.newestUndoSerial();
+    const bool newestIsRunning = std::ranges::any_of(runEntries_, [&](const std::weak_ptr<RunEntry>& weak) {
+        const auto entry = weak.lock();
+        return entry && entry->liveAfterRun && entry->serial == newest;
+    });
+    modifyUndoHistory(
+        [&](DocumentUndoHistory& history) { history.record(std::move(snapshot), newestIsRunning); });
 }
 
 void AppState::clearAnnotationSelection(bool resetTool) {

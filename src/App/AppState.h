@@ -20,6 +20,8 @@
 //   AppStateTour.cpp         the interactive tour and the feedback sheet
 //   AppStateLanguage.cpp     the interface language and the relaunch
 //   AppStateLocalModel.cpp   whether the local model server answers
+//   AppStateHistory.cpp      how the results of long runs meet the undo
+//                            history and the disk
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -565,24 +567,29 @@ public:
     //
     // startBatchRun refuses (false) while isBatchRedacting is set or when
     // `steps` is empty. Otherwise, before it returns, it raises
-    // isBatchRedacting and records one undo snapshot. Then, for each step copy
-    // in turn (one screenshot at a time): batchRedactionProgress = the
+    // isBatchRedacting and records the run's undo entry. Then, for each step
+    // copy in turn (one screenshot at a time): batchRedactionProgress = the
     // progressText of its 1-based position and the count; its raw screenshot
     // through StepRenderCache::rawImageAsync; `work` on the copy and the image;
-    // the step found again by id in the live document and the result's apply
-    // run on it; a step that apply changed is re-rendered. After the last step:
-    // updatedAt stamped once, one save scheduled, `finish` with the totals,
-    // then isBatchRedacting and the progress cleared.
+    // the result's apply run on the step found again by id in the live
+    // document, and on the same step in the history entries recorded since the
+    // run began (applyRunResult): a changed live step is stamped, re-rendered
+    // and saved (debounced). After the last step: updatedAt stamped once, one
+    // save scheduled, `finish` with the totals, then isBatchRedacting and the
+    // progress cleared. The totals count what the live document holds then.
     //   - No screenshot, or a work that throws or whose future fails or is
     //     cancelled: the step is counted as unchecked, nothing applied.
-    //   - A step deleted during the run: skipped and not counted at all.
+    //   - A step deleted during the run: skipped and not counted at all (its
+    //     states in the history still receive the result).
     //   - The open document replaced (another project, a new tutorial): the run
-    //     stops at its next await: nothing applied, no stamp, no save, no
-    //     finish; isBatchRedacting and the progress cleared.
+    //     stops at its next await: nothing more applied, no finish;
+    //     isBatchRedacting and the progress cleared. What it applied was saved.
     // A change that would store a non-finite number is dropped.
     struct BatchStepOutcome {
-        bool changed = false;      // the live step was changed (it is re-rendered)
-        std::int64_t counted = 0;  // what the summary counts for this step
+        bool changed = false;  // the step was changed
+        // What the summary counts for this step, read from the live step as
+        // it is when the run ends.
+        std::function<std::int64_t(const TutorialStep&)> recount;
     };
     using BatchStepApply = std::function<BatchStepOutcome(TutorialStep&)>;
     using BatchStepWork = std::function<QFuture<BatchStepApply>(const TutorialStep&, const QImage&)>;
@@ -590,7 +597,7 @@ public:
         std::int64_t steps = 0;          // the steps of the run
         std::int64_t checked = 0;        // steps whose result reached a live step
         std::int64_t unchecked = 0;      // no screenshot, or the work failed
-        std::int64_t affectedSteps = 0;  // checked steps with a counted outcome > 0
+        std::int64_t affectedSteps = 0;  // live steps with a counted outcome > 0
         std::int64_t counted = 0;        // the sum of the counted outcomes
     };
     struct BatchRun {
@@ -759,7 +766,9 @@ public:
     // the welcome page appears and the application becomes active.
     bool isLocalModelAvailable() const { return isLocalModelAvailable_; }
     // Asks the model server off the main thread; the answer is applied here
-    // when it comes, unless a newer ask was made meanwhile.
+    // when it comes, unless a newer ask was made meanwhile. The one answer of
+    // the state: a recording asks when it starts, and the model rewrites of
+    // its steps wait for the answer.
     void refreshLocalModelAvailability();
 
     // ---- Permissions (AppStatePermissions.cpp) --------------------------------
@@ -939,6 +948,56 @@ private:
     // The launch task, while it runs.
     QFuture<void> launchTask_;
 
+    // ---- Background results and the undo history (AppStateHistory.cpp) --------
+    // A long run (a document-wide scan or text redaction, the contour fitting,
+    // the whole rewrite) is one undo entry, recorded when it starts, while its
+    // results keep arriving step by step and the user keeps editing. How its
+    // later results meet the history:
+    //   - The run remembers the serial of its entry. A result is applied to the
+    //     live document and also to every history entry recorded since the run
+    //     began (undo entries newer than the run's, and the redo entries that
+    //     follow it). So undoing an edit made during the run never takes a
+    //     result away, and redoing gives the result too.
+    //   - Undoing the run's own entry while it runs restores the document as it
+    //     was before the run; the run goes on, and its next result that changes
+    //     the document opens a new entry of the run first. One undo then again
+    //     removes everything the run applied since.
+    //   - Every applied result schedules a save, so switching projects or
+    //     quitting mid-run keeps what was applied.
+    // The summaries count what the live document holds at the end.
+    struct RunEntry {
+        std::uint64_t serial = 0;
+        // The live document is a state after the run's entry (false after the
+        // entry was undone, until a redo brings it back or a result reopens it).
+        bool liveAfterRun = true;
+    };
+    // Records the undo entry of a run that starts now.
+    std::shared_ptr<RunEntry> openRunEntry();
+    // A step change of a run: applied to the live step (`live` true) and to
+    // the same step in each entry recorded since; answers whether it changed
+    // the step.
+    using RunStepChange = std::function<bool(TutorialStep&, bool live)>;
+    // The history-aware path of every run result. Nothing when the live
+    // document has no such step (the entries are still brought up to date);
+    // otherwise whether the live step changed. A change that would store a
+    // non-finite number is dropped.
+    // Without `rendered` the change is of the texts only: no stamp, no render.
+    std::optional<bool> applyRunResult(RunEntry& entry, QUuid stepID, const RunStepChange& change,
+                                       bool rendered = true);
+    // Applies `change` to the step in every history entry that holds it (for
+    // results that check the step's own state, such as a model rewrite of a
+    // recorded step's untouched template texts).
+    void applyToHistoryEntries(QUuid stepID, const RunStepChange& change,
+                               const std::function<bool(std::uint64_t serial, bool redo)>& which);
+    // Forgets what could be redone: every change of the document without an
+    // undo entry of its own (a slider, typing after the first key, a drag)
+    // makes the redo states stale.
+    void forgetRedo();
+    std::vector<std::weak_ptr<RunEntry>> runEntries_;
+    // The entry of the running nudge group; a nudge starts a new group when
+    // another entry was recorded or undone meanwhile.
+    std::optional<std::uint64_t> nudgeGroupSerial_;
+
     // ---- Privacy edits and the document-wide run (private) --------------------
     struct BatchRunState;
     void continueBatchRun(const std::shared_ptr<BatchRunState>& run);
@@ -969,12 +1028,15 @@ private:
     // ---- Local model (private) ------------------------------------------------
     bool isLocalModelAvailable_ = false;
     std::uint64_t localModelAskGeneration_ = 0;
+    // The ask whose answer isLocalModelAvailable holds (0: none yet).
+    std::uint64_t localModelAnsweredAsk_ = 0;
+    // The answer is in and no newer ask is out.
+    bool isLocalModelAnswerCurrent() const;
     // ---- Recording (private) -------------------------------------------------
     struct CapturedStepRun;
     void setIsStartingRecording(bool value);
     void startGlobalHotkeys();
     void prewarmTextScanner();
-    void askModelAvailability();
     void beginRecording();
     void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
     void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
@@ -982,8 +1044,13 @@ private:
     void appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, bool written,
                             std::optional<QImage> interactive);
     void finishCapturedStep(const std::shared_ptr<CapturedStepRun>& run);
-    // The undo snapshot of a recording, taken before its first change.
-    void takeRecordingSnapshotOnce();
+    // The undo entry of the recording's next change: a new one unless the
+    // newest entry is still the one this recording opened and nothing was
+    // undone since (steps recorded after an undo or another edit are an entry
+    // of their own, and undoing them never removes what came before).
+    void recordRecordingEntry();
+    // Tells the user why a recording does not start while a project opens.
+    void refuseRecordingWhileLoading();
     // Queues the model rewrite of a recorded step's texts behind the previous one.
     void queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mark, const ClickContext& context,
                                  CopyTone tone, CopyLanguage language, const GeneratedStepCopy& templateCopy);
@@ -1007,13 +1074,10 @@ private:
     // The exact capture times of recorded steps (the document keeps whole
     // seconds), for the double-click merge.
     std::map<QUuid, QDateTime> recordedStepTimes_;
-    // The document whose recording has had its undo snapshot.
-    std::optional<QUuid> recordingSnapshotDocumentID_;
+    // The undo entry the running recording added its latest change to.
+    std::optional<std::uint64_t> recordingEntrySerial_;
     // Steps of the current recording whose screenshot could not be read.
     std::int64_t failedScanCount_ = 0;
-    // Whether the on-device model answers: asked off the main thread.
-    std::optional<bool> modelAvailable_;
-    bool modelAvailabilityAsked_ = false;
     mutable std::shared_ptr<const AccessibilityInspector> windowInspector_;
 };
 

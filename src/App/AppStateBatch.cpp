@@ -22,11 +22,20 @@ bool sameContourFields(const TutorialStep& live, const TutorialStep& candidate) 
 
 AppState::BatchStepApply fitContour(TutorialStep candidate, std::optional<NormalizedRect> rect) {
     return [candidate = std::move(candidate), rect](TutorialStep& step) {
-        if (!sameContourFields(step, candidate)) return AppState::BatchStepOutcome{false, 0};
+        // Counted while the step still shows the fitted rectangle.
+        const auto recount = [rect](const TutorialStep& live) -> std::int64_t {
+            return rect && live.annotation.highlightShape == HighlightShape::smartContour &&
+                           live.annotation.detectedElementRect == rect
+                       ? 1
+                       : 0;
+        };
+        if (!sameContourFields(step, candidate)) return AppState::BatchStepOutcome{false, {}};
         // The highlight's visibility stays as the user set it.
+        const bool changed = step.annotation.highlightShape != HighlightShape::smartContour ||
+                             step.annotation.detectedElementRect != rect;
         step.annotation.highlightShape = HighlightShape::smartContour;
         step.annotation.detectedElementRect = rect;
-        return AppState::BatchStepOutcome{true, rect ? 1 : 0};
+        return AppState::BatchStepOutcome{changed, recount};
     };
 }
 

@@ -19,6 +19,8 @@ namespace veltrana {
 // future its caller waits on.
 struct AppState::CopyRewriteRun {
     OpenDocumentMark mark;
+    // Its undo entry; the answers reach the document through the history-aware path.
+    std::shared_ptr<RunEntry> entry;
     std::vector<TutorialStep> copies;
     std::size_t next = 0;
     std::optional<CopyEngineKind> lastAppliedEngine;
@@ -98,7 +100,7 @@ void AppState::startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run) {
         endCopyRewrite(run);
         return;
     }
-    pushUndoSnapshot();
+    run->entry = openRunEntry();
     for (const TutorialStep& step : document_.steps)
         if (!step.imageFileName.isEmpty()) run->copies.push_back(step);
     requestNextRewrite(run);
@@ -135,13 +137,21 @@ void AppState::requestNextRewrite(const std::shared_ptr<CopyRewriteRun>& run) {
                 return;
             }
             const TutorialStep& copy = run->copies[run->next];
-            if (stillHoldsCopiedTexts(copy)) {
-                const std::size_t at = *stepIndex(copy.id);
-                modifyDocument([&](TutorialDocument& document) { document.steps[at].title = answer.title; });
-                modifyDocument(
-                    [&](TutorialDocument& document) { document.steps[at].detail = answer.detail; });
-                run->lastAppliedEngine = answer.engine;
-            }
+            // Applied to the live step and to its states in the entries
+            // recorded since the rewrite began, wherever the step still holds
+            // the texts the request was made from.
+            bool heldLive = false;
+            applyRunResult(
+                *run->entry, copy.id,
+                [&](TutorialStep& step, bool live) {
+                    if (step.title != copy.title || step.detail != copy.detail) return false;
+                    if (live) heldLive = true;
+                    step.title = answer.title;
+                    step.detail = answer.detail;
+                    return true;
+                },
+                false);
+            if (heldLive) run->lastAppliedEngine = answer.engine;
             ++run->next;
             requestNextRewrite(run);
         });

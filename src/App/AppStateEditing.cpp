@@ -61,7 +61,10 @@ void AppState::updateStep(QUuid stepID, bool recordUndo, bool isLiveEdit, const 
     TutorialStep changed = document_.steps[*index];
     transform(changed);
     if (!hasOnlyFiniteValues(changed)) return;
-    if (recordUndo) pushUndoSnapshot();
+    if (recordUndo)
+        pushUndoSnapshot();
+    else
+        forgetRedo();
     modifyDocument([&](TutorialDocument& document) {
         document.steps[*index] = std::move(changed);
         document.updatedAt = documentTimestampNow();
@@ -269,7 +272,15 @@ bool AppState::nudgeCanvasSelection(double dx, double dy) {
     const TutorialStep& step = document_.steps[*index];
     if (step.isTextOnly()) return false;
     const double now = clock_->now();
-    const bool snapshot = now - lastCanvasNudgeAt > kNudgeCoalescingSeconds;
+    // A group of quick presses is one undo entry, but never across another
+    // entry or an undo made between two presses.
+    const bool snapshot = now - lastCanvasNudgeAt > kNudgeCoalescingSeconds || undoHistory_.canRedo() ||
+                          undoHistory_.newestUndoSerial() != nudgeGroupSerial_;
+    const auto handled = [&] {
+        lastCanvasNudgeAt = now;
+        if (snapshot) nudgeGroupSerial_ = undoHistory_.newestUndoSerial();
+        return true;
+    };
     const QUuid stepID = step.id;
 
     auto nudgedNoteCoordinate = [](double value, double delta) {
@@ -283,8 +294,7 @@ bool AppState::nudgeCanvasSelection(double dx, double dy) {
             const NormalizedPoint position{nudgedNoteCoordinate(note->position.x, dx),
                                            nudgedNoteCoordinate(note->position.y, dy)};
             updateStep(stepID, snapshot, true, [&](TutorialStep& s) { moveTextNote(s, noteID, position); });
-            lastCanvasNudgeAt = now;
-            return true;
+            return handled();
         }
     }
     if (selectedRedactionID_) {
@@ -301,8 +311,7 @@ bool AppState::nudgeCanvasSelection(double dx, double dy) {
             const QUuid regionID = region->id;
             const NormalizedRect rect{x, y, width, height};
             updateStep(stepID, snapshot, true, [&](TutorialStep& s) { setRedactionRect(s, regionID, rect); });
-            lastCanvasNudgeAt = now;
-            return true;
+            return handled();
         }
     }
     if (isContourSelected_ && step.annotation.showHighlightRing &&
@@ -318,8 +327,7 @@ bool AppState::nudgeCanvasSelection(double dx, double dy) {
         const auto [x, width] = axis(current->x, current->width, dx);
         const auto [y, height] = axis(current->y, current->height, dy);
         setContourRect(snapshot, true, NormalizedRect{x, y, width, height});
-        lastCanvasNudgeAt = now;
-        return true;
+        return handled();
     }
     return false;
 }

@@ -14,6 +14,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -32,11 +33,30 @@ qsizetype graphemeCount(const QString& text) {
     return count;
 }
 
-// The run's per-step result: merge the found regions into the live step.
+// The run's per-step result: merge the found regions into a step. Each found
+// region gets its identifier once, so the live step and its states in the
+// undo history hold the same region; the summary counts those still there.
 AppState::BatchStepApply mergeFound(std::vector<RedactionRegion> regions) {
-    return [regions = std::move(regions)](TutorialStep& step) {
-        const int added = BatchRedactionEngine::mergeRegions(regions, step.redactions);
-        return AppState::BatchStepOutcome{added > 0, added};
+    std::vector<QUuid> ids;
+    for (RedactionRegion& region : regions) {
+        region.id = QUuid::createUuid();
+        ids.push_back(region.id);
+    }
+    return [regions = std::move(regions), ids = std::move(ids)](TutorialStep& step) {
+        bool changed = false;
+        for (const RedactionRegion& region : regions) {
+            const bool held = std::ranges::any_of(
+                step.redactions, [&](const RedactionRegion& r) { return r.id == region.id; });
+            if (held || BatchRedactionEngine::mergeRegions({region}, step.redactions) == 0) continue;
+            step.redactions.back().id = region.id;
+            changed = true;
+        }
+        const auto recount = [ids](const TutorialStep& live) {
+            return static_cast<std::int64_t>(std::ranges::count_if(
+                live.redactions,
+                [&](const RedactionRegion& r) { return std::ranges::find(ids, r.id) != ids.end(); }));
+        };
+        return AppState::BatchStepOutcome{changed, recount};
     };
 }
 
@@ -74,8 +94,11 @@ QString recognitionFailureMessage(const std::exception_ptr& failure) {
 struct AppState::BatchRunState {
     BatchRun run;
     OpenDocumentMark mark;
+    std::shared_ptr<RunEntry> entry;
     std::size_t position = 0;
     BatchRunTotals totals;
+    // What each step that received a result counts, read at the end.
+    std::vector<std::pair<QUuid, std::function<std::int64_t(const TutorialStep&)>>> counters;
 
     const TutorialStep& step() const { return run.steps[position]; }
 };
@@ -92,8 +115,8 @@ bool AppState::startBatchRun(BatchRun run) {
     // Raised here, not when the first step starts: two calls in one turn of
     // the event loop must not both start.
     setIsBatchRedacting(true);
-    pushUndoSnapshot();
     auto state = std::make_shared<BatchRunState>();
+    state->entry = openRunEntry();
     state->totals.steps = static_cast<std::int64_t>(run.steps.size());
     state->run = std::move(run);
     state->mark = openDocumentMark();
@@ -110,6 +133,15 @@ void AppState::continueBatchRun(const std::shared_ptr<BatchRunState>& run) {
     if (run->position == run->run.steps.size()) {
         modifyDocument([](TutorialDocument& document) { document.updatedAt = documentTimestampNow(); });
         schedulePersist();
+        // The summary tells what the document holds now: results the user
+        // removed or undid meanwhile are not counted.
+        for (const auto& [stepID, recount] : run->counters) {
+            const auto index = stepIndex(stepID);
+            const std::int64_t counted = index && recount ? recount(document_.steps[*index]) : 0;
+            if (counted <= 0) continue;
+            ++run->totals.affectedSteps;
+            run->totals.counted += counted;
+        }
         if (run->run.finish) run->run.finish(run->totals);
         endBatchRun();
         return;
@@ -151,19 +183,16 @@ void AppState::applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture
         ++run->totals.unchecked;
         return;
     }
-    const auto index = stepIndex(run->step().id);
-    if (!index) return;  // deleted meanwhile: neither checked nor unchecked
+    std::function<std::int64_t(const TutorialStep&)> recount;
+    const std::optional<bool> live =
+        applyRunResult(*run->entry, run->step().id, [&](TutorialStep& step, bool isLive) {
+            BatchStepOutcome outcome = apply(step);
+            if (isLive) recount = std::move(outcome.recount);
+            return outcome.changed;
+        });
+    if (!live) return;  // deleted meanwhile: neither checked nor unchecked
     ++run->totals.checked;
-    TutorialStep changed = document_.steps[*index];
-    const BatchStepOutcome outcome = apply(changed);
-    if (outcome.changed && hasOnlyFiniteValues(changed)) {
-        modifyDocument([&](TutorialDocument& document) { document.steps[*index] = std::move(changed); });
-        renderCache_->stepDidChange(document_.steps[*index], false);
-    }
-    if (outcome.counted > 0) {
-        ++run->totals.affectedSteps;
-        run->totals.counted += outcome.counted;
-    }
+    if (recount) run->counters.emplace_back(run->step().id, std::move(recount));
 }
 
 // ---- Scans and text redaction ------------------------------------------------------

@@ -282,6 +282,8 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
 }
 
 void AppState::installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document) {
+    // A recording never goes on into a document it did not start on.
+    if (recordingState_ != RecordingState::idle) stopRecording();
     flushPendingPersist();
     rescueUnpersistedScreenshots();
     documentAwaitingFolder_.reset();

@@ -169,22 +169,6 @@ void AppState::prewarmTextScanner() {
     textScanner_->prewarm();
 }
 
-void AppState::askModelAvailability() {
-    if (modelAvailabilityAsked_) return;
-    modelAvailabilityAsked_ = true;
-    whenFinished(this, copyProvider_->isModelAvailable(), [this](const QFuture<bool>& answer) {
-        modelAvailabilityAsked_ = false;
-        modelAvailable_ = resultOr(answer, false);
-        // Rewrites that waited for the answer are queued in their order.
-        std::vector<PendingRefinement> waiting;
-        waiting.swap(pendingRefinements_);
-        if (!*modelAvailable_) return;
-        for (const PendingRefinement& pending : waiting)
-            queueStepCopyRefinement(pending.stepID, pending.mark, pending.context, pending.tone,
-                                    pending.language, pending.templateCopy);
-    });
-}
-
 const AccessibilityInspector& AppState::windowInspector() const {
     if (!windowInspector_) windowInspector_ = std::make_shared<AccessibilityInspector>();
     return *windowInspector_;
@@ -208,7 +192,15 @@ void AppState::toggleRecording() {
     if (isRestartingForLanguage_) return;
     // A second press while a start waits for its permission check changes nothing.
     if (isStartingRecording_) return;
+    if (isLoadingProject_) return refuseRecordingWhileLoading();
     startRecording();
+}
+
+// The document being recorded into would be replaced when the project being
+// opened is installed, and every click after that would be dropped: a start
+// waits for the open to end.
+void AppState::refuseRecordingWhileLoading() {
+    setStatusBanner(localizedString(StringTable::App, "正在打开工程，打开完成后再开始录制"));
 }
 
 QFuture<void> AppState::startRecording() {
@@ -217,7 +209,7 @@ QFuture<void> AppState::startRecording() {
     setIsStartingRecording(true);
     // The first capture's scan should not wait for the recogniser's engines.
     prewarmTextScanner();
-    askModelAvailability();
+    refreshLocalModelAvailability();
 
     auto done = std::make_shared<QPromise<void>>();
     done->start();
@@ -230,6 +222,10 @@ QFuture<void> AppState::startRecording() {
         try {
             const bool granted = resultOr(check, false);
             if (isRestartingForLanguage_) return end();
+            if (granted && isLoadingProject_) {
+                refuseRecordingWhileLoading();
+                return end();
+            }
             if (!granted) {
                 setShowPermissionSheet(true);
                 showMainWindow();
@@ -283,7 +279,7 @@ QFuture<void> AppState::startRecording() {
 void AppState::beginRecording() {
     forgetStepsAppendedByRecording();
     recordedStepTimes_.clear();
-    recordingSnapshotDocumentID_.reset();
+    recordingEntrySerial_.reset();
     failedScanCount_ = 0;
     setRecordingState(RecordingState::recording);
     globalHotkeyMonitor_->setPauseHotkeyEnabled(true);
@@ -342,10 +338,16 @@ void AppState::handleCaptureError(std::exception_ptr error, QUuid recordingDocum
     setLastErrorMessage(describeCaptureFailure(error));
 }
 
-void AppState::takeRecordingSnapshotOnce() {
-    if (recordingSnapshotDocumentID_ == document_.id) return;
-    recordingSnapshotDocumentID_ = document_.id;
+// A recording adds its steps to one undo entry for as long as that entry is
+// the newest thing that happened. Once the user recorded another entry (an
+// edit) or undid one, the next recorded step opens a new entry, so an undo
+// takes back only the steps since, and never what was there before them.
+void AppState::recordRecordingEntry() {
+    if (recordingEntrySerial_ && undoHistory_.newestUndoSerial() == recordingEntrySerial_ &&
+        !undoHistory_.canRedo())
+        return;
     pushUndoSnapshot();
+    recordingEntrySerial_ = undoHistory_.newestUndoSerial();
 }
 
 // ---- Captured-step pipeline -------------------------------------------------------------
@@ -405,7 +407,7 @@ void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
             [&] {
                 const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
                 if (!isStillOpen(run->mark) || !stepIndex(stepID)) return finishCapturedStep(run);
-                takeRecordingSnapshotOnce();
+                recordRecordingEntry();
                 modifyDocument([&](TutorialDocument& document) {
                     for (TutorialStep& step : document.steps) {
                         if (step.id != stepID) continue;
@@ -581,8 +583,9 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
     step.redactions = run->redactions;
 
     renderCache_->storeRawImage(payload.image, step.id, interactive);
-    // One undo step takes back everything this recording added.
-    takeRecordingSnapshotOnce();
+    // One undo step takes back the steps this recording added since its
+    // latest entry.
+    recordRecordingEntry();
     modifyDocument([&](TutorialDocument& document) {
         document.steps.push_back(step);
         if (TutorialDocument::isUntitledTitle(document.title))
@@ -615,13 +618,14 @@ void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, b
 void AppState::queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMark& mark,
                                               const ClickContext& context, CopyTone tone,
                                               CopyLanguage language, const GeneratedStepCopy& templateCopy) {
-    if (modelAvailable_ && !modelAvailabilityAsked_) {
-        if (*modelAvailable_) queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
+    if (isLocalModelAnswerCurrent()) {
+        if (isLocalModelAvailable_)
+            queueStepCopyRefinement(stepID, mark, context, tone, language, templateCopy);
         return;
     }
     // The answer is still out: wait for it, keeping the order of the steps.
     pendingRefinements_.push_back({stepID, mark, context, tone, language, templateCopy});
-    askModelAvailability();
+    if (localModelAnsweredAsk_ == localModelAskGeneration_) refreshLocalModelAvailability();
 }
 
 void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mark,
@@ -660,10 +664,21 @@ void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mar
                                         step.detail != templateCopy.detail)
                                         return end();
                                     // No undo step, no time stamp, no render: only the texts change.
+                                    const auto rewrite = [&](TutorialStep& s, bool) {
+                                        if (s.title != templateCopy.title || s.detail != templateCopy.detail)
+                                            return false;
+                                        s.title = copy.title;
+                                        s.detail = copy.detail;
+                                        return true;
+                                    };
                                     modifyDocument([&](TutorialDocument& document) {
-                                        document.steps[*at].title = copy.title;
-                                        document.steps[*at].detail = copy.detail;
+                                        rewrite(document.steps[*at], true);
                                     });
+                                    // The history's states that still show the
+                                    // template texts get the rewrite too: undoing
+                                    // an edit made meanwhile must not bring them back.
+                                    applyToHistoryEntries(stepID, rewrite,
+                                                          [](std::uint64_t, bool) { return true; });
                                     schedulePersist();
                                     end();
                                 },

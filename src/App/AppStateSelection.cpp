@@ -85,10 +85,17 @@ void AppState::finishEditingTextNote() {
 
 // ---- Undo and redo -------------------------------------------------------------
 
+// A run still going keeps applying its results (AppStateHistory.cpp): undoing
+// its own entry leaves the document as it was before the run, and the run
+// opens a new entry for what it applies next; redoing that entry brings the
+// run's results back, and later ones are added to it again.
 void AppState::undo() {
     std::optional<TutorialDocument> snapshot;
+    const std::optional<std::uint64_t> serial = undoHistory_.newestUndoSerial();
     modifyUndoHistory([&](DocumentUndoHistory& history) { snapshot = history.undo(document_); });
     if (!snapshot) return;
+    for (const auto& weak : runEntries_)
+        if (const auto entry = weak.lock(); entry && entry->serial == serial) entry->liveAfterRun = false;
     preserveDocumentHeader(*snapshot);
     setDocument(std::move(*snapshot));
     reconcileSelectionAfterDocumentChange();
@@ -98,8 +105,11 @@ void AppState::undo() {
 
 void AppState::redo() {
     std::optional<TutorialDocument> snapshot;
+    const std::optional<std::uint64_t> serial = undoHistory_.newestRedoSerial();
     modifyUndoHistory([&](DocumentUndoHistory& history) { snapshot = history.redo(document_); });
     if (!snapshot) return;
+    for (const auto& weak : runEntries_)
+        if (const auto entry = weak.lock(); entry && entry->serial == serial) entry->liveAfterRun = true;
     preserveDocumentHeader(*snapshot);
     setDocument(std::move(*snapshot));
     reconcileSelectionAfterDocumentChange();

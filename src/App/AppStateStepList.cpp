@@ -122,7 +122,10 @@ void AppState::reorderStep(QUuid stepID, std::int64_t target, bool recordUndo) {
     if (!index) return;
     const auto count = static_cast<std::int64_t>(document_.steps.size());
     if (target < 0 || target >= count || target == static_cast<std::int64_t>(*index)) return;
-    if (recordUndo) pushUndoSnapshot();
+    if (recordUndo)
+        pushUndoSnapshot();
+    else
+        forgetRedo();
     modifyDocument([&](TutorialDocument& document) {
         TutorialStep step = std::move(document.steps[*index]);
         document.steps.erase(document.steps.begin() + static_cast<std::ptrdiff_t>(*index));
@@ -250,6 +253,7 @@ void AppState::removeLastStep() {
     if (!lastStepIsFromThisRecording()) return;
     const QUuid stepID = document_.steps.back().id;
     const bool wasSelected = selectedStepID_ == stepID;
+    forgetRedo();
     modifyDocument([&](TutorialDocument& document) {
         document.steps.pop_back();
         reindexAndStamp(document);

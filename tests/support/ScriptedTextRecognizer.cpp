@@ -28,11 +28,12 @@ RecognizedTextLine ScriptedTextRecognizer::line(const QString& text, TextBox box
 std::vector<RecognizedTextLine> ScriptedTextRecognizer::recognize(const QImage& image,
                                                                   RecognitionLevel level) const {
     std::unique_lock lock(mutex_);
-    ++calls_;
+    const int number = ++calls_;
     lastLevel_ = level;
     lastSize_ = image.size();
     changed_.notify_all();
-    if (held_ && !changed_.wait_for(lock, kHoldLimit, [&] { return !held_; })) ++timedOut_;
+    if (held_ && !changed_.wait_for(lock, kHoldLimit, [&] { return !held_ || number <= allowed_; }))
+        ++timedOut_;
 
     const auto failure = failure_;
     const Responder responder = responder_;
@@ -75,6 +76,12 @@ void ScriptedTextRecognizer::hold() {
 void ScriptedTextRecognizer::release() {
     std::lock_guard lock(mutex_);
     held_ = false;
+    changed_.notify_all();
+}
+
+void ScriptedTextRecognizer::allowCalls(int count) {
+    std::lock_guard lock(mutex_);
+    allowed_ = count;
     changed_.notify_all();
 }
 

@@ -51,6 +51,10 @@ public:
     void hold();
     // Lets every held and later call answer.
     void release();
+    // While held, lets the calls numbered up to `count` (from the first call
+    // this recogniser took, 1-based) answer; later ones keep waiting. Steps a
+    // run through its results one at a time.
+    void allowCalls(int count);
 
     // Calls begun and calls that have returned or thrown.
     int calls() const;
@@ -69,6 +73,7 @@ private:
     Responder responder_;
     std::optional<TextRecognitionError::Kind> failure_;
     bool held_ = false;
+    int allowed_ = 0;
     mutable int calls_ = 0;
     mutable int finished_ = 0;
     mutable int timedOut_ = 0;

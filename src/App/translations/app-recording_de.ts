@@ -45,5 +45,9 @@
             <numerusform>Die Texterkennung ist auf den Screenshots von %1 Schritten fehlgeschlagen; diese Schritte wurden nicht automatisch geschwärzt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>Ein Projekt wird geöffnet – starte die Aufnahme, sobald es geöffnet ist</translation>
+    </message>
 </context>
 </TS>

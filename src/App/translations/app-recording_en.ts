@@ -45,5 +45,9 @@
             <numerusform>Text recognition failed on the screenshots of %1 steps; these steps were not redacted automatically</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>Opening a project — start recording once it has opened</translation>
+    </message>
 </context>
 </TS>

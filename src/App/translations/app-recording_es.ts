@@ -45,5 +45,9 @@
             <numerusform>El reconocimiento de texto falló en las capturas de %1 pasos; esos pasos no se ocultaron automáticamente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>Abriendo un proyecto: empieza a grabar cuando se haya abierto</translation>
+    </message>
 </context>
 </TS>

@@ -45,5 +45,9 @@
             <numerusform>La reconnaissance de texte a échoué sur les captures de %1 étapes ; ces étapes n'ont pas été masquées automatiquement</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>Ouverture d’un projet en cours : lancez l’enregistrement une fois qu’il est ouvert</translation>
+    </message>
 </context>
 </TS>

@@ -45,5 +45,9 @@
             <numerusform>Il riconoscimento del testo non è riuscito sugli screenshot di %1 passaggi; questi passaggi non sono stati oscurati automaticamente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>Apertura di un progetto in corso: avvia la registrazione quando è aperto</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
         <translation>%1 件の手順のスクリーンショットで文字認識が完了できなかったため、これらの手順は自動マスクされていません</translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>プロジェクトを開いています。開き終わってから記録を開始してください</translation>
+    </message>
 </context>
 </TS>

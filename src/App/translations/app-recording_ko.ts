@@ -39,5 +39,9 @@
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
         <translation>단계 %1개의 스크린샷에서 텍스트 인식을 완료하지 못해 해당 단계는 자동으로 가려지지 않았습니다</translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>프로젝트를 여는 중입니다. 열린 후에 기록을 시작하세요</translation>
+    </message>
 </context>
 </TS>

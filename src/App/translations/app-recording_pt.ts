@@ -45,5 +45,9 @@
             <numerusform>O reconhecimento de texto falhou nas capturas de %1 passos; esses passos não foram ocultados automaticamente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>A abrir um projeto — comece a gravar quando estiver aberto</translation>
+    </message>
 </context>
 </TS>

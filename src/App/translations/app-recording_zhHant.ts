@@ -39,5 +39,9 @@
         <source>有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码</source>
         <translation>有 %1 個步驟的截圖未能完成文字辨識，這些步驟未自動遮蔽</translation>
     </message>
+    <message>
+        <source>正在打开工程，打开完成后再开始录制</source>
+        <translation>正在開啟專案，開啟完成後再開始錄製</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,43 @@ TEST(UndoHistory, CopiesAreIndependent) {
     EXPECT_EQ(copy.undoCount(), 2);
 }
 
+// Work that outlives a change finds the entries recorded since by their
+// serials, which follow an entry from one stack to the other.
+TEST(UndoHistory, SerialsFollowTheirEntriesAndSurviveTrimming) {
+    UndoHistory<std::string> history(2);
+    history.record("A");
+    const auto a = history.newestUndoSerial();
+    history.record("B");
+    const auto b = history.newestUndoSerial();
+    ASSERT_TRUE(a && b);
+    EXPECT_LT(*a, *b);
+
+    history.undo("C");
+    EXPECT_EQ(history.newestRedoSerial(), b);
+    EXPECT_EQ(history.newestUndoSerial(), a);
+    history.redo("B");
+    EXPECT_EQ(history.newestUndoSerial(), b);
+
+    // Trimming drops the oldest entry with its serial.
+    history.record("C");
+    std::vector<std::uint64_t> serials;
+    history.modifyEntries([&](std::string& state, std::uint64_t serial, bool redo) {
+        EXPECT_FALSE(redo);
+        serials.push_back(serial);
+        state += "'";
+    });
+    EXPECT_EQ(serials.size(), 2u);
+    EXPECT_EQ(serials.front(), *b);
+    EXPECT_EQ(history.undoStack(), (Stack{"B'", "C'"}));
+
+    // A repeat recorded on purpose is an entry of its own; clearRedo leaves undo alone.
+    history.record("C'", true);
+    EXPECT_EQ(history.undoStack(), (Stack{"C'", "C'"}));
+    history.undo("D");
+    history.clearRedo();
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undoCount(), 1);
+}
+
 }  // namespace
 }  // namespace veltrana
