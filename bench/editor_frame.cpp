@@ -167,45 +167,34 @@ QSize screenOf(const benchmark::State& state) {
     return QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
-void BM_StepSwitchCached(benchmark::State& state) {
+// Types the key `keyFor` gives for each iteration and times it to its frame.
+template <typename KeyFor>
+void typingCase(benchmark::State& state, KeyFor keyFor) {
     setChromeAnimationMilliseconds(0);
     Scene scene(screenOf(state));
     Samples samples;
     std::size_t i = 0;
-    for (auto _ : state) {
-        const QKeyCombination keys = i++ % 2 == 0 ? (Qt::ALT | Qt::Key_Down) : (Qt::ALT | Qt::Key_Up);
-        state.SetIterationTime(scene.untilFrame(keys, samples) / 1000);
-    }
+    for (auto _ : state) state.SetIterationTime(scene.untilFrame(keyFor(i++), samples) / 1000);
     if (scene.canvas->content() != StepCanvasView::Content::stage ||
         scene.canvas->stage()->content().isShowingThumbnail)
         state.SkipWithError("the canvas image is not on the stage");
     report(state, samples);
 }
 
+void BM_StepSwitchCached(benchmark::State& state) {
+    typingCase(state, [](std::size_t i) { return i % 2 == 0 ? (Qt::ALT | Qt::Key_Down) : (Qt::ALT | Qt::Key_Up); });
+}
+
 // Between 1 and 1.25, where the stage is about as large as the window.
 void BM_ZoomStepNearFit(benchmark::State& state) {
-    setChromeAnimationMilliseconds(0);
-    Scene scene(screenOf(state));
-    Samples samples;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QKeyCombination keys = i++ % 2 == 0 ? (Qt::CTRL | Qt::Key_Equal) : (Qt::CTRL | Qt::Key_Minus);
-        state.SetIterationTime(scene.untilFrame(keys, samples) / 1000);
-    }
-    report(state, samples);
+    typingCase(state,
+               [](std::size_t i) { return i % 2 == 0 ? (Qt::CTRL | Qt::Key_Equal) : (Qt::CTRL | Qt::Key_Minus); });
 }
 
 // Up from 1 to 4 and down again, one step of 0.25 per key.
 void BM_ZoomStepWholeRange(benchmark::State& state) {
-    setChromeAnimationMilliseconds(0);
-    Scene scene(screenOf(state));
-    Samples samples;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QKeyCombination keys = i++ % 24 < 12 ? (Qt::CTRL | Qt::Key_Equal) : (Qt::CTRL | Qt::Key_Minus);
-        state.SetIterationTime(scene.untilFrame(keys, samples) / 1000);
-    }
-    report(state, samples);
+    typingCase(state,
+               [](std::size_t i) { return i % 24 < 12 ? (Qt::CTRL | Qt::Key_Equal) : (Qt::CTRL | Qt::Key_Minus); });
 }
 
 // The floor: the visible part of the image, already at its displayed size,
