@@ -30,74 +30,55 @@ std::optional<QRectF> StageImageLayer::contentDamage(const StageContent& previou
 }
 
 void StageImageLayer::contentChanged(const StageContent& previous, const StageContent& current) {
-    if (previous.image.cacheKey() == current.image.cacheKey()) return;
-    // The old image's conversion is of no further use; its scaled buffer is
-    // kept to draw the next image of the same size into.
-    sourceKey_ = 0;
-    converted_ = QPixmap();
-    scaledKey_ = 0;
-    if (current.image.isNull()) {
+    if (previous.image.cacheKey() != current.image.cacheKey()) {
+        // The old image's conversions are of no further use.
+        sourceKey_ = 0;
+        converted_ = QPixmap();
         scaled_ = QPixmap();
         scaledDeviceSize_ = QSize();
     }
 }
 
-namespace {
-
-// No pixel of the image lets anything through.
-bool isOpaque(const QImage& image) {
-    if (!image.hasAlphaChannel()) return true;
-    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255) return false;
+const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio,
+                                          bool& rounded) {
+    if (sourceKey_ != content.image.cacheKey()) {
+        sourceKey_ = content.image.cacheKey();
+        converted_ = QPixmap();
+        scaled_ = QPixmap();
+        scaledDeviceSize_ = QSize();
     }
-    return true;
-}
-
-}  // namespace
-
-const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio) {
-    const qint64 key = content.image.cacheKey();
     const QSize device(qRound(content.stageSize.width() * devicePixelRatio),
                        qRound(content.stageSize.height() * devicePixelRatio));
     const QSize source = content.image.size();
     if (device.isEmpty() || device.width() >= source.width() || device.height() >= source.height()) {
-        if (sourceKey_ != key || converted_.isNull()) {
+        if (converted_.isNull()) {
             converted_ = QPixmap::fromImage(content.image);
             converted_.setDevicePixelRatio(1);
-            sourceKey_ = key;
             ++conversions_;
         }
+        rounded = false;
         return converted_;
     }
-    if (scaledKey_ == key && scaledDeviceSize_ == device) return scaled_;
-    // Down to half the size, bilinear filtering misses no source pixel and
-    // can draw into the buffer of the image shown before (a step switch
-    // between screenshots of one size then writes no fresh memory); smaller
-    // still, the image is averaged down.
-    const bool gentle = device.width() * 2 >= source.width() && device.height() * 2 >= source.height();
-    const bool opaque = isOpaque(content.image);
-    if (!gentle) {
-        scaled_ = QPixmap();
-        scaled_ = QPixmap::fromImage(content.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        if (scaledDeviceSize_ != device || scaled_.isNull() || (!opaque && !scaled_.hasAlphaChannel())) {
-            scaled_ = QPixmap();
-            QImage buffer(device, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            scaled_ = QPixmap::fromImage(std::move(buffer), Qt::NoFormatConversion);
+    if (scaledDeviceSize_ != device) {
+        // Scaled straight from the image, the corners cut once.
+        const QImage scaled = content.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage cut(device, QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::transparent);
+        {
+            QPainter painter(&cut);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QPainterPath corners;
+            const double radius = kImageCornerRadius * devicePixelRatio;
+            corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(device)), radius, radius);
+            painter.setClipPath(corners);
+            painter.drawImage(QPoint(0, 0), scaled);
         }
-        QPainter painter(&scaled_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(device)), content.image);
+        scaled_ = QPixmap::fromImage(std::move(cut));
+        scaled_.setDevicePixelRatio(1);
+        scaledDeviceSize_ = device;
+        ++downscales_;
     }
-    scaled_.setDevicePixelRatio(1);
-    scaledKey_ = key;
-    scaledDeviceSize_ = device;
-    ++downscales_;
+    rounded = true;
     return scaled_;
 }
 
@@ -108,46 +89,22 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
     const QRectF target = exposed & full;
     if (target.isEmpty()) return;
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QPixmap& pixmap = pixmapFor(content, ratio);
+    bool rounded = false;
+    const QPixmap& pixmap = pixmapFor(content, ratio, rounded);
 
     painter.save();
     const double sx = pixmap.width() / full.width();
     const double sy = pixmap.height() / full.height();
+    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
     const bool exact = qFuzzyCompare(sx, ratio) && qFuzzyCompare(sy, ratio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-    auto draw = [&](const QRectF& part) {
-        painter.drawPixmap(part, pixmap, QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy));
-    };
-    // Only the four corner squares need the rounded clip; the rest of the
-    // image (a cross of three bands) is drawn without one, so a large
-    // image is copied, not masked pixel by pixel.
-    const double r = std::min({kImageCornerRadius, full.width() / 2, full.height() / 2});
-    const QRectF bands[] = {
-        QRectF(full.left(), full.top() + r, full.width(), full.height() - 2 * r),
-        QRectF(full.left() + r, full.top(), full.width() - 2 * r, r),
-        QRectF(full.left() + r, full.bottom() - r, full.width() - 2 * r, r),
-    };
-    for (const QRectF& band : bands)
-        if (const QRectF part = target & band; !part.isEmpty()) draw(part);
-    const QRectF corners[] = {
-        QRectF(full.left(), full.top(), r, r),
-        QRectF(full.right() - r, full.top(), r, r),
-        QRectF(full.left(), full.bottom() - r, r, r),
-        QRectF(full.right() - r, full.bottom() - r, r, r),
-    };
-    bool clipped = false;
-    for (const QRectF& corner : corners) {
-        const QRectF part = target & corner;
-        if (part.isEmpty()) continue;
-        if (!clipped) {
-            QPainterPath rounded;
-            rounded.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setClipPath(rounded, Qt::IntersectClip);
-            clipped = true;
-        }
-        draw(part);
+    if (!rounded) {
+        QPainterPath corners;
+        corners.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipPath(corners, Qt::IntersectClip);
     }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    painter.drawPixmap(target, pixmap, source);
     painter.restore();
 
     // A faint outline along the inside of the rounded edge, where exposed.

@@ -127,11 +127,9 @@ public:
 
 // The screenshot: stretched to the stage, corners rounded (radius 10), a
 // faint inner outline. An image the stage shows smaller than its own pixels
-// is scaled once (by its cacheKey and the stage's device size), so a repaint
-// only copies pixels; a larger one is converted once to a pixmap and drawn
-// scaled. Only the corner squares are drawn through the rounded clip.
-// The scaled buffer outlives its image: the next image of the same stage
-// size (the next step's screenshot) is drawn into it.
+// is scaled once (by its cacheKey and the stage's device size) with its
+// corners cut, so a repaint only copies pixels; a larger one is converted
+// once to a pixmap and drawn through the rounded clip.
 class StageImageLayer final : public StageLayer {
 public:
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
@@ -144,13 +142,11 @@ public:
     int downscales() const { return downscales_; }
 
 private:
-    // The pixmap to draw: the image at the stage's device size, or as it is
-    // when the stage shows it at least that large.
-    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio);
+    // The pixmap to draw; `rounded` tells whether its corners are cut already.
+    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio, bool& rounded);
 
-    qint64 sourceKey_ = 0;  // the image `converted_` holds
+    qint64 sourceKey_ = 0;
     QPixmap converted_;
-    qint64 scaledKey_ = 0;  // the image `scaled_` shows, 0 for none
     QSize scaledDeviceSize_;
     QPixmap scaled_;
     int conversions_ = 0;

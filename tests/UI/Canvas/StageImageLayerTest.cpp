@@ -1,5 +1,5 @@
-// The stage's image layer: each image drawn at the stage's size with rounded
-// corners, also when one scaled buffer serves image after image.
+// The stage's image layer: image after image, each drawn whole at the stage's
+// size with rounded corners, whether scaled down, averaged down or stretched.
 #include "UI/Canvas/StepCanvasStage.h"
 
 #include <QPainter>
