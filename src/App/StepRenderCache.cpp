@@ -9,7 +9,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace veltrana {
 
@@ -26,6 +31,22 @@ QThreadPool* utilityPool() {
         return created;
     }();
     return pool;
+}
+
+// Hands the memory of dropped images back to the system. The C library keeps
+// freed memory for reuse, above all in the arenas of the pool threads that
+// drew the images, so without this the evicted steps' images would stay
+// resident. Runs on the utility pool (it takes the allocator's locks) once
+// per burst of evictions.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    static std::atomic<bool> pending{false};
+    if (pending.exchange(true)) return;
+    utilityPool()->start([] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
 }
 
 template <typename Map>
@@ -254,6 +275,7 @@ std::vector<StepRenderCache::UnpersistedImage> StepRenderCache::resetRenderCache
     // Told every time, also when both were empty already.
     emit canvasImagesChanged(QUuid());
     emit thumbnailsChanged(QUuid());
+    returnFreedMemory();
     return lost;
 }
 
@@ -289,6 +311,7 @@ void StepRenderCache::evictFullResolution(const QUuid& stepID) {
     canvasSignatures_.erase(stepID);
     fullResRecency_.remove(stepID);
     if (hadCanvas) emit canvasImagesChanged(stepID);
+    returnFreedMemory();
 }
 
 StepRenderCache::ExportImages StepRenderCache::exportImages(const std::vector<TutorialStep>& steps) const {

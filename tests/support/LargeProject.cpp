@@ -15,10 +15,12 @@ constexpr int kHeight = 900;
 
 }  // namespace
 
-QImage largeProjectScreenshot(int n) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage largeProjectScreenshot(int n, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(QColor::fromHsv((n * 37) % 360, 30, 246));
     QPainter p(&image);
+    // Drawn in the coordinates of the 1440 × 900 window.
+    p.scale(size.width() / double(kWidth), size.height() / double(kHeight));
     p.fillRect(QRect(0, 0, kWidth, 56), QColor::fromHsv((n * 37) % 360, 120, 160));
     p.fillRect(QRect(0, 56, 280, kHeight - 56), QColor(232, 234, 238));
     QFont font;
@@ -37,7 +39,7 @@ QImage largeProjectScreenshot(int n) {
     return image;
 }
 
-TutorialDocument largeDocument(int steps) {
+TutorialDocument largeDocument(int steps, QSize screenshotSize) {
     TutorialDocument document = makeBlankDocument(CopyLanguage::en);
     document.title = QStringLiteral("A long tutorial of %1 steps").arg(steps);
     for (int i = 0; i < steps; ++i) {
@@ -52,8 +54,8 @@ TutorialDocument largeDocument(int steps) {
                                 : QStringLiteral("Step %1: click Apply").arg(i + 1);
         if (i % 7 != 6) {
             step.imageFileName = QStringLiteral("step-%1.png").arg(i + 1);
-            step.imagePixelWidth = kWidth;
-            step.imagePixelHeight = kHeight;
+            step.imagePixelWidth = screenshotSize.width();
+            step.imagePixelHeight = screenshotSize.height();
             step.clickPoint = NormalizedPoint{1270.0 / kWidth, 848.0 / kHeight};
             step.clickContext.appName = QStringLiteral("Settings");
             step.clickContext.actionKind =
@@ -79,13 +81,13 @@ TutorialDocument largeDocument(int steps) {
     return document;
 }
 
-DocumentStore writeLargeProject(const QString& projectsRoot, int steps) {
-    const TutorialDocument document = largeDocument(steps);
+DocumentStore writeLargeProject(const QString& projectsRoot, int steps, QSize screenshotSize) {
+    const TutorialDocument document = largeDocument(steps, screenshotSize);
     DocumentStore store(document.id, projectsRoot);
     store.ensureDirectories();
     for (int i = 0; i < steps; ++i) {
         const TutorialStep& step = document.steps[static_cast<std::size_t>(i)];
-        if (!step.imageFileName.isEmpty()) store.writeImage(largeProjectScreenshot(i), step.imageFileName);
+        if (!step.imageFileName.isEmpty()) store.writeImage(largeProjectScreenshot(i, screenshotSize), step.imageFileName);
     }
     store.saveManifest(document);
     return store;

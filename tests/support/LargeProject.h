@@ -5,7 +5,8 @@
 // text-only, the others 1440 × 900 screenshots of a painted settings window,
 // each in its own colour, some with long titles, click kinds, redactions and
 // annotations), written as a project folder "<ID>.veltproj" with its
-// manifest and images into `projectsRoot`.
+// manifest and images into `projectsRoot`. The screenshots can be made
+// larger (the same window drawn at that size).
 //
 //   const veltrana::DocumentStore store = veltrana::test::writeLargeProject(root, 200);
 //   state.openProject(store.projectURL());
@@ -16,13 +17,17 @@
 #include "Models/TutorialDocument.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace veltrana::test {
 
-TutorialDocument largeDocument(int steps);
-// The screenshot of the `n`th step (0-based), 1440 × 900.
-QImage largeProjectScreenshot(int n);
-DocumentStore writeLargeProject(const QString& projectsRoot, int steps);
+inline constexpr QSize kLargeProjectScreenshotSize{1440, 900};
+
+TutorialDocument largeDocument(int steps, QSize screenshotSize = kLargeProjectScreenshotSize);
+// The screenshot of the `n`th step (0-based).
+QImage largeProjectScreenshot(int n, QSize size = kLargeProjectScreenshotSize);
+DocumentStore writeLargeProject(const QString& projectsRoot, int steps,
+                                QSize screenshotSize = kLargeProjectScreenshotSize);
 
 }  // namespace veltrana::test
