@@ -133,24 +133,29 @@ QThreadPool* makeRecognitionPool() {
     return pool;
 }
 
-// Runs every job on the recognition threads and waits for all of them; inline
-// when already on one, so a recognition thread never waits for another and
-// the pool cannot starve. (A QFuture wait could run a queued job on the
-// waiting thread instead, which would make an engine there.)
-void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs) {
+// Runs every job on the recognition threads and waits for all of them, on at
+// most `threads` of them at once (0: as many as the pool has); inline when
+// already on one, so a recognition thread never waits for another and the
+// pool cannot starve. (A QFuture wait could run a queued job on the waiting
+// thread instead, which would make an engine there.)
+void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs, int threads) {
     if (tlsIsRecognitionWorker) {
         for (const auto& job : jobs) job();
         return;
     }
+    const int count = static_cast<int>(jobs.size());
+    const int runners = threads > 0 ? std::min(threads, count) : count;
+    std::atomic<int> next{0};
     QSemaphore done;
-    for (const auto& job : jobs) {
-        recognitionPool().start([&job, &done]() {
+    for (int r = 0; r < runners; ++r) {
+        recognitionPool().start([&jobs, &next, &done, count]() {
             tlsIsRecognitionWorker = true;
-            job();
+            for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+                jobs[static_cast<std::size_t>(i)]();
             done.release();
         });
     }
-    done.acquire(static_cast<int>(jobs.size()));
+    done.acquire(runners);
 }
 
 int medianOfBorder(const QImage& gray, const QRect& r) {
@@ -494,7 +499,8 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
 // line (a terminal command, a wide table row) would keep the others waiting.
 // Such a line is read in pieces cut at its widest blank gaps, where a space
 // or a column gap stands, and the pieces' words are joined again before the
-// line is assembled.
+// line is assembled. Where a line is cut depends on its pixels alone, never
+// on how many threads read it: the same image always reads the same.
 struct ReadPiece {
     TextArea area;
     std::size_t line = 0;
@@ -505,20 +511,20 @@ double readingCost(const TextArea& area, RecognitionLevel level) {
            (area.isLine ? 1.0 : std::max(1.0, area.box.height() / 30.0));
 }
 
-std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines,
-                                     RecognitionLevel level, int threads) {
+std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines) {
     // Pieces narrower than this many line heights lose too much of the
-    // context the engine reads a word in.
+    // context the engine reads a word in; lines wider than the longest
+    // piece are cut.
     constexpr double kMinimumPieceHeights = 12.0;
-    double total = 0;
-    for (const TextArea& area : lines) total += readingCost(area, level);
-    const double target = std::max(total / std::max(1, threads), 1.0);
+    constexpr double kLongestPieceHeights = 24.0;
     std::vector<ReadPiece> pieces;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextArea& area = lines[i];
         const QRect& box = area.box;
-        const int count = area.isLine ? static_cast<int>(std::ceil(readingCost(area, level) / target)) : 1;
-        const int minimumWidth = static_cast<int>(kMinimumPieceHeights * box.height());
+        const int height = std::max(1, box.height());
+        const int count =
+            area.isLine ? static_cast<int>(std::ceil(box.width() / (kLongestPieceHeights * height))) : 1;
+        const int minimumWidth = static_cast<int>(kMinimumPieceHeights * height);
         if (count < 2 || box.width() < 2 * minimumWidth) {
             pieces.push_back({area, i});
             continue;
@@ -526,7 +532,7 @@ std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextA
         const InkColumns ink(gray, box);
         // A cut needs a blank gap at least half a line high: wider than the
         // gaps between the glyphs of a token in any font we meet.
-        const int minimumGap = std::max(4, box.height() / 2);
+        const int minimumGap = std::max(4, height / 2);
         int start = box.left();
         for (int k = 1; k < count; ++k) {
             const int ideal = box.left() + static_cast<int>(static_cast<double>(box.width()) * k / count);
@@ -590,8 +596,9 @@ void exerciseEngine(tesseract::TessBaseAPI& api) {
 
 }  // namespace
 
-TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath)
-    : dataPath_(dataPath.isEmpty() ? defaultDataPath() : std::move(dataPath)) {}
+TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath, int threads)
+    : dataPath_(dataPath.isEmpty() ? defaultDataPath() : std::move(dataPath)),
+      threads_(std::max(0, threads)) {}
 
 std::shared_ptr<const TextRecognizer> TesseractTextRecognizer::shared() {
     static const std::shared_ptr<const TextRecognizer> instance = std::make_shared<TesseractTextRecognizer>();
@@ -675,7 +682,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
             }
         });
     }
-    runOnRecognitionThreads(analyses);
+    runOnRecognitionThreads(analyses, threads_);
     for (const Layout& l : layouts)
         if (!l.error.empty())
             throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, l.error);
@@ -693,7 +700,8 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         for (const TextArea& line : layout.lines) {
             if (!line.isLine) continue;
             const QRect common = line.box.intersected(block.box);
-            if (!common.isEmpty() && 10 * common.width() * common.height() >= 9 * line.box.width() * line.box.height())
+            if (!common.isEmpty() &&
+                10 * common.width() * common.height() >= 9 * line.box.width() * line.box.height())
                 block.readApart.push_back(line.box);
         }
     }
@@ -712,7 +720,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
                 }
             });
         }
-        runOnRecognitionThreads(splits);
+        runOnRecognitionThreads(splits, threads_);
         std::vector<TextArea> areas;
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
             if (found[i].empty())
@@ -729,7 +737,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
             return LineResult{{}, error.what()};
         }
     };
-    const std::vector<ReadPiece> pieces = readingPieces(gray, layout.lines, level, workerCount());
+    const std::vector<ReadPiece> pieces = readingPieces(gray, layout.lines);
     std::vector<LineResult> pieceResults(pieces.size());
     // Widest pieces first, so the last ones to finish are short.
     std::vector<std::size_t> order(pieces.size());
@@ -743,7 +751,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         jobs.emplace_back([&pieceResults, &readLine, &pieces, index]() {
             pieceResults[index] = readLine(pieces[index].area);
         });
-    runOnRecognitionThreads(jobs);
+    runOnRecognitionThreads(jobs, threads_);
 
     // The pieces of a line back together: one engine line of all their
     // words, left to right, when each piece read as one line.
