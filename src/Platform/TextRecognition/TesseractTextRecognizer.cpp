@@ -272,8 +272,10 @@ std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataP
 
 // Joins the pieces of one line that the analysis cut apart (a line on a
 // coloured bubble is often cut in pieces): boxes of about one height on one
-// row, with a gap narrower than a line's height between them.
-std::vector<TextArea> joinedPieces(std::vector<TextArea> lines) {
+// row, with a gap narrower than a line's height between them, or a wider
+// gap the text runs on through (the analysis can leave out a few glyphs
+// between the pieces).
+std::vector<TextArea> joinedPieces(std::vector<TextArea> lines, const QImage& gray) {
     bool joined = true;
     while (joined) {
         joined = false;
@@ -286,8 +288,15 @@ std::vector<TextArea> joinedPieces(std::vector<TextArea> lines) {
                 const int height = std::min(a.height(), b.height());
                 const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
                 const int gap = b.left() - a.right() - 1;
-                if (overlap >= 0.6 * height && 2 * std::max(a.height(), b.height()) <= 3 * height &&
-                    gap < std::max(a.height(), b.height())) {
+                const int tallest = std::max(a.height(), b.height());
+                if (overlap < 0.6 * height || 2 * tallest > 3 * height) continue;
+                const auto textRunsOn = [&]() {
+                    const QRect between(QPoint(a.right() + 1, std::max(a.top(), b.top())),
+                                        QPoint(b.left() - 1, std::min(a.bottom(), b.bottom())));
+                    const InkColumns ink(gray, between);
+                    return ink.isValid() && ink.widestGap(between.left(), between.right()) < 0.5 * tallest;
+                };
+                if (gap < tallest || (gap < 4 * tallest && textRunsOn())) {
                     lines[i].box = a.united(b);
                     lines[i].isLine = true;
                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
@@ -372,6 +381,102 @@ struct AreaPiece {
     QRect crop;
 };
 
+// Paints out a text cursor in a line: a solid bar at most two pixels wide
+// that reaches above the line's letters and below their baseline, with
+// nothing short attached at its ends. The engine reads one as a glyph ("|",
+// "l") or merges it into a neighbour, which breaks the token it stands in
+// and the line's pitch. (A "|" glyph and the side of a box drawn tight
+// around the text go with it; brackets keep theirs, whose ends have serifs.)
+void eraseTextCursors(QImage& piece, const QRect& inner, int background) {
+    if (inner.width() < 3 || inner.height() < 8) return;
+    int contrast = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        const uchar* row = piece.constScanLine(y);
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            contrast = std::max(contrast, std::abs(row[x] - background));
+    }
+    if (contrast < 48) return;
+    const int threshold = contrast / 2;
+    const auto ink = [&](int x, int y) {
+        return inner.contains(x, y) && std::abs(piece.constScanLine(y)[x] - background) >= threshold;
+    };
+    // Per column: its topmost and bottommost ink, and the longest solid run.
+    const int w = inner.width();
+    std::vector<int> tops(w, -1), bottoms(w, -1), runTop(w, -1), runBottom(w, -1);
+    for (int i = 0; i < w; ++i) {
+        const int x = inner.left() + i;
+        for (int y = inner.top(), start = -1; y <= inner.bottom() + 1; ++y) {
+            if (y <= inner.bottom() && ink(x, y)) {
+                if (tops[i] < 0) tops[i] = y;
+                bottoms[i] = y;
+                if (start < 0) start = y;
+                continue;
+            }
+            if (start >= 0 && (runTop[i] < 0 || y - start > runBottom[i] - runTop[i] + 1)) {
+                runTop[i] = start;
+                runBottom[i] = y - 1;
+            }
+            start = -1;
+        }
+    }
+    // The letters' top and baseline near a column: the medians of the ink
+    // tops and bottoms of the columns around it (a line can hold text of
+    // several sizes).
+    const int reach = 4 * inner.height();
+    const auto isBarColumn = [&](int i) {
+        if (i < 0 || i >= w || runTop[i] < 0 || 2 * (runBottom[i] - runTop[i] + 1) < inner.height())
+            return false;
+        std::vector<int> columnTops, columnBottoms;
+        for (int k = std::max(0, i - reach); k <= std::min(w - 1, i + reach); ++k)
+            if (tops[k] >= 0) {
+                columnTops.push_back(tops[k]);
+                columnBottoms.push_back(bottoms[k]);
+            }
+        if (columnTops.size() < 8) return false;
+        const auto median = [](std::vector<int>& v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        const int bodyTop = median(columnTops), baseline = median(columnBottoms);
+        const int body = std::max(1, baseline - bodyTop + 1);
+        return runTop[i] <= bodyTop - std::max(1, body / 8) &&
+               runBottom[i] >= baseline + std::max(2, body / 5);
+    };
+    for (int i = 0; i < w;) {
+        if (!isBarColumn(i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end + 1 < w && isBarColumn(end + 1)) ++end;
+        const int left = inner.left() + i, right = inner.left() + end;
+        int top = inner.bottom(), bottom = inner.top();
+        for (int k = i; k <= end; ++k) {
+            top = std::min(top, runTop[k]);
+            bottom = std::max(bottom, runBottom[k]);
+        }
+        // Nothing short attached beside its two ends (a bracket's serifs);
+        // a long edge there is the side of a box drawn around the text.
+        const auto sideRun = [&](int x, int y, int direction) {
+            int length = 0;
+            while (ink(x + direction * length, y) && length <= inner.height()) ++length;
+            return length;
+        };
+        bool attached = false;
+        for (int y : {top, top + 1, bottom - 1, bottom}) {
+            for (const int length : {sideRun(left - 1, y, -1), sideRun(right + 1, y, 1)})
+                attached = attached || (length > 0 && length <= inner.height());
+        }
+        if (end - i + 1 <= 2 && !attached) {
+            for (int y = top; y <= bottom; ++y) {
+                uchar* row = piece.scanLine(y);
+                for (int x = left; x <= right; ++x) row[x] = static_cast<uchar>(background);
+            }
+        }
+        i = end + 1;
+    }
+}
+
 AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
     const QRect& lineBox = area.box;
     const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
@@ -397,6 +502,7 @@ AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
         for (int y = blank.top(); y <= blank.bottom(); ++y)
             std::fill_n(piece.scanLine(y) + blank.left(), blank.width(), static_cast<uchar>(lineBackground));
     }
+    if (area.isLine) eraseTextCursors(piece, inner, background);
     if (background < 128) piece.invertPixels();
     return {piece, crop};
 }
@@ -687,8 +793,10 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         if (!l.error.empty())
             throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, l.error);
     Layout layout;
-    layout.lines = joinedPieces(mergedLines(
-        mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines), layouts[3].lines));
+    layout.lines = joinedPieces(
+        mergedLines(mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines),
+                    layouts[3].lines),
+        gray);
     // Nothing the analysis could place (a small crop of a single line, say):
     // read the whole image as one block.
     if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false, {}});
