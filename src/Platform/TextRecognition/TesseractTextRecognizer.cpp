@@ -386,7 +386,8 @@ struct AreaPiece {
 // nothing short attached at its ends. The engine reads one as a glyph ("|",
 // "l") or merges it into a neighbour, which breaks the token it stands in
 // and the line's pitch. (A "|" glyph and the side of a box drawn tight
-// around the text go with it; brackets keep theirs, whose ends have serifs.)
+// around the text go with it; brackets keep theirs, whose ends have serifs,
+// and a "$" its bar, which its strokes cross.)
 void eraseTextCursors(QImage& piece, const QRect& inner, int background) {
     if (inner.width() < 3 || inner.height() < 8) return;
     int contrast = 0;
@@ -467,6 +468,13 @@ void eraseTextCursors(QImage& piece, const QRect& inner, int background) {
             for (const int length : {sideRun(left - 1, y, -1), sideRun(right + 1, y, 1)})
                 attached = attached || (length > 0 && length <= inner.height());
         }
+        // Nor is it crossed by strokes on both sides (the bar of a "$").
+        bool inkLeft = false, inkRight = false;
+        for (int y = top; y <= bottom; ++y) {
+            inkLeft = inkLeft || ink(left - 1, y);
+            inkRight = inkRight || ink(right + 1, y);
+        }
+        attached = attached || (inkLeft && inkRight);
         if (end - i + 1 <= 2 && !attached) {
             for (int y = top; y <= bottom; ++y) {
                 uchar* row = piece.scanLine(y);
