@@ -132,7 +132,8 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 // Same-length corrections of glyphs the recogniser confuses, made only at
 // the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
 // such a token), "Alza" / "A1za" for "AIza", "G" for the "@" of an address
-// with a dotted local part, and "]" (or another stroke) for the "1" of a
+// with a dotted local part, "." for a "-" read in place of a domain's only
+// dot, and "]" (or another stroke) for the "1" of a
 // "+1" before a grouped number. Positions are kept, so the boxes still map.
 QString foldedAnchors(const QString& text) {
     static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
@@ -144,6 +145,10 @@ QString foldedAnchors(const QString& text) {
     // (small monospaced text): lower-case letters or digits on both sides.
     static const QRegularExpression mail(QStringLiteral(
         R"((?<![A-Za-z0-9._%+\-@])[A-Za-z0-9_%+\-]+\.[A-Za-z0-9._%+\-]*[a-z0-9](G)[a-z0-9\-]+\.[A-Za-z]{2,}(?![A-Za-z0-9@]))"));
+    // The last dot of an address's domain read as a dash, before a common
+    // top-level domain, where the domain shows no dot at all.
+    static const QRegularExpression dashedDomain(QStringLiteral(
+        R"([A-Za-z0-9._%+\-]@[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*(-)(?:com|org|net|edu|gov|io|dev|app|co|cn|uk|de)(?![A-Za-z0-9.\-@]))"));
     // The "1" of a "+1" country code read as "]", "|", "l" or "I" before a
     // grouped number.
     static const QRegularExpression countryCode(QStringLiteral(
@@ -153,6 +158,8 @@ QString foldedAnchors(const QString& text) {
         folded[it.next().capturedStart(1)] = QLatin1Char('1');
     for (auto it = mail.globalMatch(folded); it.hasNext();)
         folded[it.next().capturedStart(1)] = QLatin1Char('@');
+    for (auto it = dashedDomain.globalMatch(folded); it.hasNext();)
+        folded[it.next().capturedStart(1)] = QLatin1Char('.');
     for (const QRegularExpression* e : {&jwt, &jwtPart}) {
         for (auto it = e->globalMatch(folded); it.hasNext();) {
             const auto m = it.next();

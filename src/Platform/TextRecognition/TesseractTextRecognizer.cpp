@@ -133,20 +133,25 @@ QThreadPool* makeRecognitionPool() {
     return pool;
 }
 
-// Runs every job on the recognition threads and waits for all of them; inline
-// when already on one, so a recognition thread never waits for another and
-// the pool cannot starve. (A QFuture wait could run a queued job on the
-// waiting thread instead, which would make an engine there.)
-void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs) {
+// Runs every job on the recognition threads and waits for all of them, on at
+// most `threads` of them at once (0: as many as the pool has); inline when
+// already on one, so a recognition thread never waits for another and the
+// pool cannot starve. (A QFuture wait could run a queued job on the waiting
+// thread instead, which would make an engine there.)
+void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs, int threads) {
     if (tlsIsRecognitionWorker) {
         for (const auto& job : jobs) job();
         return;
     }
+    const int count = static_cast<int>(jobs.size());
+    const int runners = threads > 0 ? std::min(threads, count) : count;
+    std::atomic<int> next{0};
     QSemaphore done;
-    for (const auto& job : jobs) {
-        recognitionPool().start([&job, &done]() {
+    for (int r = 0; r < runners; ++r) {
+        recognitionPool().start([&jobs, &next, &done, count]() {
             tlsIsRecognitionWorker = true;
-            job();
+            for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+                jobs[static_cast<std::size_t>(i)]();
             done.release();
         });
     }
@@ -158,7 +163,7 @@ void runOnRecognitionThreads(const std::vector<std::function<void()>>& jobs) {
     QThreadPool* global = QThreadPool::globalInstance();
     const bool onGlobalPool = global->contains(QThread::currentThread());
     if (onGlobalPool) global->releaseThread();
-    done.acquire(static_cast<int>(jobs.size()));
+    done.acquire(runners);
     if (onGlobalPool) global->reserveThread();
 }
 
@@ -276,8 +281,10 @@ std::vector<TextArea> analyseLayout(const QImage& gray, const std::string& dataP
 
 // Joins the pieces of one line that the analysis cut apart (a line on a
 // coloured bubble is often cut in pieces): boxes of about one height on one
-// row, with a gap narrower than a line's height between them.
-std::vector<TextArea> joinedPieces(std::vector<TextArea> lines) {
+// row, with a gap narrower than a line's height between them, or a wider
+// gap the text runs on through (the analysis can leave out a few glyphs
+// between the pieces).
+std::vector<TextArea> joinedPieces(std::vector<TextArea> lines, const QImage& gray) {
     bool joined = true;
     while (joined) {
         joined = false;
@@ -290,8 +297,15 @@ std::vector<TextArea> joinedPieces(std::vector<TextArea> lines) {
                 const int height = std::min(a.height(), b.height());
                 const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
                 const int gap = b.left() - a.right() - 1;
-                if (overlap >= 0.6 * height && 2 * std::max(a.height(), b.height()) <= 3 * height &&
-                    gap < std::max(a.height(), b.height())) {
+                const int tallest = std::max(a.height(), b.height());
+                if (overlap < 0.6 * height || 2 * tallest > 3 * height) continue;
+                const auto textRunsOn = [&]() {
+                    const QRect between(QPoint(a.right() + 1, std::max(a.top(), b.top())),
+                                        QPoint(b.left() - 1, std::min(a.bottom(), b.bottom())));
+                    const InkColumns ink(gray, between);
+                    return ink.isValid() && ink.widestGap(between.left(), between.right()) < 0.5 * tallest;
+                };
+                if (gap < tallest || (gap < 4 * tallest && textRunsOn())) {
                     lines[i].box = a.united(b);
                     lines[i].isLine = true;
                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
@@ -376,6 +390,110 @@ struct AreaPiece {
     QRect crop;
 };
 
+// Paints out a text cursor in a line: a solid bar at most two pixels wide
+// that reaches above the line's letters and below their baseline, with
+// nothing short attached at its ends. The engine reads one as a glyph ("|",
+// "l") or merges it into a neighbour, which breaks the token it stands in
+// and the line's pitch. (A "|" glyph and the side of a box drawn tight
+// around the text go with it; brackets keep theirs, whose ends have serifs,
+// and a "$" its bar, which its strokes cross.)
+void eraseTextCursors(QImage& piece, const QRect& inner, int background) {
+    if (inner.width() < 3 || inner.height() < 8) return;
+    int contrast = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        const uchar* row = piece.constScanLine(y);
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            contrast = std::max(contrast, std::abs(row[x] - background));
+    }
+    if (contrast < 48) return;
+    const int threshold = contrast / 2;
+    const auto ink = [&](int x, int y) {
+        return inner.contains(x, y) && std::abs(piece.constScanLine(y)[x] - background) >= threshold;
+    };
+    // Per column: its topmost and bottommost ink, and the longest solid run.
+    const int w = inner.width();
+    std::vector<int> tops(w, -1), bottoms(w, -1), runTop(w, -1), runBottom(w, -1);
+    for (int i = 0; i < w; ++i) {
+        const int x = inner.left() + i;
+        for (int y = inner.top(), start = -1; y <= inner.bottom() + 1; ++y) {
+            if (y <= inner.bottom() && ink(x, y)) {
+                if (tops[i] < 0) tops[i] = y;
+                bottoms[i] = y;
+                if (start < 0) start = y;
+                continue;
+            }
+            if (start >= 0 && (runTop[i] < 0 || y - start > runBottom[i] - runTop[i] + 1)) {
+                runTop[i] = start;
+                runBottom[i] = y - 1;
+            }
+            start = -1;
+        }
+    }
+    // The letters' top and baseline near a column: the medians of the ink
+    // tops and bottoms of the columns around it (a line can hold text of
+    // several sizes).
+    const int reach = 4 * inner.height();
+    const auto isBarColumn = [&](int i) {
+        if (i < 0 || i >= w || runTop[i] < 0 || 2 * (runBottom[i] - runTop[i] + 1) < inner.height())
+            return false;
+        std::vector<int> columnTops, columnBottoms;
+        for (int k = std::max(0, i - reach); k <= std::min(w - 1, i + reach); ++k)
+            if (tops[k] >= 0) {
+                columnTops.push_back(tops[k]);
+                columnBottoms.push_back(bottoms[k]);
+            }
+        if (columnTops.size() < 8) return false;
+        const auto median = [](std::vector<int>& v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        const int bodyTop = median(columnTops), baseline = median(columnBottoms);
+        const int body = std::max(1, baseline - bodyTop + 1);
+        return runTop[i] <= bodyTop - std::max(1, body / 8) &&
+               runBottom[i] >= baseline + std::max(2, body / 5);
+    };
+    for (int i = 0; i < w;) {
+        if (!isBarColumn(i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end + 1 < w && isBarColumn(end + 1)) ++end;
+        const int left = inner.left() + i, right = inner.left() + end;
+        int top = inner.bottom(), bottom = inner.top();
+        for (int k = i; k <= end; ++k) {
+            top = std::min(top, runTop[k]);
+            bottom = std::max(bottom, runBottom[k]);
+        }
+        // Nothing short attached beside its two ends (a bracket's serifs);
+        // a long edge there is the side of a box drawn around the text.
+        const auto sideRun = [&](int x, int y, int direction) {
+            int length = 0;
+            while (ink(x + direction * length, y) && length <= inner.height()) ++length;
+            return length;
+        };
+        bool attached = false;
+        for (int y : {top, top + 1, bottom - 1, bottom}) {
+            for (const int length : {sideRun(left - 1, y, -1), sideRun(right + 1, y, 1)})
+                attached = attached || (length > 0 && length <= inner.height());
+        }
+        // Nor is it crossed by strokes on both sides (the bar of a "$").
+        bool inkLeft = false, inkRight = false;
+        for (int y = top; y <= bottom; ++y) {
+            inkLeft = inkLeft || ink(left - 1, y);
+            inkRight = inkRight || ink(right + 1, y);
+        }
+        attached = attached || (inkLeft && inkRight);
+        if (end - i + 1 <= 2 && !attached) {
+            for (int y = top; y <= bottom; ++y) {
+                uchar* row = piece.scanLine(y);
+                for (int x = left; x <= right; ++x) row[x] = static_cast<uchar>(background);
+            }
+        }
+        i = end + 1;
+    }
+}
+
 AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
     const QRect& lineBox = area.box;
     const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
@@ -401,6 +519,7 @@ AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
         for (int y = blank.top(); y <= blank.bottom(); ++y)
             std::fill_n(piece.scanLine(y) + blank.left(), blank.width(), static_cast<uchar>(lineBackground));
     }
+    if (area.isLine) eraseTextCursors(piece, inner, background);
     if (background < 128) piece.invertPixels();
     return {piece, crop};
 }
@@ -503,7 +622,8 @@ LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLe
 // line (a terminal command, a wide table row) would keep the others waiting.
 // Such a line is read in pieces cut at its widest blank gaps, where a space
 // or a column gap stands, and the pieces' words are joined again before the
-// line is assembled.
+// line is assembled. Where a line is cut depends on its pixels alone, never
+// on how many threads read it: the same image always reads the same.
 struct ReadPiece {
     TextArea area;
     std::size_t line = 0;
@@ -514,20 +634,20 @@ double readingCost(const TextArea& area, RecognitionLevel level) {
            (area.isLine ? 1.0 : std::max(1.0, area.box.height() / 30.0));
 }
 
-std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines,
-                                     RecognitionLevel level, int threads) {
+std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextArea>& lines) {
     // Pieces narrower than this many line heights lose too much of the
-    // context the engine reads a word in.
+    // context the engine reads a word in; lines wider than the longest
+    // piece are cut.
     constexpr double kMinimumPieceHeights = 12.0;
-    double total = 0;
-    for (const TextArea& area : lines) total += readingCost(area, level);
-    const double target = std::max(total / std::max(1, threads), 1.0);
+    constexpr double kLongestPieceHeights = 24.0;
     std::vector<ReadPiece> pieces;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextArea& area = lines[i];
         const QRect& box = area.box;
-        const int count = area.isLine ? static_cast<int>(std::ceil(readingCost(area, level) / target)) : 1;
-        const int minimumWidth = static_cast<int>(kMinimumPieceHeights * box.height());
+        const int height = std::max(1, box.height());
+        const int count =
+            area.isLine ? static_cast<int>(std::ceil(box.width() / (kLongestPieceHeights * height))) : 1;
+        const int minimumWidth = static_cast<int>(kMinimumPieceHeights * height);
         if (count < 2 || box.width() < 2 * minimumWidth) {
             pieces.push_back({area, i});
             continue;
@@ -535,7 +655,7 @@ std::vector<ReadPiece> readingPieces(const QImage& gray, const std::vector<TextA
         const InkColumns ink(gray, box);
         // A cut needs a blank gap at least half a line high: wider than the
         // gaps between the glyphs of a token in any font we meet.
-        const int minimumGap = std::max(4, box.height() / 2);
+        const int minimumGap = std::max(4, height / 2);
         int start = box.left();
         for (int k = 1; k < count; ++k) {
             const int ideal = box.left() + static_cast<int>(static_cast<double>(box.width()) * k / count);
@@ -599,8 +719,9 @@ void exerciseEngine(tesseract::TessBaseAPI& api) {
 
 }  // namespace
 
-TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath)
-    : dataPath_(dataPath.isEmpty() ? defaultDataPath() : std::move(dataPath)) {}
+TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath, int threads)
+    : dataPath_(dataPath.isEmpty() ? defaultDataPath() : std::move(dataPath)),
+      threads_(std::max(0, threads)) {}
 
 std::shared_ptr<const TextRecognizer> TesseractTextRecognizer::shared() {
     static const std::shared_ptr<const TextRecognizer> instance = std::make_shared<TesseractTextRecognizer>();
@@ -684,13 +805,15 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
             }
         });
     }
-    runOnRecognitionThreads(analyses);
+    runOnRecognitionThreads(analyses, threads_);
     for (const Layout& l : layouts)
         if (!l.error.empty())
             throw TextRecognitionError(TextRecognitionError::Kind::engineUnavailable, l.error);
     Layout layout;
-    layout.lines = joinedPieces(mergedLines(
-        mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines), layouts[3].lines));
+    layout.lines = joinedPieces(
+        mergedLines(mergedLines(mergedLines(layouts[0].lines, layouts[1].lines), layouts[2].lines),
+                    layouts[3].lines),
+        gray);
     // Nothing the analysis could place (a small crop of a single line, say):
     // read the whole image as one block.
     if (layout.lines.empty()) layout.lines.push_back({gray.rect(), false, {}});
@@ -702,7 +825,8 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         for (const TextArea& line : layout.lines) {
             if (!line.isLine) continue;
             const QRect common = line.box.intersected(block.box);
-            if (!common.isEmpty() && 10 * common.width() * common.height() >= 9 * line.box.width() * line.box.height())
+            if (!common.isEmpty() &&
+                10 * common.width() * common.height() >= 9 * line.box.width() * line.box.height())
                 block.readApart.push_back(line.box);
         }
     }
@@ -721,7 +845,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
                 }
             });
         }
-        runOnRecognitionThreads(splits);
+        runOnRecognitionThreads(splits, threads_);
         std::vector<TextArea> areas;
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
             if (found[i].empty())
@@ -738,7 +862,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
             return LineResult{{}, error.what()};
         }
     };
-    const std::vector<ReadPiece> pieces = readingPieces(gray, layout.lines, level, workerCount());
+    const std::vector<ReadPiece> pieces = readingPieces(gray, layout.lines);
     std::vector<LineResult> pieceResults(pieces.size());
     // Widest pieces first, so the last ones to finish are short.
     std::vector<std::size_t> order(pieces.size());
@@ -752,7 +876,7 @@ std::vector<RecognizedTextLine> TesseractTextRecognizer::recognize(const QImage&
         jobs.emplace_back([&pieceResults, &readLine, &pieces, index]() {
             pieceResults[index] = readLine(pieces[index].area);
         });
-    runOnRecognitionThreads(jobs);
+    runOnRecognitionThreads(jobs, threads_);
 
     // The pieces of a line back together: one engine line of all their
     // words, left to right, when each piece read as one line.

@@ -21,7 +21,9 @@ class TesseractTextRecognizer : public TextRecognizer {
 public:
     // dataPath: the folder holding chi_sim.traineddata and eng.traineddata;
     // empty means $TESSDATA_PREFIX, else the system's Tesseract 5 folder.
-    explicit TesseractTextRecognizer(QString dataPath = {});
+    // threads: how many recognition threads one recognition uses at most
+    // (0: all of them). The text read never depends on it.
+    explicit TesseractTextRecognizer(QString dataPath = {}, int threads = 0);
 
     std::vector<RecognizedTextLine> recognize(const QImage& image, RecognitionLevel level) const override;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     QString dataPath_;
+    int threads_ = 0;
 };
 
 }  // namespace veltrana

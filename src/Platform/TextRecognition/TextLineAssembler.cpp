@@ -129,8 +129,72 @@ bool isMonospaced(const std::vector<PlacedGlyph>& glyphs) {
     return whole >= kMonoShare * across;
 }
 
+// A stretch of a line set in a monospaced font inside text that is not (a
+// code span or an address in a proportional sentence, a value in a boxed
+// field after its label): glyphs first..last, one pitch apart, or whole
+// pitches apart across a space.
+struct MonospacedRun {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double pitch = 0;
+};
+
+constexpr std::size_t kMonoRunMinimumSteps = 6;
+
+bool isDigit(const PlacedGlyph& g) {
+    return g.text.size() == 1 && g.text.at(0).isDigit();
+}
+constexpr double kMonoBoundaryGap = 0.45;
+
+// The monospaced stretches of a line: runs of at least 6 steps of one pitch
+// between neighbouring glyphs (spaces of whole pitches allowed), with at
+// least two steps on a narrow glyph, which proportional fonts set closer,
+// and three not between two digits (most proportional fonts give digits
+// one width). Judged on the boxes as the engine gave them, whatever its
+// word split.
+std::vector<MonospacedRun> monospacedRuns(const std::vector<PlacedGlyph>& glyphs, int lineHeight) {
+    std::vector<MonospacedRun> runs;
+    const std::size_t n = glyphs.size();
+    const auto step = [&](std::size_t i) { return centreX(glyphs[i + 1].box) - centreX(glyphs[i].box); };
+    const auto isCjk = [&](std::size_t i) { return isCjkCharacter(firstCodePoint(glyphs[i].text)); };
+    std::size_t i = 0;
+    while (i + 1 < n) {
+        const double seed = step(i);
+        // A cell is narrower than the line is tall and not a sliver.
+        if (isCjk(i) || isCjk(i + 1) || seed < 0.3 * lineHeight || seed > 1.0 * lineHeight) {
+            ++i;
+            continue;
+        }
+        double sum = 0;
+        std::size_t cells = 0, narrow = 0, notDigits = 0, end = i;
+        for (std::size_t k = i; k + 1 < n && !isCjk(k + 1); ++k) {
+            const double pitch = cells > 0 ? sum / static_cast<double>(cells) : seed;
+            const double d = step(k);
+            if (std::abs(d - pitch) <= std::max(1.5, kMonoPitchTolerance * pitch)) {
+                sum += d;
+                ++cells;
+                narrow += isNarrowGlyph(glyphs[k]) || isNarrowGlyph(glyphs[k + 1]) ? 1 : 0;
+                notDigits += isDigit(glyphs[k]) && isDigit(glyphs[k + 1]) ? 0 : 1;
+            } else {
+                const double across = d / pitch;
+                if (across < kMonoSpacePitches || across > kMaxCellsAcrossSpace ||
+                    std::abs(across - std::round(across)) > kWholeCellTolerance)
+                    break;
+            }
+            end = k + 1;
+        }
+        if (cells >= kMonoRunMinimumSteps && narrow >= 2 && notDigits >= 3) {
+            runs.push_back({i, end, sum / static_cast<double>(cells)});
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return runs;
+}
+
 SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& lineBox, const QImage& gray,
-                           bool monospaced) {
+                           bool monospaced, const std::vector<MonospacedRun>& runs) {
     SpaceDecision decision;
     const std::size_t n = glyphs.size();
     decision.space.assign(n > 0 ? n - 1 : 0, false);
@@ -175,6 +239,20 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const bool engineSpace = glyphs[i].word != glyphs[i + 1].word;
         decision.space[i] = gaps[i] >= (engineSpace ? low : inserted(i));
+    }
+    // Within a monospaced stretch a space is a whole empty cell, whatever
+    // the gap beside a narrow glyph looks like; where such a stretch meets
+    // text in another font, a gap of half a cell parts them, wider than a
+    // monospaced glyph's own sides.
+    for (const MonospacedRun& run : runs) {
+        for (std::size_t i = run.first; i < run.last; ++i)
+            decision.space[i] = pitches[i] >= kMonoSpacePitches * run.pitch;
+        const double boundary = kMonoBoundaryGap * run.pitch;
+        if (run.first > 0)
+            decision.space[run.first - 1] = decision.space[run.first - 1] || gaps[run.first - 1] >= boundary;
+        if (run.last + 1 < n)
+            decision.space[run.last] = decision.space[run.last] || gaps[run.last] >= boundary;
+        decision.spaceGap = std::max(decision.spaceGap, static_cast<int>(std::ceil(0.5 * run.pitch)));
     }
     return decision;
 }
@@ -289,6 +367,27 @@ void restoreUnderscores(std::vector<PlacedGlyph>& glyphs, QRect& lineBox, int ba
     }
 }
 
+// The engine's word boxes take in whatever ink touches a word: a text
+// cursor drawn beside a glyph, a box the engine placed wrongly. Such a box
+// stands far taller than the line's other glyphs; the line's height is
+// taken from the others, so boxes over its text stay on its own row.
+void fitHeightToGlyphs(QRect& lineBox, const std::vector<PlacedGlyph>& glyphs) {
+    std::vector<int> heights;
+    for (const PlacedGlyph& g : glyphs) heights.push_back(g.box.height());
+    if (heights.size() < 4) return;
+    std::sort(heights.begin(), heights.end());
+    const int tall = heights[heights.size() * 3 / 4];
+    int top = lineBox.bottom() + 1, bottom = lineBox.top() - 1;
+    for (const PlacedGlyph& g : glyphs) {
+        if (g.box.height() * 10 > tall * 14) continue;
+        top = std::min(top, g.box.top());
+        bottom = std::max(bottom, g.box.bottom());
+    }
+    if (top > bottom) return;
+    lineBox.setTop(std::max(lineBox.top(), top));
+    lineBox.setBottom(std::min(lineBox.bottom(), bottom));
+}
+
 int medianBaseline(const std::vector<const OcrWord*>& words) {
     std::vector<int> baselines;
     for (const OcrWord* w : words)
@@ -307,14 +406,17 @@ AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& 
             glyphs.push_back({glyph.text, source, i});
         }
     }
+    fitHeightToGlyphs(line.box, glyphs);
     restoreUnderscores(glyphs, line.box, medianBaseline(words), gray);
     // Judged before overlaps are trimmed: trimmed boxes of a small
     // proportional font can look evenly spaced.
     const bool monospaced = isMonospaced(glyphs);
+    const std::vector<MonospacedRun> runs =
+        monospaced ? std::vector<MonospacedRun>{} : monospacedRuns(glyphs, line.box.height());
     trimOverlaps(glyphs);
     const int top = line.box.top();
     const int height = line.box.height();
-    const SpaceDecision spaces = decideSpaces(glyphs, line.box, gray, monospaced);
+    const SpaceDecision spaces = decideSpaces(glyphs, line.box, gray, monospaced, runs);
     line.spaceGap = spaces.spaceGap;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const PlacedGlyph& glyph = glyphs[i];

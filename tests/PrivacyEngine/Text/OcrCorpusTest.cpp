@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include <iostream>
 
@@ -280,36 +281,77 @@ TEST(OcrCorpus, TextUnderARectangleAndNothingOnABlankImage) {
     EXPECT_EQ(scanner().recognizeText(blank, {0, 0, 1, 1}).result(), std::nullopt);
 }
 
-// A line far wider than the others is read in pieces on several threads;
+struct LongLine {
+    QString before = u("$ deploy --region eu-west-1 --target production --notify release-team ");
+    QString token = u("Bearer A2cvX9kLmQ7rTz4wPb8nHd3sYf6gJ1u");
+    QString after = u(" --wait 30 --retry 5 --verbose");
+    QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setPixelSize(14);
+        return f;
+    }();
+    QImage image = draw();
+
+    QImage draw() const {
+        QImage out(1500, 60, QImage::Format_RGB32);
+        out.fill(QColor(24, 26, 30));
+        QPainter painter(&out);
+        painter.setFont(font);
+        painter.setPen(kLight);
+        painter.drawText(12, 36, before + token + after);
+        return out;
+    }
+};
+
+// A line many times wider than tall is read in pieces on several threads;
 // it comes back as one line with its words and spaces as drawn, and a token
 // near a cut is still covered whole.
 TEST(OcrCorpus, AVeryLongLineReadsWholeWithItsSpaces) {
-    const QString before = u("$ deploy --region eu-west-1 --target production --notify release-team ");
-    const QString token = u("Bearer A2cvX9kLmQ7rTz4wPb8nHd3sYf6gJ1u");
-    const QString after = u(" --wait 30 --retry 5 --verbose");
-    QImage image(1500, 60, QImage::Format_RGB32);
-    image.fill(QColor(24, 26, 30));
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.setPen(kLight);
-    painter.drawText(12, 36, before + token + after);
-    painter.end();
-    test::saveArtifact(image, "PrivacyEngine/Text", u("long-line"));
+    const LongLine l;
+    test::saveArtifact(l.image, "PrivacyEngine/Text", u("long-line"));
 
-    const auto lines = TesseractTextRecognizer().recognize(image, RecognitionLevel::accurate);
+    const auto lines = TesseractTextRecognizer().recognize(l.image, RecognitionLevel::accurate);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_NE(lines[0].bestCandidate(), nullptr);
-    EXPECT_EQ(lines[0].bestCandidate()->text(), before + token + after);
+    EXPECT_EQ(lines[0].bestCandidate()->text().toStdString(), (l.before + l.token + l.after).toStdString());
 
-    const auto regions = scanner().detectSensitiveRegions(image).result();
-    test::saveArtifact(withRegions(image, regions), "PrivacyEngine/Text", u("long-line-regions"));
+    const auto regions = scanner().detectSensitiveRegions(l.image).result();
+    test::saveArtifact(withRegions(l.image, regions), "PrivacyEngine/Text", u("long-line-regions"));
     ASSERT_EQ(regions.size(), 1u);
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.tightBoundingRect(token.mid(7))
-                          .translated(12 + metrics.horizontalAdvance(before + token.left(7)), 36);
-    EXPECT_TRUE(pixelRect(regions[0].rect, image.size()).contains(QRectF(ink)));
+    const QFontMetrics metrics(l.font);
+    const QRect ink = metrics.tightBoundingRect(l.token.mid(7))
+                          .translated(12 + metrics.horizontalAdvance(l.before + l.token.left(7)), 36);
+    EXPECT_TRUE(pixelRect(regions[0].rect, l.image.size()).contains(QRectF(ink)));
+}
+
+// The same screenshot is redacted alike on every machine: what is read, and
+// where, does not depend on how many threads read it.
+TEST(OcrCorpus, TheSameImageReadsTheSameOnOneTwoOrEightThreads) {
+    const auto reading = [](const std::vector<RecognizedTextLine>& lines) {
+        QStringList out;
+        for (const RecognizedTextLine& line : lines) {
+            const TextCandidate* best = line.bestCandidate();
+            QString text = best ? best->text() : QString();
+            const TextBox& b = line.boundingBox;
+            out.push_back(QStringLiteral("%1 @ %2,%3 %4x%5")
+                              .arg(text)
+                              .arg(b.x, 0, 'f', 4)
+                              .arg(b.y, 0, 'f', 4)
+                              .arg(b.width, 0, 'f', 4)
+                              .arg(b.height, 0, 'f', 4));
+        }
+        return out.join(QLatin1Char('\n')).toStdString();
+    };
+    for (const QImage& image : {LongLine().image, corpus().at(1).image}) {
+        const std::string single =
+            reading(TesseractTextRecognizer({}, 1).recognize(image, RecognitionLevel::accurate));
+        EXPECT_FALSE(single.empty());
+        for (int threads : {2, 8})
+            EXPECT_EQ(
+                reading(TesseractTextRecognizer({}, threads).recognize(image, RecognitionLevel::accurate)),
+                single)
+                << threads << " threads";
+    }
 }
 
 TEST(OcrCorpus, EmptyImageIsARecognitionFailure) {

@@ -124,6 +124,11 @@ Segment secret(C category, const QString& text, std::optional<QColor> color = st
 Segment decoy(const QString& text, std::optional<QColor> color = std::nullopt) {
     return {text, Kind::decoy, C::manual, color};
 }
+// A secret of the category, or a decoy for `manual` (nothing when empty).
+Segment planted(C category, const QString& text) {
+    if (text.isEmpty()) return plain(text);
+    return category == C::manual ? decoy(text) : secret(category, text);
+}
 
 class Canvas {
 public:
@@ -136,6 +141,7 @@ public:
     }
 
     void fill(const QRect& rect, QColor color) { painter_.fillRect(rect, color); }
+    int height() const { return shot_.image.height(); }
 
     void rounded(const QRectF& rect, double radius, QColor fill,
                  std::optional<QColor> border = std::nullopt) {
@@ -496,6 +502,83 @@ Screenshot smallScreenshot(const QString& name, QSize size, QColor background, Q
         c.line(24, y + metrics.ascent(), f, ink,
                {plain(l.before), secret(l.category, l.secret), plain(l.after)});
         y += metrics.height() + 28;
+    }
+    return c.finish();
+}
+
+Screenshot editorWithGutter(const QString& name, int pixelSize, bool hinted,
+                            const std::vector<LineSpec>& lines, std::optional<TextCursor> cursor) {
+    const QColor text(46, 52, 54), gutterInk(150, 154, 156), currentLine(246, 245, 236);
+    const int lineHeight = pixelSize + 6, gutterRight = 34, textLeft = 44;
+    Canvas c(name, {760, 20 + lineHeight * static_cast<int>(lines.size())}, Qt::white);
+    QFont f = c.font({QStringLiteral("DejaVu Sans Mono"), false, {}}, pixelSize);
+    // GTK hints its fonts: whole-pixel advances.
+    if (hinted) f.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(f);
+    c.fill({0, 0, gutterRight + 4, c.height()}, QColor(246, 245, 244));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = 10 + lineHeight * static_cast<int>(i);
+        const int base = top + (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+        const bool current = cursor && cursor->line == static_cast<int>(i);
+        if (current) c.fill({gutterRight + 4, top, 760, lineHeight}, currentLine);
+        const QString number = QString::number(i + 1);
+        c.line(gutterRight - c.width(f, number), base, f, gutterInk, {plain(number)});
+        const LineSpec& l = lines[i];
+        c.line(textLeft, base, f, text, {plain(l.before), planted(l.category, l.secret), plain(l.after)});
+        if (current) {
+            const int x = textLeft + c.width(f, (l.before + l.secret + l.after).left(cursor->column));
+            c.fill({x, top + 1, 1, lineHeight - 2}, text);
+        }
+    }
+    return c.finish();
+}
+
+Screenshot lightMonospaceChat(const QString& name, int pixelSize, const std::vector<Message>& messages) {
+    Canvas c(name, {820, 24 + 52 * static_cast<int>(messages.size())}, Qt::white);
+    const QFont mono = c.font({QStringLiteral("DejaVu Sans Mono"), false, {}}, pixelSize);
+    const QFont sans = c.font({QStringLiteral("DejaVu Sans"), false, {}}, pixelSize);
+    const QFontMetrics metrics(mono);
+    int y = 12;
+    for (const Message& m : messages) {
+        const QFont& lead = m.proportionalLead ? sans : mono;
+        const int leadWidth = c.width(lead, m.line.before);
+        const int codeWidth = c.width(mono, m.line.secret);
+        const int w = leadWidth + codeWidth + c.width(mono, m.line.after) + 28 + (m.code ? 8 : 0);
+        const int h = metrics.height() + 18;
+        const int x = m.mine ? 820 - 16 - w : 16;
+        c.rounded(QRectF(x, y, w, h), 12, m.fill);
+        const int base = y + 9 + metrics.ascent();
+        const int left = x + 14;
+        c.line(left, base, lead, m.ink, {plain(m.line.before)});
+        int codeLeft = left + leadWidth;
+        if (m.code) {
+            c.rounded(QRectF(codeLeft + 1, base - metrics.ascent() - 3, codeWidth + 6, metrics.height() + 5),
+                      3, m.code->first, m.code->second);
+            codeLeft += 4;
+        }
+        c.line(codeLeft, base, mono, m.ink, {planted(m.line.category, m.line.secret)});
+        c.line(codeLeft + codeWidth + (m.code ? 4 : 0), base, mono, m.ink, {plain(m.line.after)});
+        y += h + 14;
+    }
+    return c.finish();
+}
+
+Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<LineSpec>& fields) {
+    const QColor label(60, 64, 67), value(32, 33, 36), border(190, 196, 204);
+    Canvas c(name, {820, 24 + 44 * static_cast<int>(fields.size())}, QColor(248, 249, 250));
+    const QFont sans = c.font({QStringLiteral("DejaVu Sans"), false, {}}, 14);
+    const QFont mono = c.font({QStringLiteral("DejaVu Sans Mono"), false, {}}, pixelSize);
+    const QFontMetrics metrics(mono);
+    int y = 16;
+    for (const LineSpec& f : fields) {
+        const int base = y + 6 + metrics.ascent();
+        const int labelWidth = c.line(20, base, sans, label, {plain(f.before)});
+        const int boxLeft = 20 + labelWidth + 8;
+        const int w = c.width(mono, f.secret) + 12;
+        c.rounded(QRectF(boxLeft + 0.5, y + 0.5, w, metrics.height() + 12), 4, Qt::white, border);
+        c.line(boxLeft + 6, base, mono, value, {planted(f.category, f.secret)});
+        if (!f.after.isEmpty()) c.line(boxLeft + w + 10, base, sans, label, {plain(f.after)});
+        y += 44;
     }
     return c.finish();
 }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace veltrana::corpus {
@@ -39,7 +40,8 @@ struct Screenshot {
 // The evaluation set (at least 30 screenshots), always the same pixels.
 std::vector<Screenshot> evaluationScreenshots();
 
-// One line of a small screenshot: text before, the secret, text after.
+// One line of a small screenshot: text before, the secret (a decoy when its
+// category is manual), text after.
 struct LineSpec {
     QString before;
     QString secret;
@@ -52,5 +54,36 @@ struct LineSpec {
 Screenshot smallScreenshot(const QString& name, QSize size, QColor background, QColor ink,
                            const QString& family, int pixelSize, const std::vector<LineSpec>& lines,
                            std::optional<QColor> bubble = {});
+
+// Where a text editor's cursor is drawn: before character `column` of line `line`.
+struct TextCursor {
+    int line = 0;
+    int column = 0;
+};
+
+// A text editor showing line numbers in a gutter before monospaced lines
+// (a GTK text editor's look; hinted: whole-pixel advances, as GTK draws);
+// the line holding the cursor is highlighted and, when drawn, the cursor is
+// a one-pixel bar.
+Screenshot editorWithGutter(const QString& name, int pixelSize, bool hinted,
+                            const std::vector<LineSpec>& lines, std::optional<TextCursor> cursor);
+
+// One message of a light-theme chat: its lead text, then the secret in a
+// monospaced font (in an inline code box of the given fill and border when
+// `code` is set), on a bubble of the given fill.
+struct Message {
+    LineSpec line;
+    QColor fill;
+    QColor ink;
+    bool mine = false;
+    bool proportionalLead = true;
+    std::optional<std::pair<QColor, QColor>> code = {};
+};
+
+Screenshot lightMonospaceChat(const QString& name, int pixelSize, const std::vector<Message>& messages);
+
+// A light form whose fields stand inline: a label, then the value in a
+// bordered box just around it, in a monospaced font.
+Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<LineSpec>& fields);
 
 }  // namespace veltrana::corpus

@@ -36,6 +36,12 @@ std::string raw(E value) {
     return std::string(rawValueUtf8(value));
 }
 
+QRect toPixels(const TextBox& box, QSize size) {
+    return QRectF(box.x * size.width(), (1.0 - box.y - box.height) * size.height(), box.width * size.width(),
+                  box.height * size.height())
+        .toAlignedRect();
+}
+
 QRect regionPixels(const RedactionRegion& region, QSize size) {
     return RedactionRenderer::pixelArea(region, size.width(), size.height());
 }
@@ -364,6 +370,134 @@ TEST(OcrFaults, CardNumberInABlueChatBubbleIsFound) {
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].category, C::cardOrID);
     EXPECT_TRUE(coveredWhole(regions, shot.secrets.at(0), shot.image.size()));
+}
+
+// Scans the screenshots and checks every planted secret is found in its
+// category and covered to its last glyph, by a region that stays on its own
+// line (no more than a third of the text size above or below its token) and
+// within a few characters of its token's ends; and that no region lies
+// anywhere else (on a decoy, say).
+void expectEverySecretCoveredWholeAndNothingElse(std::vector<Screenshot> shots) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    std::vector<ShotResult> results(shots.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) results[i].shot = &shots[i];
+    QtConcurrent::blockingMap(&pool, results, [](ShotResult& r) {
+        r.regions = scanner().sensitiveRegions(r.shot->image, std::nullopt);
+    });
+    for (const ShotResult& r : results) {
+        const Screenshot& shot = *r.shot;
+        SCOPED_TRACE(shot.name.toStdString());
+        const QSize size = shot.image.size();
+        test::saveArtifact(shot.image, "PrivacyEngine/Evaluation", shot.name);
+        test::saveArtifact(withRegions(shot.image, r.regions), "PrivacyEngine/Evaluation",
+                           shot.name + "-regions");
+        // What was read, for a failure's message only (it reads again).
+        const auto read = [&shot, size]() {
+            std::string text;
+            for (const auto& line : scanner().recognize(shot.image)) {
+                const QRect box = toPixels(line.boundingBox, size);
+                text += "\n    | " + line.bestCandidate()->text().toStdString() + "  (" +
+                        std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
+                        std::to_string(box.width()) + "x" + std::to_string(box.height()) + ")";
+            }
+            return text;
+        };
+        std::vector<bool> used(r.regions.size(), false);
+        for (const PlantedText& secret : shot.secrets) {
+            bool found = false;
+            for (std::size_t i = 0; i < r.regions.size(); ++i) {
+                const QRect area = regionPixels(r.regions[i], size);
+                if (!area.intersects(secret.ink)) continue;
+                used[i] = true;
+                if (r.regions[i].category != secret.category || !coveredWhole({r.regions[i]}, secret, size))
+                    continue;
+                found = true;
+                const int slackX = static_cast<int>(0.005 * size.width()) + 3 * secret.pixelSize;
+                const int slackY = static_cast<int>(0.005 * size.height()) + secret.pixelSize / 3 + 2;
+                EXPECT_TRUE(secret.tokenInk.adjusted(-slackX, -slackY, slackX, slackY).contains(area))
+                    << secret.text.toStdString() << " covered by a region beyond its line: " << area.x()
+                    << "," << area.y() << " " << area.width() << "x" << area.height() << " over the token at "
+                    << secret.tokenInk.x() << "," << secret.tokenInk.y() << " " << secret.tokenInk.width()
+                    << "x" << secret.tokenInk.height() << "; read:" << read();
+            }
+            EXPECT_TRUE(found) << raw(secret.category) << " \"" << secret.text.toStdString()
+                               << "\" not covered whole; read:" << read();
+        }
+        for (std::size_t i = 0; i < r.regions.size(); ++i)
+            EXPECT_TRUE(used[i]) << "unexpected " << raw(r.regions[i].category) << " region \""
+                                 << r.regions[i].matchedKeyword.value_or(QString()).toStdString()
+                                 << "\"; read:" << read();
+    }
+}
+
+// A text editor showing line numbers: the gutter before the text must not
+// make the monospaced line read as proportional (spaces put around "." and
+// "@"), whether the text cursor is drawn in the line or not; the
+// address is covered whole, local part included, and the key on the next
+// line by a box of its own line only.
+TEST(OcrFaults, SecretsBesideALineNumberGutterAreCoveredWhole) {
+    const std::vector<corpus::LineSpec> lines = {
+        {QStringLiteral("# Release checklist"), {}, C::manual},
+        {QStringLiteral("Contact e-mail: "), QStringLiteral("alice.sample@example.org"), C::email},
+        {QStringLiteral("API key: "), QStringLiteral("AIzaSyD4kX9mQ2vR7tL1pN8bW3cF6hJ0yU5eZa1"), C::apiKey},
+        {QStringLiteral("Build: "), QStringLiteral("4111111111111112"), C::manual,
+         QStringLiteral(" (staging)")},
+    };
+    // 13 px as Qt draws it and 14 px hinted, as GTK does; the cursor nowhere,
+    // inside the address, at the start of its line, just after it, inside the key.
+    std::vector<Screenshot> shots;
+    const std::pair<const char*, std::optional<corpus::TextCursor>> cursors[] = {
+        {"no-cursor", std::nullopt},
+        {"cursor-in-address", corpus::TextCursor{1, 22}},
+        {"cursor-line-start", corpus::TextCursor{1, 0}},
+        {"cursor-after-address", corpus::TextCursor{1, 40}},
+        {"cursor-in-key", corpus::TextCursor{2, 20}},
+    };
+    for (const auto& [name, cursor] : cursors)
+        for (const auto& [size, hinted] : {std::pair{13, false}, std::pair{14, true}})
+            shots.push_back(
+                corpus::editorWithGutter(QStringLiteral("gutter-%1px-%2").arg(size).arg(QLatin1String(name)),
+                                         size, hinted, lines, cursor));
+    expectEverySecretCoveredWholeAndNothingElse(std::move(shots));
+}
+
+// Light themes, monospaced text of 13-15 px: in chat bubbles of soft and of
+// solid fills (some as inline code in a box of its own), and in boxed
+// fields standing inline after their label.
+TEST(OcrFaults, SmallMonospaceSecretsOnLightFillsAndInBoxedFieldsAreCoveredWhole) {
+    const QString plusTag = QStringLiteral("ops+alerts@acme-corp.com");
+    const QString underscore = QStringLiteral("dev_team@mail.example.org");
+    const QString google = QStringLiteral("AIzaSyD4kX9mQ2vR7tL1pN8bW3cF6hJ0yU5eZa1");
+    const QString jwt = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MjEifQ.Xk3vQ9pL2mR7tW8y");
+    const QString slack = QStringLiteral("xoxb-2048-7731-QwErTyUiOpAs");
+    const QColor ink(32, 33, 36), grey(233, 233, 235), softBlue(225, 238, 255), softGreen(220, 248, 198);
+    const QColor blue(10, 132, 255), green(7, 193, 96);
+    const std::pair<QColor, QColor> codeBox{QColor(246, 246, 246), QColor(221, 221, 221)};
+    std::vector<Screenshot> shots;
+    for (int size : {13, 14, 15}) {
+        const QString suffix = QStringLiteral("-%1px").arg(size);
+        shots.push_back(corpus::lightMonospaceChat(
+            QStringLiteral("light-chat") + suffix, size,
+            {{{QStringLiteral("write to "), plusTag, C::email}, grey, ink},
+             {{QStringLiteral("or "), underscore, C::email, QStringLiteral(" instead")}, softBlue, ink, true},
+             {{QStringLiteral("key "), google, C::apiKey}, softGreen, ink, false, true, codeBox},
+             {{QStringLiteral("jwt: "), jwt, C::secretToken}, blue, Qt::white, true, false},
+             {{QStringLiteral("bot token "), slack, C::apiKey}, grey, ink, false, true, codeBox},
+             {{QStringLiteral("hash "), QStringLiteral("9b1deb4d3b7d4bad9bdd2b0d7b3dcb6d"), C::manual},
+              green,
+              Qt::white,
+              true}}));
+        shots.push_back(
+            corpus::inlineFields(QStringLiteral("inline-fields") + suffix, size,
+                                 {{QStringLiteral("Notify"), plusTag, C::email},
+                                  {QStringLiteral("Reply-to"), underscore, C::email},
+                                  {QStringLiteral("Maps key"), google, C::apiKey},
+                                  {QStringLiteral("Session"), jwt, C::secretToken},
+                                  {QStringLiteral("Slack bot"), slack, C::apiKey},
+                                  {QStringLiteral("Server"), QStringLiteral("192.168.10.24"), C::manual}}));
+    }
+    expectEverySecretCoveredWholeAndNothingElse(std::move(shots));
 }
 
 // A recogniser that read the start of a token and lost its tail.

@@ -219,6 +219,32 @@ TEST(TextLineAssembler, OneWidthDigitsAroundDashesDoNotMakeALineMonospaced) {
     EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "no: 4111-1111-1111");
 }
 
+TEST(TextLineAssembler, AMonospacedValueAfterProportionalTextKeepsItsDotsAndTheSpaceBeforeIt) {
+    // A proportional label, a 6 px space, then an address in 10 px cells,
+    // which the engine split at its last dot (5 px of blank on each side of
+    // the dot, wider than the label's own space would need).
+    std::vector<DrawnGlyph> glyphs = proportional(u("write to"), 1, 6);
+    const int start = glyphs.back().left + glyphs.back().width + 6;
+    for (DrawnGlyph g : monospaced(u("ops+alerts@acme-corp.com"))) {
+        g.left += start - 5;
+        glyphs.push_back(g);
+    }
+    const auto d = drawn(glyphs, {5, 2, 20, 1, 3});
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "write to ops+alerts@acme-corp.com");
+}
+
+TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
+    // The engine took a text cursor beside the "s" into its box: 8 px
+    // above and below the line's other glyphs.
+    OcrWord w = word(u("alice.sample"), 0);
+    w.glyphs[6].box = QRect(60, 92, 10, 36);
+    w.box = w.box.united(w.glyphs[6].box);
+    const auto lines = assembleLines({w});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].box, QRect(0, 100, 120, 20));
+    EXPECT_EQ(*lines[0].positionBoxes[6], QRect(60, 100, 10, 20));
+}
+
 TEST(TextLineAssembler, RecognizedLinesAreNormalizedWithABottomLeftOrigin) {
     const auto lines = assembleLines({word(u("ab"), 100, 50, 20)});
     const RecognizedTextLine line = toRecognizedLine(lines.at(0), QSize(200, 100), 0);

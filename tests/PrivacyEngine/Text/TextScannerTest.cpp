@@ -122,6 +122,9 @@ TEST_F(TextScannerWithFake, ConfusedGlyphsAreCorrectedOnlyAtTheRulesAnchors) {
         {"x+]-12", std::nullopt, ""},
         {"Alza is a name", std::nullopt, ""},
         {"GROUPGnorthwind.io", std::nullopt, ""},
+        {"Contact e-mail: alice.sample@example-org", RedactionCategory::email, "alice.sample@example.org"},
+        {"ssh user@build-server", std::nullopt, ""},
+        {"login root@db-cn2", std::nullopt, ""},
     };
     for (const auto& c : cases) {
         fake->lines = {line(u(c.read), {0.1, 0.5, 0.6, 0.04})};
