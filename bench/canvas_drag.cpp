@@ -17,6 +17,7 @@
 #include "UI/Canvas/CanvasChrome.h"
 #include "UI/Canvas/NoteLayer.h"
 #include "UI/Canvas/StepCanvasView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -215,12 +216,5 @@ BENCHMARK(BM_SetHighlightPointAlone)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "App/StepRenderCache.h"
 #include "UI/Canvas/CanvasChrome.h"
 #include "UI/Canvas/StepCanvasView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,12 +165,5 @@ BENCHMARK(BM_Zoom1To4Repaint2880)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

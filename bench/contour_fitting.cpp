@@ -12,6 +12,7 @@
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
+#include "BenchMain.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -160,12 +161,5 @@ BENCHMARK(BM_ContourRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace veltrana
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QGuiApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 
 #include "App/StepRenderCache.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,12 +116,5 @@ BENCHMARK(BM_PlainDetect)->Unit(benchmark::kMillisecond)->MinTime(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QGuiApplication>(argc, argv);
 }

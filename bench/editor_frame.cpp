@@ -19,6 +19,7 @@
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Menus/EditorMenuBar.h"
 #include "UI/Window/MainEditorView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -233,12 +234,5 @@ BENCHMARK(BM_ZoomStepWholeRange)->Apply(screens)->UseManualTime()->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 
 #include "App/StepRenderCache.h"
 #include "UI/Inspector/StepInspectorView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,12 +101,5 @@ BENCHMARK(BM_LiveRingChangeWithInspector)->Unit(benchmark::kMillisecond)->MinTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "App/AppState.h"
 #include "UI/Window/MainEditorView.h"
 #include "UI/Window/ProjectLoadingOverlay.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,12 +78,5 @@ BENCHMARK_CAPTURE(overlayShow, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "App/StepRenderCache.h"
 #include "Platform/Drawing/DrawingSurface.h"
 #include "RenderEngine/AnnotatedImageRenderer.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -195,12 +196,5 @@ BENCHMARK(BM_SettleCompute)->Arg(2880)->UseRealTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QGuiApplication>(argc, argv);
 }

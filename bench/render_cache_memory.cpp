@@ -21,6 +21,7 @@
 #include "App/StepRenderCache.h"
 #include "UI/Canvas/CanvasChrome.h"
 #include "UI/Window/MainEditorView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,12 +140,5 @@ BENCHMARK(BM_VisitEveryStepAndBack2880)->Unit(benchmark::kSecond)->Iterations(1)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

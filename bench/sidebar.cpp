@@ -9,6 +9,7 @@
 #include "App/StepRenderCache.h"
 #include "UI/Sidebar/StepListView.h"
 #include "UI/Sidebar/StepSidebarView.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,12 +126,5 @@ BENCHMARK(BM_PlainPixmapsOfOneViewport)->Unit(benchmark::kMillisecond)->MinTime(
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QThreadPool::globalInstance()->waitForDone();
-    return 0;
+    return veltrana::bench::runOffscreen<QApplication>(argc, argv);
 }

@@ -72,7 +72,11 @@ function(veltrana_add_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
   if(ARG_LABELS)
-    list(APPEND props LABELS "${ARG_LABELS}")
+    # One label made of the parts ("x11-program"): a list would be split apart
+    # on its way through gtest_discover_tests's properties. ctest's -L and -LE
+    # take regular expressions, so each part still selects.
+    list(JOIN ARG_LABELS "-" label)
+    list(APPEND props LABELS "${label}")
   endif()
   if("x11" IN_LIST ARG_LABELS)
     # Tests on the X display share its windows, pointer and keyboard: one at a
