@@ -6,6 +6,7 @@
 #include "App/BlankDocument.h"
 #include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
+#include "Models/BackgroundPool.h"
 #include "Models/DocumentStoreError.h"
 #include "Models/FileSystemError.h"
 #include "Models/Localization.h"
@@ -45,11 +46,7 @@ QString describeFailure(const std::exception_ptr& failure) {
 
 // The one-thread pool of background listings (the lower priority).
 QThreadPool* utilityPool() {
-    static QThreadPool* pool = [] {
-        auto* created = new QThreadPool();
-        created->setMaxThreadCount(1);
-        return created;
-    }();
+    static QThreadPool* pool = makeBackgroundPool(1);
     return pool;
 }
 

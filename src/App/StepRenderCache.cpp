@@ -2,6 +2,7 @@
 
 #include "App/ContextContinuation.h"
 #include "App/DownscaledImage.h"
+#include "Models/BackgroundPool.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -21,15 +22,9 @@ namespace veltrana {
 namespace {
 
 // Thumbnails are drawn one at a time, at low priority, beside the shared pool
-// that renders settles and reads files for the user. Never destroyed: jobs may
-// still run while the process exits.
+// that renders settles and reads files for the user.
 QThreadPool* utilityPool() {
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;
-        created->setMaxThreadCount(1);
-        created->setThreadPriority(QThread::LowPriority);
-        return created;
-    }();
+    static QThreadPool* const pool = makeBackgroundPool(1, QThread::LowPriority);
     return pool;
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Library/ProjectThumbnailLoader.h"
 
+#include "Models/BackgroundPool.h"
 #include "Models/DocumentStore.h"
 
 #include <QDir>
@@ -35,10 +36,8 @@ ProjectThumbnailLoader::~ProjectThumbnailLoader() {
 
 QThreadPool* ProjectThumbnailLoader::pool() {
     static QThreadPool* pool = [] {
-        auto* created = new QThreadPool();
+        QThreadPool* created = makeBackgroundPool(2, QThread::LowPriority);
         created->setObjectName(QStringLiteral("project-thumbnails"));
-        created->setMaxThreadCount(2);
-        created->setThreadPriority(QThread::LowPriority);
         return created;
     }();
     return pool;
