@@ -401,7 +401,9 @@ TEST(MainEditorView, IdleWithTheExportSheetOpenAfterAWarnedExport) {
     const double before = threadCpuSeconds();
     QTest::qWait(2000);
     const double spent = threadCpuSeconds() - before;
-    EXPECT_LT(spent, 0.2) << "the idle window kept the main thread busy";
+    // A relayout loop kept the thread busy for well over a second of the two;
+    // a quarter leaves room for the sanitizer build on a loaded machine.
+    EXPECT_LT(spent, 0.5) << "the idle window kept the main thread busy";
     setInterfaceLanguageOverride(std::nullopt);
 }
 
