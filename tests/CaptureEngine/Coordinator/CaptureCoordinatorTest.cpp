@@ -46,12 +46,14 @@ protected:
         services.inspect = [this](const std::vector<ModifierKey>& modifiers, QPointF location) {
             inspectionStarted.release();
             if (inspectionTime.count() > 0) std::this_thread::sleep_for(inspectionTime);
-            ++inspections;
             AccessibilitySnapshot snapshot;
             snapshot.context.modifiers = modifiers;
             snapshot.context.appName = QString::number(location.x());
             snapshot.context.windowTitle = QString::number(screen.load());
             snapshot.elementGlobalRect = QRectF(location.x(), location.y(), 100, 30);
+            // Counted once the screen is read: a test that waits for the count
+            // may change the screen straight after.
+            ++inspections;
             return snapshot;
         };
         services.grab = [this](QPointF point, qint64, bool) {
