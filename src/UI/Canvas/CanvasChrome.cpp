@@ -214,7 +214,7 @@ ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVar
     zoomOut_->setToolTip(uiText("缩小（Ctrl+- 或双指捏合）"));
     zoomLabel_ = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = true}, this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabelButton"));
-    zoomLabel_->setFont(canvas::sizedFont(font(), 12, QFont::Medium, true));
+    zoomLabel_->setFont(canvas::sizedFont(font(), 12, QFont::Medium));
     zoomLabel_->setMinimumWidth(44);
     zoomLabel_->setToolTip(uiText("点击重置为适应窗口（Ctrl+0）· 支持触控板双指缩放与拖动"));
     zoomIn_ = new IconHitButtonBody(zoomStyle, this);

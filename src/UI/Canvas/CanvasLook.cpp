@@ -10,11 +10,10 @@
 
 namespace veltrana::canvas {
 
-QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight, bool monospacedDigits) {
+QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight) {
     QFont font = base;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     font.setWeight(weight);
-    (void)monospacedDigits;  // the interface fonts draw digits at one width already
     return font;
 }
 

@@ -16,7 +16,8 @@ class QPainter;
 
 namespace veltrana::canvas {
 
-QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight, bool monospacedDigits = false);
+// The interface fonts (DejaVu, Noto) draw their digits at one width already.
+QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight);
 
 // The backdrop of the viewport: a little darker than the window in a light
 // palette, darker still in a dark one.

@@ -65,9 +65,8 @@ ContourLayer::~ContourLayer() {
     fade_->stop();
 }
 
-void ContourLayer::accessibleElements(const StageContent& content,
+void ContourLayer::accessibleElements(const StageContent&,
                                       std::vector<StageAccessibleElement>& elements) const {
-    (void)content;
     const auto box = boxRect();
     if (!box) return;
     auto* self = const_cast<ContourLayer*>(this);
@@ -175,9 +174,8 @@ void ContourLayer::contentChanged(const StageContent& previous, const StageConte
     setHandlesShown(handlesVisible());
 }
 
-void ContourLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+void ContourLayer::paint(QPainter& painter, const StageContent&, const QRectF& exposed,
                          const QPalette& palette) {
-    (void)content;
     const auto d = outline();
     if (!d) {
         lastPainted_ = QRectF();
@@ -208,8 +206,7 @@ void ContourLayer::paint(QPainter& painter, const StageContent& content, const Q
     painter.restore();
 }
 
-bool ContourLayer::hover(const StageContent& content, std::optional<QPointF> at) {
-    (void)content;
+bool ContourLayer::hover(std::optional<QPointF> at) {
     bool over = false;
     if (at) {
         if (const auto box = boxRect()) {
@@ -225,8 +222,7 @@ bool ContourLayer::hover(const StageContent& content, std::optional<QPointF> at)
     return over;
 }
 
-bool ContourLayer::pointerPress(const StageContent& content, QPointF at) {
-    (void)content;
+bool ContourLayer::pointerPress(QPointF at) {
     const auto d = outline();
     if (!d) return false;
     const std::vector<ResizeHandle> handles = visibleHandles();
@@ -237,7 +233,7 @@ bool ContourLayer::pointerPress(const StageContent& content, QPointF at) {
         pressAt_ = at;
         view_.activeContourDragOrigin.reset();
         // The press is the resize's first change.
-        if (gesture_.begin()) pointerMove(content, at);
+        if (gesture_.begin()) pointerMove(at);
         return true;
     }
     if (!boxRect()->contains(at)) return false;
@@ -249,8 +245,7 @@ bool ContourLayer::pointerPress(const StageContent& content, QPointF at) {
     return true;
 }
 
-void ContourLayer::pointerMove(const StageContent& content, QPointF at) {
-    (void)content;
+void ContourLayer::pointerMove(QPointF at) {
     if (press_ == Press::none) return;
     if (press_ == Press::box && !moving_) {
         if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
@@ -275,7 +270,7 @@ void ContourLayer::pointerMove(const StageContent& content, QPointF at) {
     state.setContourRect(first, true, next);
 }
 
-void ContourLayer::pointerRelease(const StageContent& content, QPointF at) {
+void ContourLayer::pointerRelease(QPointF at) {
     if (press_ == Press::none) return;
     if (press_ == Press::box && !moving_) {
         // A click toggles the selection.
@@ -284,7 +279,7 @@ void ContourLayer::pointerRelease(const StageContent& content, QPointF at) {
         gesture_.finish(false);
         return;
     }
-    pointerMove(content, at);
+    pointerMove(at);
     end();
 }
 

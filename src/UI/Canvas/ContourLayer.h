@@ -46,11 +46,11 @@ public:
                const QPalette& palette) override;
     std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override;
     void contentChanged(const StageContent& previous, const StageContent& current) override;
-    bool pointerPress(const StageContent& content, QPointF at) override;
-    void pointerMove(const StageContent& content, QPointF at) override;
-    void pointerRelease(const StageContent& content, QPointF at) override;
+    bool pointerPress(QPointF at) override;
+    void pointerMove(QPointF at) override;
+    void pointerRelease(QPointF at) override;
     void pointerLost() override;
-    bool hover(const StageContent& content, std::optional<QPointF> at) override;
+    bool hover(std::optional<QPointF> at) override;
     // "按钮轮廓": the box; its press toggles the selection.
     void accessibleElements(const StageContent& content,
                             std::vector<StageAccessibleElement>& elements) const override;

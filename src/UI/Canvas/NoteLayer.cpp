@@ -297,9 +297,8 @@ void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
     painter.restore();
 }
 
-void NoteLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
+void NoteLayer::paint(QPainter& painter, const StageContent&, const QRectF& exposed,
                       const QPalette& palette) {
-    (void)content;
     const QColor accent = semanticColor(SemanticColor::Accent, palette);
     for (const TextNoteAnnotation& note : shownNotes()) {
         const auto b = bubbleFor(note);
@@ -377,13 +376,11 @@ void NoteLayer::contentChanged(const StageContent& previous, const StageContent&
 
 // ---- Pointer
 
-bool NoteLayer::hover(const StageContent& content, std::optional<QPointF> at) {
-    (void)content;
+bool NoteLayer::hover(std::optional<QPointF> at) {
     return tracker_.hover(at);
 }
 
-bool NoteLayer::pointerPress(const StageContent& content, QPointF at) {
-    (void)content;
+bool NoteLayer::pointerPress(QPointF at) {
     const auto hit = tracker_.hit(at);
     if (!hit) return false;
     pressedID_ = hit->id;
@@ -400,8 +397,7 @@ bool NoteLayer::pointerPress(const StageContent& content, QPointF at) {
     return true;
 }
 
-void NoteLayer::pointerMove(const StageContent& content, QPointF at) {
-    (void)content;
+void NoteLayer::pointerMove(QPointF at) {
     if (press_ == Press::bubble) change(at);
 }
 
@@ -431,8 +427,7 @@ void NoteLayer::change(QPointF at) {
                      [id, next](TutorialStep& step) { moveTextNote(step, id, next); });
 }
 
-void NoteLayer::pointerRelease(const StageContent& content, QPointF at) {
-    (void)content;
+void NoteLayer::pointerRelease(QPointF at) {
     switch (press_) {
         case Press::none:
             return;
@@ -465,8 +460,7 @@ void NoteLayer::pointerRelease(const StageContent& content, QPointF at) {
     }
 }
 
-bool NoteLayer::pointerDoubleClick(const StageContent& content, QPointF at) {
-    (void)content;
+bool NoteLayer::pointerDoubleClick(QPointF at) {
     const auto id = tracker_.elementAt(at);
     if (!id) return false;
     // A press of this double-click that came on its own is no click either.
@@ -625,9 +619,7 @@ void NoteLayer::placeEditor() {
 
 // ---- Accessibility
 
-void NoteLayer::accessibleElements(const StageContent& content,
-                                   std::vector<StageAccessibleElement>& elements) const {
-    (void)content;
+void NoteLayer::accessibleElements(const StageContent&, std::vector<StageAccessibleElement>& elements) const {
     AppState* state = &view_.appState();
     for (const TextNoteAnnotation& note : shownNotes()) {
         const auto b = bubbleFor(note);

@@ -193,13 +193,11 @@ void RedactionLayer::paint(QPainter& painter, const StageContent& content, const
     painter.restore();
 }
 
-bool RedactionLayer::hover(const StageContent& content, std::optional<QPointF> at) {
-    (void)content;
+bool RedactionLayer::hover(std::optional<QPointF> at) {
     return tracker_.hover(at);
 }
 
-bool RedactionLayer::pointerPress(const StageContent& content, QPointF at) {
-    (void)content;
+bool RedactionLayer::pointerPress(QPointF at) {
     const auto hit = tracker_.hit(at);
     if (!hit) return false;
     pressedID_ = hit->id;
@@ -227,8 +225,7 @@ bool RedactionLayer::pointerPress(const StageContent& content, QPointF at) {
     return false;
 }
 
-void RedactionLayer::pointerMove(const StageContent& content, QPointF at) {
-    (void)content;
+void RedactionLayer::pointerMove(QPointF at) {
     if (press_ == Press::box || press_ == Press::handle) change(at);
 }
 
@@ -260,8 +257,7 @@ void RedactionLayer::change(QPointF at) {
                      [id, next](TutorialStep& step) { setRedactionRect(step, id, next); });
 }
 
-void RedactionLayer::pointerRelease(const StageContent& content, QPointF at) {
-    (void)content;
+void RedactionLayer::pointerRelease(QPointF at) {
     switch (press_) {
         case Press::none:
             return;

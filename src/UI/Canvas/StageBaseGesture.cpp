@@ -111,8 +111,7 @@ void StageBaseGesture::paint(QPainter& painter, const StageContent& content, con
     painter.restore();
 }
 
-bool StageBaseGesture::pointerPress(const StageContent& content, QPointF at) {
-    (void)content;
+bool StageBaseGesture::pointerPress(QPointF at) {
     // Every press the overlays leave is the base gesture's, also when no step
     // is selected (it then does nothing).
     reset();
@@ -120,8 +119,7 @@ bool StageBaseGesture::pointerPress(const StageContent& content, QPointF at) {
     return true;
 }
 
-void StageBaseGesture::pointerMove(const StageContent& content, QPointF at) {
-    (void)content;
+void StageBaseGesture::pointerMove(QPointF at) {
     change(at);
 }
 
@@ -159,8 +157,7 @@ void StageBaseGesture::change(QPointF at) {
     }
 }
 
-void StageBaseGesture::pointerRelease(const StageContent& content, QPointF at) {
-    (void)content;
+void StageBaseGesture::pointerRelease(QPointF at) {
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
     view_.isBaseGestureActive = false;

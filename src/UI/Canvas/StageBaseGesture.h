@@ -60,9 +60,9 @@ public:
         (void)current;
         return QRectF();
     }
-    bool pointerPress(const StageContent& content, QPointF at) override;
-    void pointerMove(const StageContent& content, QPointF at) override;
-    void pointerRelease(const StageContent& content, QPointF at) override;
+    bool pointerPress(QPointF at) override;
+    void pointerMove(QPointF at) override;
+    void pointerRelease(QPointF at) override;
     void pointerLost() override;
 
     const CanvasGesture& gesture() const { return gesture_; }

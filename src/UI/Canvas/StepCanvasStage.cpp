@@ -232,7 +232,7 @@ void StepCanvasStage::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
         StageLayer* layer = it->get();
-        if (!layer->pointerDoubleClick(content_, at)) continue;
+        if (!layer->pointerDoubleClick(at)) continue;
         if (grabber_ != layer) loseMouse();
         grabber_ = layer;
         return;
@@ -245,7 +245,7 @@ void StepCanvasStage::mouseDoubleClickEvent(QMouseEvent* event) {
 void StepCanvasStage::dispatchPress(QPointF at) {
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
         StageLayer* layer = it->get();
-        if (layer->pointerPress(content_, at)) {
+        if (layer->pointerPress(at)) {
             // A layer may lose the press inside its own press handling.
             grabber_ = layer;
             break;
@@ -255,7 +255,7 @@ void StepCanvasStage::dispatchPress(QPointF at) {
 
 void StepCanvasStage::mouseMoveEvent(QMouseEvent* event) {
     if (grabber_ && (event->buttons() & Qt::LeftButton)) {
-        grabber_->pointerMove(content_, event->position());
+        grabber_->pointerMove(event->position());
         return;
     }
     dispatchHover(event->position());
@@ -267,14 +267,14 @@ void StepCanvasStage::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     StageLayer* grabber = std::exchange(grabber_, nullptr);
-    if (grabber) grabber->pointerRelease(content_, event->position());
+    if (grabber) grabber->pointerRelease(event->position());
     dispatchHover(event->position());
 }
 
 void StepCanvasStage::dispatchHover(std::optional<QPointF> at) {
     bool taken = false;
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
-        const bool over = (*it)->hover(content_, taken ? std::nullopt : at);
+        const bool over = (*it)->hover(taken ? std::nullopt : at);
         taken = taken || over;
     }
 }

@@ -76,53 +76,28 @@ public:
     // What the change from `previous` to `current` repaints of this layer
     // (asked before contentChanged): none for all of the stage, an empty
     // rectangle for nothing. The stage repaints the union of every layer's.
-    virtual std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) {
-        (void)previous;
-        (void)current;
+    virtual std::optional<QRectF> contentDamage(const StageContent& /*previous*/,
+                                                const StageContent& /*current*/) {
         return std::nullopt;
     }
     // The content changed (a new step, image or size): drop what depends on it.
-    virtual void contentChanged(const StageContent& previous, const StageContent& current) {
-        (void)previous;
-        (void)current;
-    }
+    virtual void contentChanged(const StageContent& /*previous*/, const StageContent& /*current*/) {}
 
     // ---- Pointer input (stage points). A layer that takes the press gets
     // the rest of it.
-    virtual bool pointerPress(const StageContent& content, QPointF at) {
-        (void)content;
-        (void)at;
-        return false;
-    }
-    virtual void pointerMove(const StageContent& content, QPointF at) {
-        (void)content;
-        (void)at;
-    }
-    virtual void pointerRelease(const StageContent& content, QPointF at) {
-        (void)content;
-        (void)at;
-    }
+    virtual bool pointerPress(QPointF /*at*/) { return false; }
+    virtual void pointerMove(QPointF /*at*/) {}
+    virtual void pointerRelease(QPointF /*at*/) {}
     // The press this layer took ends without a release.
     virtual void pointerLost() {}
     // A double-click at `at`; a layer that takes it gets the release after it.
-    virtual bool pointerDoubleClick(const StageContent& content, QPointF at) {
-        (void)content;
-        (void)at;
-        return false;
-    }
+    virtual bool pointerDoubleClick(QPointF /*at*/) { return false; }
     // The layer's elements for a screen reader, bottom to top.
-    virtual void accessibleElements(const StageContent& content,
-                                    std::vector<StageAccessibleElement>& elements) const {
-        (void)content;
-        (void)elements;
-    }
+    virtual void accessibleElements(const StageContent& /*content*/,
+                                    std::vector<StageAccessibleElement>& /*elements*/) const {}
     // The pointer rests at `at` with no button held (none: it left the stage
     // or a layer above took it). True when this layer is under the pointer.
-    virtual bool hover(const StageContent& content, std::optional<QPointF> at) {
-        (void)content;
-        (void)at;
-        return false;
-    }
+    virtual bool hover(std::optional<QPointF> /*at*/) { return false; }
 };
 
 // The screenshot: stretched to the stage, corners rounded (radius 10), a

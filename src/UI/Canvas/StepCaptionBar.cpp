@@ -45,7 +45,7 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(semanticColor(SemanticColor::Accent, palette()));
         p.drawEllipse(QRectF(rect()));
-        p.setFont(canvas::sizedFont(font(), 13.5, QFont::Bold, true));
+        p.setFont(canvas::sizedFont(font(), 13.5, QFont::Bold));
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter, number_);
     }
@@ -135,7 +135,7 @@ StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(paren
     counter_->setObjectName(QStringLiteral("stepCounterLabel"));
     counter_->setMinimumWidth(44);
     counter_->setAlignment(Qt::AlignCenter);
-    counter_->setFont(canvas::sizedFont(font(), 12, QFont::Medium, true));
+    counter_->setFont(canvas::sizedFont(font(), 12, QFont::Medium));
     next_ = new IconHitButtonBody(navStyle, capsule);
     next_->setObjectName(QStringLiteral("stepNextButton"));
     next_->setSymbol(QStringLiteral("chevron.right"));

@@ -88,12 +88,9 @@ protected:
 
 }  // namespace
 
-QFont captionFont(const QFont& base, bool tabularDigits) {
+QFont captionFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(11);
-    // The interface fonts (DejaVu, Noto) draw their digits at one width by
-    // default; Qt 6.4 has no way to ask for the OpenType "tnum" feature.
-    (void)tabularDigits;
     return font;
 }
 
@@ -166,7 +163,7 @@ InspectorSlider::InspectorSlider(AppState& state, const QString& title, double l
     value_ = new QLabel(this);
     value_->setTextFormat(Qt::PlainText);
     value_->setObjectName(QStringLiteral("sliderValue"));
-    value_->setFont(captionFont(value_->font(), true));
+    value_->setFont(captionFont(value_->font()));
     tintLabel(value_, SemanticColor::Secondary);
     row->addWidget(titleLabel);
     row->addStretch(1);

@@ -45,8 +45,9 @@ QLabel* dataLabel(const QString& text, QWidget* parent);
 QString dataToolTip(const QString& text);
 // A thin horizontal line between sections.
 QFrame* divider(QWidget* parent);
-// Caption-sized font (11 px), optionally with tabular digits.
-QFont captionFont(const QFont& base, bool tabularDigits = false);
+// Caption-sized font (11 px). The interface fonts (DejaVu, Noto) draw their
+// digits at one width already, so counts and values line up as they are.
+QFont captionFont(const QFont& base);
 // The palette colour of a label set to the semantic colour.
 void tintLabel(QLabel* label, SemanticColor color);
 

@@ -84,7 +84,7 @@ void SummaryRowButton::paintEvent(QPaintEvent*) {
                                                    semanticColor(SemanticColor::Tertiary, pal)));
     inner.setRight(chevron.left() - 8);
 
-    const QFont countFont = captionFont(font(), true);
+    const QFont countFont = captionFont(font());
     painter.setFont(countFont);
     painter.setPen(semanticColor(SemanticColor::Secondary, pal));
     const int countWidth = QFontMetrics(countFont).horizontalAdvance(countText_);
