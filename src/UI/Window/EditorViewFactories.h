@@ -2,18 +2,8 @@
 
 // The table through which the editor window gets its views. MainEditorView
 // builds none of the sidebar, canvas, inspector, sheets, tour overlay or tour
-// probes itself: it asks this table, and each entry starts out as a clearly
-// marked placeholder until the view's own code is plugged in.
-//
-// PLUGGING A VIEW IN: edit defaultEditorViewFactories() in
-// EditorViewFactories.cpp, one line per view, e.g.
-//
-//   factories.canvas = [](AppState& state, QWidget* parent) -> QWidget* {
-//       return new StepCanvasView(state, parent);
-//   };
-//   factories.sheets[EditorSheet::exportSheet] = [](AppState& state, QWidget* window) -> QDialog* {
-//       return new ExportSheetView(state, window);
-//   };
+// probes itself: it asks this table, so tests can hand it views of their own.
+// Every entry is set.
 //
 // Contracts:
 // - A view factory returns a new widget with `parent` as its parent; the window
@@ -33,12 +23,8 @@
 // - A probe factory gets the region the tour points at (the sidebar column or
 //   the inspector pane) and returns an object that reports that region to the
 //   registry; it is deleted with the region.
-// Tests build MainEditorView with their own table (any entry left empty takes
-// the placeholder).
 
 #include "App/InteractiveTour.h"
-
-#include <QString>
 
 #include <functional>
 #include <map>
@@ -70,21 +56,9 @@ struct EditorViewFactories {
     TourOverlayFactory tourOverlay;  // InteractiveTourOverlay
     ProbeFactory probe;              // TourRegionProbe (steps sidebar and inspector)
     std::map<EditorSheet, SheetFactory> sheets;
-
-    // Fills every empty entry with its placeholder.
-    EditorViewFactories& withPlaceholders();
 };
 
-// The program's table: the real views where they exist, placeholders elsewhere.
+// The program's table: the real views.
 EditorViewFactories defaultEditorViewFactories();
-
-// The placeholders. Each is named "placeholder-<what>" (objectName) and says
-// what belongs there.
-namespace placeholders {
-QWidget* view(const QString& what, QWidget* parent);
-QDialog* sheet(const QString& what, AppState& state, QWidget* window);
-QWidget* tourOverlay(QWidget* window);
-QObject* probe(InteractiveTourStep step, QWidget* region);
-}  // namespace placeholders
 
 }  // namespace veltrana

@@ -77,7 +77,7 @@ QMargins expectedFrame() {
 }  // namespace
 
 MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, QWidget* parent)
-    : QMainWindow(parent), state_(state), factories_(std::move(factories.withPlaceholders())) {
+    : QMainWindow(parent), state_(state), factories_(std::move(factories)) {
     setObjectName(QString::fromLatin1(kMainEditorWindowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(kMinimumWidth, kMinimumHeight);

@@ -3,6 +3,7 @@
 // title, the sheets and the language alert, the activation refresh and the
 // project-loading overlay.
 #include "AppStateHarness.h"
+#include "PlaceholderViews.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
@@ -53,15 +54,15 @@ struct CountingViews {
         EditorViewFactories f = defaultEditorViewFactories();
         f.canvas = [this](AppState&, QWidget* parent) {
             ++canvases;
-            return remember(placeholders::view("StepCanvasView", parent));
+            return remember(test::placeholderView("StepCanvasView", parent));
         };
         f.inspector = [this](AppState&, QWidget* parent) {
             ++inspectors;
-            return remember(placeholders::view("StepInspectorView", parent));
+            return remember(test::placeholderView("StepInspectorView", parent));
         };
         f.sidebar = [this](AppState&, QWidget* parent) {
             ++sidebars;
-            return remember(placeholders::view("StepSidebarView", parent));
+            return remember(test::placeholderView("StepSidebarView", parent));
         };
         return f;
     }
@@ -72,8 +73,9 @@ struct CountingViews {
 };
 
 struct Window {
+    // Entries `f` leaves empty show placeholders.
     explicit Window(AppStateHarness& h, EditorViewFactories f = defaultEditorViewFactories())
-        : view(new MainEditorView(h.state(), std::move(f))) {
+        : view(new MainEditorView(h.state(), test::withPlaceholders(std::move(f)))) {
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
     }
