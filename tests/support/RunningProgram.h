@@ -5,6 +5,8 @@
 // data folders inside `home`. Terminated (then killed) when it goes out of
 // scope. Unless `firstLaunch` is set, the user of a fresh home has seen the
 // interactive tour, so its first-launch prompt does not cover the window.
+// With `errorLog`, what the program writes to stderr is appended to that file
+// (otherwise it goes to the test's own stderr).
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +22,13 @@ namespace veltrana::test {
 class RunningProgram {
 public:
     RunningProgram(const QString& executable, const QTemporaryDir& home,
-                   const std::function<void(QProcessEnvironment&)>& adjust = {}, bool firstLaunch = false) {
+                   const std::function<void(QProcessEnvironment&)>& adjust = {}, bool firstLaunch = false,
+                   const QString& errorLog = {}) {
         const QString settings = home.filePath("config/Veltrana/com.veltrana.Veltrana.json");
         if (!firstLaunch && !QFile::exists(settings) && QDir().mkpath(home.filePath("config/Veltrana"))) {
             QFile file(settings);
-            if (file.open(QIODevice::WriteOnly)) file.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
+            if (file.open(QIODevice::WriteOnly))
+                file.write(R"({"com.veltrana.hasSeenInteractiveTour.v1": true})");
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -38,7 +42,10 @@ public:
         environment.remove("VELTRANA_LOCAL_MODEL_URL");
         if (adjust) adjust(environment);
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (errorLog.isEmpty())
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            process.setStandardErrorFile(errorLog, QIODevice::Append);
         process.start(executable, {});
     }
     ~RunningProgram() {

@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QEasingCurve>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -497,6 +497,10 @@ QRectF lerp(const QRectF& a, const QRectF& b, double t) {
                   a.width() + (b.width() - a.width()) * t, a.height() + (b.height() - a.height()) * t);
 }
 
+// Each paint (its time in ms, whether a glide runs, the area), resize and
+// revision, as a debug line: QT_LOGGING_RULES="veltrana.tour.overlay.debug=true".
+Q_LOGGING_CATEGORY(lcTourOverlay, "veltrana.tour.overlay", QtWarningMsg)
+
 bool isTourKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
 }
@@ -526,14 +530,6 @@ InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
         setGeometry(window->rect());
         // It covers the window's whole area whatever the window's layout does.
         window->installEventFilter(this);
-    }
-
-    // A measurement aid: with VELTRANA_TOUR_METRICS naming a file, each paint
-    // (its time), resize and revision is appended there as one line.
-    const QString metricsPath = qEnvironmentVariable("VELTRANA_TOUR_METRICS");
-    if (!metricsPath.isEmpty()) {
-        metrics_ = std::make_unique<QFile>(metricsPath);
-        if (!metrics_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) metrics_.reset();
     }
 
     hostProbe_ = new TourOverlayHostProbe(this, state_.tourAnchors());
@@ -591,7 +587,7 @@ InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
     auto& anchors = state_.tourAnchors();
     connect(&state_, &AppState::tourStageChanged, this, &InteractiveTourOverlay::followStage);
     connect(&anchors, &TourAnchorRegistry::layoutRevisionChanged, this, [this] {
-        note(QStringLiteral("revision"));
+        qCDebug(lcTourOverlay, "revision");
         if (!shownStage_.isInactive()) relayout(false);
     });
     const auto permissionsChanged = [this] {
@@ -876,15 +872,9 @@ void InteractiveTourOverlay::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void InteractiveTourOverlay::note(const QString& line) {
-    if (!metrics_) return;
-    metrics_->write(line.toUtf8() + '\n');
-    metrics_->flush();
-}
-
 void InteractiveTourOverlay::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    note(QStringLiteral("resize %1 %2").arg(width()).arg(height()));
+    qCDebug(lcTourOverlay, "resize %d %d", width(), height());
     if (shownStage_.isInactive() || fadingOut_) return;
     // A size change after the first show asks the regions for a revision
     // (they move with the window); the overlay follows its own size at once.
@@ -915,14 +905,15 @@ void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect,
 }
 
 void InteractiveTourOverlay::paintEvent(QPaintEvent*) {
+    if (!lcTourOverlay().isDebugEnabled()) {
+        paintStage();
+        return;
+    }
     QElapsedTimer timer;
-    if (metrics_) timer.start();
+    timer.start();
     paintStage();
-    if (metrics_)
-        note(QStringLiteral("paint %1 %2 %3")
-                 .arg(static_cast<double>(timer.nsecsElapsed()) / 1e6, 0, 'f', 3)
-                 .arg(glide_->state() == QAbstractAnimation::Running ? "glide" : "still")
-                 .arg(width() * height()));
+    qCDebug(lcTourOverlay, "paint %.3f %s %d", static_cast<double>(timer.nsecsElapsed()) / 1e6,
+            glide_->state() == QAbstractAnimation::Running ? "glide" : "still", width() * height());
 }
 
 void InteractiveTourOverlay::paintStage() {

@@ -31,11 +31,9 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QAbstractButton;
-class QFile;
 class QLabel;
 class QVariantAnimation;
 
@@ -117,7 +115,6 @@ private:
     void paintCallout(QPainter& painter, const QRectF& rect, const QString& text) const;
     QSizeF calloutSize(const QString& text) const;
     void paintStage();
-    void note(const QString& line);
 
     AppState& state_;
     std::function<int()> toolbarBottomEdge_;
@@ -141,7 +138,6 @@ private:
     QVariantAnimation* fade_ = nullptr;
     QPointer<QWidget> focusBefore_;
     int layoutPasses_ = 0;
-    std::unique_ptr<QFile> metrics_;
 };
 
 }  // namespace veltrana

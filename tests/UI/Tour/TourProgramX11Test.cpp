@@ -154,8 +154,10 @@ Metrics readMetrics(const QString& path, qint64 from) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return m;
     f.seek(from);
+    const QByteArray prefix = "veltrana.tour.overlay: ";
     for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = raw.trimmed().split(' ');
+        if (!raw.startsWith(prefix)) continue;
+        const QList<QByteArray> parts = raw.mid(prefix.size()).trimmed().split(' ');
         if (parts.isEmpty() || parts[0].isEmpty()) continue;
         if (parts[0] == "paint" && parts.size() >= 4 && parts[2] == "glide") {
             m.glidePaints.push_back(parts[1].toDouble());
@@ -174,13 +176,18 @@ TEST(TourProgram, FirstLaunchTourOverTheRealWindow) {
     ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    // The overlay's paints, resizes and revisions, from its debug lines.
     const QString metrics = home.filePath("tour-metrics.txt");
     const QString settingsPath = home.filePath("config/Veltrana/com.veltrana.Veltrana.json");
     {
         RunningProgram program(
             VELTRANA_EXECUTABLE, home,
-            [&](QProcessEnvironment& environment) { environment.insert("VELTRANA_TOUR_METRICS", metrics); },
-            /*firstLaunch=*/true);
+            [](QProcessEnvironment& environment) {
+                environment.insert("QT_LOGGING_RULES", "veltrana.tour.overlay.debug=true");
+                environment.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
+                environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+            },
+            /*firstLaunch=*/true, metrics);
         ASSERT_TRUE(program.process.waitForStarted(10000));
         AtspiDriver driver(program.process.processId());
 
