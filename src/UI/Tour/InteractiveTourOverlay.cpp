@@ -1,68 +1,32 @@
 #include "UI/Tour/InteractiveTourOverlay.h"
 
-#include "UI/Common/PaintedShapes.h"
-
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "App/TourAnchorRegistry.h"
-#include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TourRegionProbe.h"
 #include "UI/Common/UiText.h"
+#include "UI/Tour/StepCard.h"
+#include "UI/Tour/WelcomeCard.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <cmath>
 
 namespace veltrana {
 
-namespace tourdetail {
-
 namespace {
-
-QFont sizedFont(const QFont& base, double pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setWeight(weight);
-    return font;
-}
-
-QLabel* textLabel(QWidget* parent, const QFont& font, SemanticColor color, bool wrap) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setWordWrap(wrap);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, semanticColor(color, parent->palette()));
-    label->setPalette(palette);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-// A bordered push button that never takes the focus: the overlay holds it.
-QPushButton* borderedButton(QWidget* parent, bool small) {
-    auto* button = new QPushButton(parent);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    if (small) button->setFont(sizedFont(button->font(), 11));
-    return button;
-}
 
 // Draws a shadow under a rounded rectangle as stacked, fading outlines.
 void paintSoftShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
@@ -82,408 +46,6 @@ void paintSoftShadow(QPainter& painter, const QRectF& rect, double cornerRadius,
     }
     painter.restore();
 }
-
-}  // namespace
-
-// A capsule label that lets clicks through, with its text padding.
-CapsuleLabel* capsule(QWidget* parent, QColor fill, int padX, int padY) {
-    auto* label = new CapsuleLabel(fill, parent);
-    label->setContentsMargins(padX, padY, padX, padY);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-// The progress dots: the current step's accent 7 × 7, the others 5 × 5.
-class ProgressDots final : public QWidget {
-public:
-    explicit ProgressDots(QWidget* parent) : QWidget(parent) {
-        setFixedSize(6 * 7 + 5 * 5, 7);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setCurrent(int index) {
-        current_ = index;
-        update();
-    }
-    int current() const { return current_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        double x = 0;
-        for (int i = 0; i < 6; ++i) {
-            const bool current = i == current_;
-            const double d = current ? 7 : 5;
-            painter.setBrush(current ? semanticColor(SemanticColor::Accent, palette())
-                                     : withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.16));
-            painter.drawEllipse(QRectF(x, (7 - d) / 2, d, d));
-            x += d + 5;
-        }
-    }
-
-private:
-    int current_ = 0;
-};
-
-// The application's icon, 50 × 50 with corners of 12; without one the
-// tapping hand on an accent square.
-class AppIconView final : public QWidget {
-public:
-    explicit AppIconView(QWidget* parent) : QWidget(parent) {
-        setFixedSize(50, 50);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.setClipPath(clip);
-        const QIcon icon = QGuiApplication::windowIcon();
-        if (!icon.isNull()) {
-            icon.paint(&painter, rect());
-            return;
-        }
-        painter.fillRect(rect(), semanticColor(SemanticColor::Accent, palette()));
-        const QImage hand =
-            IconProvider::image(QStringLiteral("hand.tap.fill"), 28 * devicePixelRatio(), Qt::white);
-        painter.drawImage(QRectF(11, 11, 28, 28), hand);
-    }
-};
-
-// A card: the window background in a rounded rectangle with a thin border.
-// Its shadow is drawn by the overlay beneath it. An accessible group named by
-// its title.
-class TourCard : public QWidget {
-public:
-    TourCard(QWidget* parent, double radius, double borderOpacity)
-        : QWidget(parent), radius_(radius), borderOpacity_(borderOpacity) {
-        setObjectName(QStringLiteral("tourCard"));
-        setAttribute(Qt::WA_NoMousePropagation);
-    }
-    double radius() const { return radius_; }
-    // The height the card takes at its fixed width.
-    int heightAtWidth() const {
-        QLayout* l = layout();
-        if (l && l->hasHeightForWidth()) return l->totalHeightForWidth(width());
-        return sizeHint().height();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(semanticColor(SemanticColor::WindowBackground, palette()));
-        painter.drawRoundedRect(r, radius_, radius_);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(
-            QPen(withOpacity(semanticColor(SemanticColor::Primary, palette()), borderOpacity_), 1));
-        painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius_ - 0.5, radius_ - 0.5);
-    }
-    // Clicks on the card's empty parts stop here.
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-
-private:
-    double radius_;
-    double borderOpacity_;
-};
-
-QAccessibleInterface* cardAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("veltrana::tourdetail::TourCard") &&
-        className != QLatin1String("veltrana::tourdetail::WelcomeCard") &&
-        className != QLatin1String("veltrana::tourdetail::StepCard"))
-        return nullptr;
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget ? new QAccessibleWidget(widget, QAccessible::Grouping) : nullptr;
-}
-
-class WelcomeCard final : public TourCard {
-public:
-    WelcomeCard(QWidget* parent, std::function<void()> skip, std::function<void()> start)
-        : TourCard(parent, 16, 0.12) {
-        setObjectName(QStringLiteral("tourWelcomeCard"));
-        setFixedWidth(440);
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(24, 24, 24, 24);
-        column->setSpacing(18);
-
-        auto* header = new QHBoxLayout;
-        header->setSpacing(14);
-        header->addWidget(new AppIconView(this), 0, Qt::AlignVCenter);
-        auto* titles = new QVBoxLayout;
-        titles->setSpacing(4);
-        title_ = textLabel(this, sizedFont(font(), 15, QFont::Bold), SemanticColor::Primary, true);
-        subtitle_ = textLabel(this, sizedFont(font(), 11), SemanticColor::Secondary, true);
-        titles->addWidget(title_);
-        titles->addWidget(subtitle_);
-        header->addLayout(titles, 1);
-        column->addLayout(header);
-
-        description_ = textLabel(this, sizedFont(font(), 13.5), SemanticColor::Secondary, true);
-        column->addWidget(description_);
-
-        notice_ = new RoundedPanel(9, withOpacity(semanticColor(SemanticColor::Orange, palette()), 0.09),
-                                   Qt::transparent, this);
-        auto* noticeRow = new QHBoxLayout(notice_);
-        noticeRow->setContentsMargins(10, 10, 10, 10);
-        noticeRow->setSpacing(8);
-        auto* shield = new QLabel(notice_);
-        shield->setPixmap(
-            QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.shield.fill"), 14,
-                                                   semanticColor(SemanticColor::Orange, palette()))));
-        noticeRow->addWidget(shield, 0, Qt::AlignVCenter);
-        noticeText_ = textLabel(notice_, sizedFont(font(), 10), SemanticColor::Secondary, true);
-        noticeRow->addWidget(noticeText_, 1);
-        column->addWidget(notice_);
-
-        auto* buttons = new QHBoxLayout;
-        buttons->setContentsMargins(0, 2, 0, 0);
-        buttons->setSpacing(10);
-        skip_ = borderedButton(this, false);
-        start_ = new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QString(), this);
-        start_->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(skip_);
-        buttons->addStretch(1);
-        buttons->addWidget(start_);
-        column->addLayout(buttons);
-        QObject::connect(skip_, &QAbstractButton::clicked, this, [skip = std::move(skip)] { skip(); });
-        QObject::connect(start_, &QAbstractButton::clicked, this, [start = std::move(start)] { start(); });
-    }
-
-    void refresh(bool permissionMissing) {
-        title_->setText(uiText("欢迎使用 Veltrana"));
-        subtitle_->setText(uiText("要进入 30 秒交互界面演示吗？"));
-        description_->setText(
-            uiText("演示会在真实界面上逐个高亮左侧步骤栏、画布红框、底部标注工具、右侧打码属性和"
-                   "顶部导出区，带你一眼看懂每个区域是干什么的。"));
-        noticeText_->setText(uiText("本机录制权限尚未开启，演示结束后可一键前往配置。"));
-        notice_->setVisible(permissionMissing);
-        skip_->setText(uiText("跳过演示"));
-        start_->setText(uiText("进入交互演示"));
-        setAccessibleName(title_->text());
-        resize(width(), heightAtWidth());
-    }
-
-    QAbstractButton* skipButton() const { return skip_; }
-    QAbstractButton* startButton() const { return start_; }
-
-private:
-    QLabel* title_;
-    QLabel* subtitle_;
-    QLabel* description_;
-    RoundedPanel* notice_;
-    QLabel* noticeText_;
-    QPushButton* skip_;
-    FullHitActionButtonBody* start_;
-};
-
-struct StepCardActions {
-    std::function<void()> skip, previous, next, finish, permissions;
-};
-
-class StepCard final : public TourCard {
-public:
-    StepCard(QWidget* parent, double width, StepCardActions actions)
-        : TourCard(parent, 14, 0.13), actions_(std::move(actions)) {
-        setObjectName(QStringLiteral("tourStepCard"));
-        setFixedWidth(static_cast<int>(width));
-        const QPalette p = palette();
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(18, 18, 18, 18);
-        column->setSpacing(12);
-
-        auto* top = new QHBoxLayout;
-        top->setSpacing(8);
-        counter_ = capsule(this, withOpacity(semanticColor(SemanticColor::Accent, p), 0.14), 8, 3);
-        QFont counterFont = sizedFont(font(), 10, QFont::Bold);
-        counterFont.setFamilies({QStringLiteral("monospace")});
-        counterFont.setStyleHint(QFont::Monospace);
-        counter_->setFont(counterFont);
-        QPalette accent = counter_->palette();
-        accent.setColor(QPalette::WindowText, semanticColor(SemanticColor::Accent, p));
-        counter_->setPalette(accent);
-        hint_ = capsule(this, withOpacity(semanticColor(SemanticColor::Primary, p), 0.06), 7, 3);
-        QFont hintFont = sizedFont(font(), 10, QFont::Medium);
-        hintFont.setStyleHint(QFont::Monospace);
-        hint_->setFont(hintFont);
-        QPalette secondary = hint_->palette();
-        secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, p));
-        hint_->setPalette(secondary);
-        skip_ = borderedButton(this, false);
-        skip_->setFlat(true);
-        skip_->setFont(sizedFont(font(), 10, QFont::Medium));
-        QPalette skipPalette = skip_->palette();
-        skipPalette.setColor(QPalette::ButtonText, semanticColor(SemanticColor::Secondary, p));
-        skip_->setPalette(skipPalette);
-        top->addWidget(counter_);
-        top->addWidget(hint_);
-        top->addStretch(1);
-        top->addWidget(skip_);
-        column->addLayout(top);
-        top_ = top;
-        // A hint too long for the top row gets a row of its own below it.
-        hintRow_ = new QHBoxLayout;
-        hintRow_->setSpacing(0);
-        hintRow_->addStretch(1);
-        column->addLayout(hintRow_);
-
-        title_ = textLabel(this, sizedFont(font(), 13, QFont::Bold), SemanticColor::Primary, true);
-        column->addWidget(title_);
-        detail_ = textLabel(this, sizedFont(font(), 13), SemanticColor::Secondary, true);
-        column->addWidget(detail_);
-
-        warning_ = new RoundedPanel(8, withOpacity(semanticColor(SemanticColor::Orange, p), 0.10),
-                                    Qt::transparent, this);
-        auto* warningColumn = new QVBoxLayout(warning_);
-        warningColumn->setContentsMargins(9, 9, 9, 9);
-        warningColumn->setSpacing(8);
-        auto* warningRow = new QHBoxLayout;
-        warningRow->setSpacing(8);
-        warningColumn->addLayout(warningRow);
-        warningRow_ = warningRow;
-        // A button too wide beside the text goes below it, at the right.
-        warningButtonRow_ = new QHBoxLayout;
-        warningButtonRow_->addStretch(1);
-        warningColumn->addLayout(warningButtonRow_);
-        auto* shield = new QLabel(warning_);
-        shield->setPixmap(QPixmap::fromImage(IconProvider::image(
-            QStringLiteral("exclamationmark.shield.fill"), 14, semanticColor(SemanticColor::Orange, p))));
-        warningRow->addWidget(shield, 0, Qt::AlignVCenter);
-        warningText_ =
-            textLabel(warning_, sizedFont(font(), 10, QFont::Medium), SemanticColor::Primary, true);
-        warningRow->addWidget(warningText_, 1);
-        permissions_ = borderedButton(warning_, true);
-        warningRow->addWidget(permissions_, 0, Qt::AlignVCenter);
-        column->addWidget(warning_);
-
-        auto* divider = new QFrame(this);
-        divider->setFixedHeight(1);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, withOpacity(semanticColor(SemanticColor::Primary, p), 0.12));
-        divider->setPalette(line);
-        column->addWidget(divider);
-
-        // Dots that do not fit beside long button texts get a row above them.
-        dotsRow_ = new QHBoxLayout;
-        dotsRow_->setSpacing(0);
-        dotsRow_->addStretch(1);
-        column->addLayout(dotsRow_);
-        auto* footer = new QHBoxLayout;
-        footer->setSpacing(8);
-        footer_ = footer;
-        dots_ = new ProgressDots(this);
-        footer->addWidget(dots_, 0, Qt::AlignVCenter);
-        footer->addStretch(1);
-        previous_ = borderedButton(this, false);
-        forward_ = new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QString(), this);
-        forward_->setFocusPolicy(Qt::NoFocus);
-        footer->addWidget(previous_);
-        footer->addWidget(forward_);
-        column->addLayout(footer);
-
-        QObject::connect(skip_, &QAbstractButton::clicked, this, [this] { actions_.skip(); });
-        QObject::connect(previous_, &QAbstractButton::clicked, this, [this] { actions_.previous(); });
-        QObject::connect(forward_, &QAbstractButton::clicked, this, [this] {
-            if (last_)
-                actions_.finish();
-            else
-                actions_.next();
-        });
-        QObject::connect(permissions_, &QAbstractButton::clicked, this, [this] { actions_.permissions(); });
-    }
-
-    void present(InteractiveTourStep step, bool permissionMissing) {
-        last_ = !nextTourStep(step).has_value();
-        counter_->setText(uiText("%1 / %2", {QString::number(rawValue(step) + 1),
-                                             QString::number(static_cast<int>(allTourSteps().size()))}));
-        const std::optional<QString> hint = tourStepShortcutHint(step);
-        hint_->setVisible(hint.has_value());
-        hint_->setText(hint.value_or(QString()));
-        skip_->setText(uiText("跳过演示"));
-        title_->setText(tourStepTitle(step));
-        detail_->setText(tourStepDetail(step));
-        warning_->setVisible(last_ && permissionMissing);
-        warningText_->setText(uiText("尚未开启录屏与辅助功能权限"));
-        permissions_->setText(uiText("去配置权限"));
-        dots_->setCurrent(rawValue(step));
-        previous_->setVisible(previousTourStep(step).has_value());
-        previous_->setText(uiText("上一步"));
-        forward_->setText(last_ ? uiText("开始使用") : uiText("下一步"));
-        for (QPushButton* b : {skip_, previous_, permissions_}) {
-            // Whole texts: a button keeps the width its text needs.
-            b->setMinimumWidth(0);
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + (b->isFlat() ? 12 : 24));
-        }
-        fitRows();
-        setAccessibleName(title_->text());
-        resize(width(), heightAtWidth());
-        QWidget::show();
-    }
-
-private:
-    // Moves the hint and the dots to rows of their own when their row would
-    // not hold them.
-    void fitRows() {
-        const int available = width() - 36;
-        const int header = counter_->sizeHint().width() + 8 + hint_->sizeHint().width() + 8 + skip_->width();
-        const bool hintAbove = !hint_->isHidden() && header > available;
-        top_->removeWidget(hint_);
-        hintRow_->removeWidget(hint_);
-        if (hintAbove)
-            hintRow_->insertWidget(0, hint_);
-        else
-            top_->insertWidget(1, hint_);
-        const int warningText = width() - 36 - 18 - 14 - 8 - 8 - permissions_->width();
-        warningRow_->removeWidget(permissions_);
-        warningButtonRow_->removeWidget(permissions_);
-        if (warningText < 110)
-            warningButtonRow_->addWidget(permissions_);
-        else
-            warningRow_->addWidget(permissions_, 0, Qt::AlignVCenter);
-        const int footer = dots_->width() + 8 + (previous_->isHidden() ? 0 : previous_->width() + 8) +
-                           forward_->sizeHint().width();
-        footer_->removeWidget(dots_);
-        dotsRow_->removeWidget(dots_);
-        if (footer > available)
-            dotsRow_->insertWidget(0, dots_, 0, Qt::AlignVCenter);
-        else
-            footer_->insertWidget(0, dots_, 0, Qt::AlignVCenter);
-    }
-
-    StepCardActions actions_;
-    QHBoxLayout* top_ = nullptr;
-    QHBoxLayout* warningRow_ = nullptr;
-    QHBoxLayout* warningButtonRow_ = nullptr;
-    QHBoxLayout* hintRow_ = nullptr;
-    QHBoxLayout* footer_ = nullptr;
-    QHBoxLayout* dotsRow_ = nullptr;
-    bool last_ = false;
-    CapsuleLabel* counter_;
-    CapsuleLabel* hint_;
-    QPushButton* skip_;
-    QLabel* title_;
-    QLabel* detail_;
-    RoundedPanel* warning_;
-    QLabel* warningText_;
-    QPushButton* permissions_;
-    ProgressDots* dots_;
-    QPushButton* previous_;
-    FullHitActionButtonBody* forward_;
-};
-
-}  // namespace tourdetail
-
-using tourdetail::StepCard;
-using tourdetail::WelcomeCard;
-
-namespace {
 
 QEasingCurve easeOut() {
     // The usual ease-out timing curve (0, 0, 0.58, 1).
@@ -506,6 +68,9 @@ bool isTourKey(const QKeyEvent* key) {
 }
 
 }  // namespace
+
+using tourdetail::StepCard;
+using tourdetail::WelcomeCard;
 
 InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
                                                std::function<int()> toolbarBottomEdge, double cardWidth,
@@ -892,7 +457,7 @@ QSizeF InteractiveTourOverlay::calloutSize(const QString& text) const {
 void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect, const QString& text) const {
     const QColor accent = semanticColor(SemanticColor::Accent, palette());
     const double r = rect.height() / 2;
-    tourdetail::paintSoftShadow(painter, rect, r, withOpacity(accent, 0.45), 10, QPointF(0, 4));
+    paintSoftShadow(painter, rect, r, withOpacity(accent, 0.45), 10, QPointF(0, 4));
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);
     painter.drawRoundedRect(rect, r, r);
@@ -961,11 +526,11 @@ void InteractiveTourOverlay::paintStage() {
     painter.save();
     painter.setOpacity(std::clamp(dim_ / std::max(dimTo_, kPromptDimming), 0.0, 1.0));
     if (welcome_->isVisible())
-        tourdetail::paintSoftShadow(painter, QRectF(welcome_->geometry()), 16,
-                                    QColor::fromRgbF(0, 0, 0, 0.30f), 30, QPointF(0, 12));
+        paintSoftShadow(painter, QRectF(welcome_->geometry()), 16, QColor::fromRgbF(0, 0, 0, 0.30f), 30,
+                        QPointF(0, 12));
     if (card_->isVisible())
-        tourdetail::paintSoftShadow(painter, QRectF(card_->geometry()), 14, QColor::fromRgbF(0, 0, 0, 0.28f),
-                                    24, QPointF(0, 10));
+        paintSoftShadow(painter, QRectF(card_->geometry()), 14, QColor::fromRgbF(0, 0, 0, 0.28f), 24,
+                        QPointF(0, 10));
     painter.restore();
 }
 
