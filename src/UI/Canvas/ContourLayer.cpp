@@ -41,7 +41,7 @@ constexpr double kPaintMargin = canvas::kHandleHitSide / 2 + 2;
 
 ContourLayer::ContourLayer(StepCanvasView& view, StepCanvasStage& stage)
     : view_(view), stage_(stage), gesture_(view.appState(), [this] {
-          view_.activeContourDragOrigin.reset();
+          dragOrigin_.reset();
           press_ = Press::none;
           moving_ = false;
       }) {
@@ -130,7 +130,7 @@ bool ContourLayer::handlesVisible() const {
     const AppState& state = view_.appState();
     if (state.isContourSelected()) return true;
     const CanvasInteractionMode mode = state.canvasMode();
-    return view_.isHoveringContour &&
+    return hovering_ &&
            (mode == CanvasInteractionMode::select || mode == CanvasInteractionMode::setHighlight);
 }
 
@@ -170,7 +170,7 @@ void ContourLayer::contentChanged(const StageContent& previous, const StageConte
     (void)previous;
     (void)current;
     // The outline may be gone or elsewhere: the hover and the handles follow.
-    if (!outline()) view_.isHoveringContour = false;
+    if (!outline()) hovering_ = false;
     setHandlesShown(handlesVisible());
 }
 
@@ -215,8 +215,8 @@ bool ContourLayer::hover(std::optional<QPointF> at) {
                 over = over || canvas::handleHitRect(handle, *outline()).contains(*at);
         }
     }
-    if (over != view_.isHoveringContour) {
-        view_.isHoveringContour = over;
+    if (over != hovering_) {
+        hovering_ = over;
         refresh();
     }
     return over;
@@ -231,7 +231,7 @@ bool ContourLayer::pointerPress(QPointF at) {
         press_ = Press::handle;
         pressedHandle_ = *it;
         pressAt_ = at;
-        view_.activeContourDragOrigin.reset();
+        dragOrigin_.reset();
         // The press is the resize's first change.
         if (gesture_.begin()) pointerMove(at);
         return true;
@@ -240,7 +240,7 @@ bool ContourLayer::pointerPress(QPointF at) {
     press_ = Press::box;
     pressAt_ = at;
     moving_ = false;
-    view_.activeContourDragOrigin.reset();
+    dragOrigin_.reset();
     gesture_.begin();
     return true;
 }
@@ -253,15 +253,15 @@ void ContourLayer::pointerMove(QPointF at) {
     }
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
-    const bool first = !view_.activeContourDragOrigin.has_value();
+    const bool first = !dragOrigin_.has_value();
     if (first) {
         const auto c = canvas::contourRect(stage_.content().step);
         if (!c) return;
-        view_.activeContourDragOrigin = c;
+        dragOrigin_ = c;
         state.selectContour();
         if (!gesture_.holds()) return;
     }
-    const NormalizedRect origin = *view_.activeContourDragOrigin;
+    const NormalizedRect origin = *dragOrigin_;
     const QSizeF size = stage_.content().stageSize;
     const double dx = (at.x() - pressAt_.x()) / std::max(size.width(), 1.0);
     const double dy = (at.y() - pressAt_.y()) / std::max(size.height(), 1.0);
@@ -286,7 +286,7 @@ void ContourLayer::pointerRelease(QPointF at) {
 void ContourLayer::end() {
     press_ = Press::none;
     moving_ = false;
-    view_.activeContourDragOrigin.reset();
+    dragOrigin_.reset();
     gesture_.finish(true);
 }
 
@@ -294,7 +294,7 @@ void ContourLayer::pointerLost() {
     gesture_.drop();
     press_ = Press::none;
     moving_ = false;
-    view_.activeContourDragOrigin.reset();
+    dragOrigin_.reset();
 }
 
 }  // namespace veltrana

@@ -68,6 +68,11 @@ public:
     // The selection or hover changed: repaint the layer's bounds.
     void refresh();
 
+    // Whether the pointer is over the box.
+    bool isHovering() const { return hovering_; }
+    // The contour's rectangle when the drag began (none until it moves).
+    const std::optional<NormalizedRect>& dragOrigin() const { return dragOrigin_; }
+
 private:
     void setHandlesShown(bool shown);
     void end();
@@ -88,6 +93,8 @@ private:
     ResizeHandle pressedHandle_ = ResizeHandle::topLeft;
     QPointF pressAt_;
     bool moving_ = false;
+    bool hovering_ = false;
+    std::optional<NormalizedRect> dragOrigin_;
 };
 
 }  // namespace veltrana

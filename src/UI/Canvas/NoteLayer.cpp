@@ -91,11 +91,11 @@ NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
       stage_(stage),
       gesture_(view.appState(),
                [this] {
-                   view_.activeNoteDragOrigin.reset();
+                   dragOrigin_.reset();
                    press_ = Press::none;
                    moving_ = false;
                }),
-      tracker_(stage, view.hoveredNoteID, view.appState().selectedTextNoteID(),
+      tracker_(stage, view.appState().selectedTextNoteID(),
                {.shown =
                     [this] {
                         std::vector<QUuid> ids;
@@ -113,6 +113,7 @@ NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
                     }}) {
     AppState& state = view_.appState();
     shownEditing_ = state.editingTextNoteID();
+    focusedNoteID_ = shownEditing_;
     connections_.push_back(QObject::connect(&state, &AppState::selectedTextNoteIDChanged, &stage_,
                                             [this] { selectionChanged(); }));
     connections_.push_back(
@@ -305,7 +306,7 @@ void NoteLayer::paint(QPainter& painter, const StageContent&, const QRectF& expo
         if (!b || !paintBounds(*b).intersects(exposed)) continue;
         const bool selected = isSelected(note.id);
         const bool editing = isEditing(note.id);
-        const bool hovered = view_.hoveredNoteID && *view_.hoveredNoteID == note.id;
+        const bool hovered = tracker_.hovered() == note.id;
         const canvas::NoteBubbleColors colors = canvas::noteBubbleColors(note.style);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -392,7 +393,7 @@ bool NoteLayer::pointerPress(QPointF at) {
     press_ = Press::bubble;
     pressAt_ = at;
     moving_ = false;
-    view_.activeNoteDragOrigin.reset();
+    dragOrigin_.reset();
     gesture_.begin();
     return true;
 }
@@ -411,18 +412,18 @@ void NoteLayer::change(QPointF at) {
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
     const QUuid id = pressedID_;
-    const bool first = !view_.activeNoteDragOrigin.has_value();
+    const bool first = !dragOrigin_.has_value();
     if (first) {
         const TextNoteAnnotation* note = findNote(id);
         if (!note) return;
-        view_.activeNoteDragOrigin = note->position;
+        dragOrigin_ = note->position;
         state.selectTextNote(id, false);
         if (!gesture_.holds()) return;
     }
     const QSizeF size = stage_.content().stageSize;
-    const NormalizedPoint next = canvas::movedNotePosition(
-        *view_.activeNoteDragOrigin, (at.x() - pressAt_.x()) / std::max(size.width(), 1.0),
-        (at.y() - pressAt_.y()) / std::max(size.height(), 1.0));
+    const NormalizedPoint next =
+        canvas::movedNotePosition(*dragOrigin_, (at.x() - pressAt_.x()) / std::max(size.width(), 1.0),
+                                  (at.y() - pressAt_.y()) / std::max(size.height(), 1.0));
     state.updateStep(gesture_.stepID(), first, true,
                      [id, next](TutorialStep& step) { moveTextNote(step, id, next); });
 }
@@ -481,7 +482,7 @@ void NoteLayer::pointerLost() {
 void NoteLayer::reset() {
     press_ = Press::none;
     moving_ = false;
-    view_.activeNoteDragOrigin.reset();
+    dragOrigin_.reset();
 }
 
 void NoteLayer::click(const QUuid& id) {
@@ -502,7 +503,7 @@ void NoteLayer::selectionChanged() {
 void NoteLayer::editingChanged() {
     AppState& state = view_.appState();
     const std::optional<QUuid> editing = state.editingTextNoteID();
-    view_.focusedNoteID = editing;
+    focusedNoteID_ = editing;
     tracker_.repaint(shownEditing_);
     shownEditing_ = editing;
     const auto& stepID = state.selectedStepID();
@@ -552,7 +553,7 @@ void NoteLayer::openEditor(const QUuid& stepID, const QUuid& noteID) {
     });
     QObject::connect(editor, &QTextEdit::textChanged, &stage_, [this] { placeEditor(); });
     QObject::connect(editor, &NoteEditor::focusEntered, &stage_, [this, noteID] {
-        if (editor_ && editorNote_ == noteID) view_.focusedNoteID = noteID;
+        if (editor_ && editorNote_ == noteID) focusedNoteID_ = noteID;
     });
     placeEditor();
     QTextCursor cursor = editor->textCursor();

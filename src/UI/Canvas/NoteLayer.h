@@ -25,6 +25,7 @@
 // undo step (TypingSession), and a refresh never resets it while it has the
 // focus or an input-method pre-edit.
 
+#include "Models/NormalizedPoint.h"
 #include "Models/TextNoteAnnotation.h"
 #include "Platform/Drawing/TextLayout.h"
 #include "UI/Canvas/CanvasGesture.h"
@@ -105,6 +106,12 @@ public:
     // The step and note the field writes to.
     std::optional<QUuid> editorStepID() const;
     std::optional<QUuid> editorNoteID() const;
+    // The note whose field has the focus (or is to get it).
+    const std::optional<QUuid>& focusedNoteID() const { return focusedNoteID_; }
+    // The note under the pointer.
+    const std::optional<QUuid>& hoveredNoteID() const { return tracker_.hovered(); }
+    // Where the dragged note started (none until a drag moves it).
+    const std::optional<NormalizedPoint>& dragOrigin() const { return dragOrigin_; }
 
 private:
     struct LayoutKey {
@@ -164,6 +171,8 @@ private:
     QUuid pressedID_;
     QPointF pressAt_;
     bool moving_ = false;
+    std::optional<NormalizedPoint> dragOrigin_;
+    std::optional<QUuid> focusedNoteID_;
 };
 
 }  // namespace veltrana

@@ -7,9 +7,9 @@
 
 namespace veltrana {
 
-OverlayElementTracker::OverlayElementTracker(StepCanvasStage& stage, std::optional<QUuid>& hovered,
-                                             std::optional<QUuid> selection, Elements elements)
-    : stage_(stage), hovered_(hovered), shownSelection_(selection), elements_(std::move(elements)) {}
+OverlayElementTracker::OverlayElementTracker(StepCanvasStage& stage, std::optional<QUuid> selection,
+                                             Elements elements)
+    : stage_(stage), shownSelection_(selection), elements_(std::move(elements)) {}
 
 bool OverlayElementTracker::onDeleteBadge(const QUuid& id, QPointF at) const {
     const auto badge = elements_.deleteBadge(id);

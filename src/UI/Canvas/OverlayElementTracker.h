@@ -13,15 +13,12 @@
 //   repaints  a change of the hovered or the selected element repaints the
 //             bounds of the one before and of the one after.
 //
-//   OverlayElementTracker tracker(stage, view.hoveredNoteID, selection, {
+//   OverlayElementTracker tracker(stage, selection, {
 //       .shown = [this] { return noteIDs(); },            // document order
 //       .bounds = [this](const QUuid& id) { return paintBounds(id); },
 //       .deleteBadge = [this](const QUuid& id) { return deleteButtonCentre(id); },
 //       .onControl = {},                                   // none
 //       .contains = [this](const QUuid& id, QPointF at) { return ...; }});
-//
-// The hovered element lives with the canvas view (others read it); the
-// tracker only writes it.
 
 #include <QPointF>
 #include <QRectF>
@@ -57,8 +54,10 @@ public:
         Part part = Part::area;
     };
 
-    OverlayElementTracker(StepCanvasStage& stage, std::optional<QUuid>& hovered,
-                          std::optional<QUuid> selection, Elements elements);
+    OverlayElementTracker(StepCanvasStage& stage, std::optional<QUuid> selection, Elements elements);
+
+    // The hovered element, if any.
+    const std::optional<QUuid>& hovered() const { return hovered_; }
 
     // The pointer rests at `at` (none: it left). True when it is over an
     // element, a badge or a control.
@@ -81,7 +80,7 @@ public:
 
 private:
     StepCanvasStage& stage_;
-    std::optional<QUuid>& hovered_;
+    std::optional<QUuid> hovered_;
     std::optional<QUuid> shownSelection_;
     Elements elements_;
     std::set<QUuid> inside_;

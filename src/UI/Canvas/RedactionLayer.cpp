@@ -67,11 +67,11 @@ RedactionLayer::RedactionLayer(StepCanvasView& view, StepCanvasStage& stage)
       stage_(stage),
       gesture_(view.appState(),
                [this] {
-                   view_.activeRedactionDragOrigin.reset();
+                   dragOrigin_.reset();
                    press_ = Press::none;
                    moving_ = false;
                }),
-      tracker_(stage, view.hoveredRedactionID, view.appState().selectedRedactionID(),
+      tracker_(stage, view.appState().selectedRedactionID(),
                {.shown =
                     [this] {
                         std::vector<QUuid> ids;
@@ -176,7 +176,7 @@ void RedactionLayer::paint(QPainter& painter, const StageContent& content, const
     for (const RedactionRegion& region : content.step.redactions) {
         if (!region.isEnabled) continue;
         const bool selected = isSelected(region.id);
-        const bool hovered = view_.hoveredRedactionID && *view_.hoveredRedactionID == region.id;
+        const bool hovered = tracker_.hovered() == region.id;
         if (!selected && !hovered) continue;
         if (!paintBounds(region.id).intersects(exposed)) continue;
         const QRectF d = canvas::redactionOutline(region.rect, content.stageSize);
@@ -210,7 +210,7 @@ bool RedactionLayer::pointerPress(QPointF at) {
             press_ = Press::handle;
             pressedHandle_ = *handleAt(hit->id, at);
             pressAt_ = at;
-            view_.activeRedactionDragOrigin.reset();
+            dragOrigin_.reset();
             // The press is the resize's first change.
             if (gesture_.begin()) change(at);
             return true;
@@ -218,7 +218,7 @@ bool RedactionLayer::pointerPress(QPointF at) {
             press_ = Press::box;
             pressAt_ = at;
             moving_ = false;
-            view_.activeRedactionDragOrigin.reset();
+            dragOrigin_.reset();
             gesture_.begin();
             return true;
     }
@@ -237,17 +237,17 @@ void RedactionLayer::change(QPointF at) {
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
     const QUuid id = pressedID_;
-    const bool first = !view_.activeRedactionDragOrigin.has_value();
+    const bool first = !dragOrigin_.has_value();
     if (first) {
         std::optional<NormalizedRect> rect;
         for (const RedactionRegion& region : stage_.content().step.redactions)
             if (region.id == id) rect = region.rect;
         if (!rect) return;
-        view_.activeRedactionDragOrigin = rect;
+        dragOrigin_ = rect;
         state.selectRedaction(id);
         if (!gesture_.holds()) return;
     }
-    const NormalizedRect origin = *view_.activeRedactionDragOrigin;
+    const NormalizedRect origin = *dragOrigin_;
     const QSizeF size = stage_.content().stageSize;
     const double dx = (at.x() - pressAt_.x()) / std::max(size.width(), 1.0);
     const double dy = (at.y() - pressAt_.y()) / std::max(size.height(), 1.0);
@@ -295,7 +295,7 @@ void RedactionLayer::pointerLost() {
 void RedactionLayer::reset() {
     press_ = Press::none;
     moving_ = false;
-    view_.activeRedactionDragOrigin.reset();
+    dragOrigin_.reset();
 }
 
 void RedactionLayer::toggle(const QUuid& id) {

@@ -18,6 +18,7 @@
 // Hover follows the pointer box by box: leaving a box clears the hover only
 // while it still names that box.
 
+#include "Models/NormalizedRect.h"
 #include "Models/RedactionRegion.h"
 #include "UI/Canvas/CanvasGesture.h"
 #include "UI/Canvas/OverlayElementTracker.h"
@@ -62,6 +63,10 @@ public:
     std::vector<ResizeHandle> visibleHandles(const QUuid& id) const;
     // Everything a box may paint (outline, handles, delete button).
     QRectF paintBounds(const QUuid& id) const;
+    // The box under the pointer.
+    const std::optional<QUuid>& hoveredRegionID() const { return tracker_.hovered(); }
+    // The dragged box's rectangle when the drag began (none until it moves).
+    const std::optional<NormalizedRect>& dragOrigin() const { return dragOrigin_; }
 
 private:
     // The topmost visible handle of the box under `at`.
@@ -84,6 +89,7 @@ private:
     ResizeHandle pressedHandle_ = ResizeHandle::topLeft;
     QPointF pressAt_;
     bool moving_ = false;
+    std::optional<NormalizedRect> dragOrigin_;
 };
 
 }  // namespace veltrana

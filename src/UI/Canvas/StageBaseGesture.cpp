@@ -53,12 +53,12 @@ StageBaseGesture::StageBaseGesture(StepCanvasView& view, StepCanvasStage& stage)
     : view_(view), stage_(stage), gesture_(view.appState(), [this] { reset(); }) {}
 
 QRectF StageBaseGesture::previewBounds() const {
-    if (!view_.dragStartNormalized || !view_.dragCurrentNormalized) return {};
+    if (!dragStart_ || !dragCurrent_) return {};
     const CanvasInteractionMode mode = view_.appState().canvasMode();
     if (mode != CanvasInteractionMode::drawRedaction && mode != CanvasInteractionMode::drawArrow) return {};
     const QSizeF size = stage_.content().stageSize;
-    const QPointF a = canvas::normalizedToStage(*view_.dragStartNormalized, size);
-    const QPointF b = canvas::normalizedToStage(*view_.dragCurrentNormalized, size);
+    const QPointF a = canvas::normalizedToStage(*dragStart_, size);
+    const QPointF b = canvas::normalizedToStage(*dragCurrent_, size);
     // Half the widest line and the antialiasing on every side.
     const double pad = kArrowPreviewLine;
     return QRectF(a, b).normalized().adjusted(-pad, -pad, pad, pad);
@@ -67,7 +67,7 @@ QRectF StageBaseGesture::previewBounds() const {
 void StageBaseGesture::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                              const QPalette& palette) {
     (void)palette;
-    if (!view_.dragStartNormalized || !view_.dragCurrentNormalized) return;
+    if (!dragStart_ || !dragCurrent_) return;
     const QRectF bounds = previewBounds();
     if (bounds.isEmpty() || !bounds.intersects(exposed)) return;
     const QSizeF size = content.stageSize;
@@ -75,8 +75,7 @@ void StageBaseGesture::paint(QPainter& painter, const StageContent& content, con
     painter.setRenderHint(QPainter::Antialiasing, true);
     switch (view_.appState().canvasMode()) {
         case CanvasInteractionMode::drawRedaction: {
-            const NormalizedRect r =
-                canvas::rectBetween(*view_.dragStartNormalized, *view_.dragCurrentNormalized);
+            const NormalizedRect r = canvas::rectBetween(*dragStart_, *dragCurrent_);
             const QRectF band(r.x * size.width(), r.y * size.height(), r.width * size.width(),
                               r.height * size.height());
             QPainterPath shape;
@@ -101,8 +100,8 @@ void StageBaseGesture::paint(QPainter& painter, const StageContent& content, con
             pen.setDashPattern({6 / kArrowPreviewLine, 4 / kArrowPreviewLine});
             pen.setMiterLimit(10);
             painter.setPen(pen);
-            painter.drawLine(canvas::normalizedToStage(*view_.dragStartNormalized, size),
-                             canvas::normalizedToStage(*view_.dragCurrentNormalized, size));
+            painter.drawLine(canvas::normalizedToStage(*dragStart_, size),
+                             canvas::normalizedToStage(*dragCurrent_, size));
             break;
         }
         default:
@@ -126,9 +125,9 @@ void StageBaseGesture::pointerMove(QPointF at) {
 void StageBaseGesture::change(QPointF at) {
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
-    const bool first = !view_.isBaseGestureActive;
+    const bool first = !active_;
     if (first) {
-        view_.isBaseGestureActive = true;
+        active_ = true;
         state.clearAnnotationSelection(false);
         if (!gesture_.holds()) return;
     }
@@ -138,19 +137,19 @@ void StageBaseGesture::change(QPointF at) {
         case CanvasInteractionMode::addTextNote:
             break;
         case CanvasInteractionMode::setHighlight: {
-            const bool unstarted = !view_.dragStartNormalized.has_value();
+            const bool unstarted = !dragStart_.has_value();
             state.setHighlightPoint(unstarted, false, true, p);
-            if (unstarted && gesture_.isActive()) view_.dragStartNormalized = p;
+            if (unstarted && gesture_.isActive()) dragStart_ = p;
             break;
         }
         case CanvasInteractionMode::drawRedaction:
         case CanvasInteractionMode::drawArrow: {
             // A box or an arrow starts where the press was: a drag begun in
             // another tool has no start point and draws nothing.
-            if (!view_.dragStartNormalized && !first) break;
+            if (!dragStart_ && !first) break;
             const QRectF before = previewBounds();
-            if (!view_.dragStartNormalized) view_.dragStartNormalized = p;
-            view_.dragCurrentNormalized = p;
+            if (!dragStart_) dragStart_ = p;
+            dragCurrent_ = p;
             stage_.update(before.united(previewBounds()).toAlignedRect());
             break;
         }
@@ -160,9 +159,9 @@ void StageBaseGesture::change(QPointF at) {
 void StageBaseGesture::pointerRelease(QPointF at) {
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
-    view_.isBaseGestureActive = false;
+    active_ = false;
     const NormalizedPoint p = canvas::stageToNormalized(at, stage_.content().stageSize);
-    const std::optional<NormalizedPoint> start = view_.dragStartNormalized;
+    const std::optional<NormalizedPoint> start = dragStart_;
     bool settle = false;
     switch (state.canvasMode()) {
         case CanvasInteractionMode::select:
@@ -197,9 +196,9 @@ void StageBaseGesture::pointerLost() {
 
 void StageBaseGesture::reset() {
     const QRectF before = previewBounds();
-    view_.isBaseGestureActive = false;
-    view_.dragStartNormalized.reset();
-    view_.dragCurrentNormalized.reset();
+    active_ = false;
+    dragStart_.reset();
+    dragCurrent_.reset();
     if (!before.isEmpty()) stage_.update(before.toAlignedRect());
 }
 

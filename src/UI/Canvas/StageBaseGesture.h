@@ -66,6 +66,11 @@ public:
     void pointerLost() override;
 
     const CanvasGesture& gesture() const { return gesture_; }
+    // A press is under way (until its release or loss).
+    bool isActive() const { return active_; }
+    // The drag's first and latest image points (none before it moves).
+    const std::optional<NormalizedPoint>& dragStart() const { return dragStart_; }
+    const std::optional<NormalizedPoint>& dragCurrent() const { return dragCurrent_; }
 
 private:
     void change(QPointF at);
@@ -76,6 +81,9 @@ private:
     StepCanvasView& view_;
     StepCanvasStage& stage_;
     CanvasGesture gesture_;
+    bool active_ = false;
+    std::optional<NormalizedPoint> dragStart_;
+    std::optional<NormalizedPoint> dragCurrent_;
 };
 
 }  // namespace veltrana

@@ -155,8 +155,6 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     connect(&state_, &AppState::documentChanged, this, &StepCanvasView::refresh);
     connect(&state_, &AppState::canvasZoomScaleChanged, this, &StepCanvasView::zoomChanged);
     connect(&state_, &AppState::canvasModeChanged, this, &StepCanvasView::modeChanged);
-    connect(&state_, &AppState::editingTextNoteIDChanged, this,
-            [this] { focusedNoteID = state_.editingTextNoteID(); });
     StepRenderCache& cache = state_.renderCache();
     connect(&cache, &StepRenderCache::canvasImagesChanged, this, &StepCanvasView::renderCacheChanged);
     connect(&cache, &StepRenderCache::thumbnailsChanged, this, &StepCanvasView::renderCacheChanged);
@@ -165,7 +163,6 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     dock_->setMode(state_.canvasMode());
     dock_->setZoom(shownZoom_);
     modeHint_->setMode(state_.canvasMode());
-    focusedNoteID = state_.editingTextNoteID();
     refresh();
     startImageWork();
 }

@@ -17,12 +17,11 @@
 // The view observes the application state and its render cache and acts
 // only through their operations; it decides no state. A document change
 // repaints; it never recreates widgets. The view state the canvas's input
-// handling shares (drag points, hover flags, the zoom anchor tracker) is kept
-// in plain members below.
+// handling shares (the hover flags of the image and stage, the zoom anchor
+// tracker) is kept in plain members below; each layer keeps its own drags
+// and hovers.
 
 #include "App/CanvasInteractionMode.h"
-#include "Models/NormalizedPoint.h"
-#include "Models/NormalizedRect.h"
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasGeometry.h"
 #include "UI/Canvas/StepCanvasStage.h"
@@ -57,17 +56,8 @@ public:
 
     AppState& appState() const { return state_; }
 
-    // ---- View state shared with the canvas's input handling.
-    std::optional<QUuid> focusedNoteID;
-    std::optional<NormalizedPoint> dragStartNormalized;
-    std::optional<NormalizedPoint> dragCurrentNormalized;
-    bool isBaseGestureActive = false;
-    std::optional<QUuid> hoveredRedactionID;
-    std::optional<QUuid> hoveredNoteID;
-    bool isHoveringContour = false;
-    std::optional<NormalizedPoint> activeNoteDragOrigin;
-    std::optional<NormalizedRect> activeRedactionDragOrigin;
-    std::optional<NormalizedRect> activeContourDragOrigin;
+    // ---- View state shared with the canvas's input handling (the layers
+    // keep their own drags and hovers).
     bool isHoveringImage = false;
     bool isHoveringStage = false;
     CanvasZoomAnchorTracker zoomAnchor;

@@ -15,9 +15,18 @@
 #include <QWidget>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace veltrana::test {
+
+// The view's stage layer of type `Layer`.
+template <typename Layer>
+Layer& layerOf(StepCanvasView& view) {
+    for (const auto& candidate : view.stage()->layers())
+        if (auto* layer = dynamic_cast<Layer*>(candidate.get())) return *layer;
+    throw std::runtime_error("no such layer");
+}
 
 class Sentinel final : public QWidget {
 public:

@@ -95,11 +95,7 @@ struct ContourWindow : CanvasWindow {
             step.annotation.detectedElementRect = kContour;
         });
     }
-    ContourLayer& layer() {
-        for (const auto& candidate : view->stage()->layers())
-            if (auto* contour = dynamic_cast<ContourLayer*>(candidate.get())) return *contour;
-        throw std::runtime_error("no contour layer");
-    }
+    ContourLayer& layer() { return test::layerOf<ContourLayer>(*view); }
     NormalizedRect contour() { return *selected().annotation.detectedElementRect; }
     QPoint boxCentre() { return layer().boxRect()->center().toPoint(); }
 };
@@ -135,7 +131,7 @@ TEST(ContourLayer, AMoveAgainstTheRightBorderKeepsTheWidthInOneUndoStep) {
     EXPECT_NEAR(moved.y, ContourWindow::kContour.y, 1e-9);
     EXPECT_TRUE(w.h.state().isContourSelected());
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
-    EXPECT_FALSE(w.view->activeContourDragOrigin);
+    EXPECT_FALSE(w.layer().dragOrigin());
     EXPECT_TRUE(w.h.state().renderCache().settleDebounceIDs().empty());
     w.h.advance(2);
     EXPECT_TRUE(near(*w.h.reloadManifest().steps[0].annotation.detectedElementRect, moved));
@@ -172,7 +168,7 @@ TEST(ContourLayer, ArrowToolShowsNoHandlesOnHoverButAPressMovesTheContour) {
     ASSERT_TRUE(w.waitForImage());
     w.view->selectTool(CanvasInteractionMode::drawArrow);
     QTest::mouseMove(w.view->stage(), w.boxCentre());
-    ASSERT_TRUE(test::waitUntil([&] { return w.view->isHoveringContour; }, 2000));
+    ASSERT_TRUE(test::waitUntil([&] { return w.layer().isHovering(); }, 2000));
     EXPECT_TRUE(w.layer().visibleHandles().empty());
     w.view->selectTool(CanvasInteractionMode::select);
     EXPECT_EQ(w.layer().visibleHandles().size(), 8U);
@@ -196,7 +192,7 @@ TEST(ContourLayer, ADragBelongsToTheStepItBeganOn) {
     QTest::mouseMove(w.view->stage(), from - QPoint(20, 0));
     const NormalizedRect atSwitch = w.h.state().document().steps[0].annotation.detectedElementRect.value();
     w.h.state().selectNextStep();
-    EXPECT_FALSE(w.view->activeContourDragOrigin);
+    EXPECT_FALSE(w.layer().dragOrigin());
     QTest::mouseMove(w.view->stage(), from - QPoint(60, 0));
     QTest::mouseRelease(w.view->stage(), Qt::LeftButton, Qt::NoModifier, from - QPoint(60, 0));
     EXPECT_EQ(w.h.state().document().steps[1], second);

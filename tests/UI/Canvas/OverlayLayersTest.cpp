@@ -29,6 +29,7 @@ namespace veltrana {
 namespace {
 
 using test::CanvasWindow;
+using test::layerOf;
 
 // ---- Rules without widgets
 
@@ -100,13 +101,6 @@ TEST(OverlayRules, BubbleSizesFollowTheExportedNoteWithFloors) {
 
 RedactionRegion region(const QUuid& id, NormalizedRect rect) {
     return RedactionRegion{id, rect, RedactionCategory::manual, RedactionStyle::pixelate, true, std::nullopt};
-}
-
-template <typename Layer>
-Layer& layerOf(StepCanvasView& view) {
-    for (const auto& candidate : view.stage()->layers())
-        if (auto* layer = dynamic_cast<Layer*>(candidate.get())) return *layer;
-    throw std::runtime_error("no such layer");
 }
 
 // A window whose first step holds boxes A and B (overlapping), a disabled
@@ -197,15 +191,15 @@ TEST(RedactionLayer, LeavingABoxKeepsTheHoverOfTheBoxEnteredSince) {
     const QRectF a = *w.layer().outline(w.a);
     const QRectF b = *w.layer().outline(w.b);
     QTest::mouseMove(stage, QPointF(a.left() + 5, a.center().y()).toPoint());  // A only
-    EXPECT_EQ(w.view->hoveredRedactionID, w.a);
+    EXPECT_EQ(w.layer().hoveredRegionID(), w.a);
     QTest::mouseMove(stage, QPointF(b.left() + 5, b.top() + 5).toPoint());  // A and B: B entered
-    EXPECT_EQ(w.view->hoveredRedactionID, w.b);
+    EXPECT_EQ(w.layer().hoveredRegionID(), w.b);
     QTest::mouseMove(stage, QPointF(a.right() + 10, b.bottom() - 5).toPoint());  // B only: A left
-    EXPECT_EQ(w.view->hoveredRedactionID, w.b);
+    EXPECT_EQ(w.layer().hoveredRegionID(), w.b);
     QTest::mouseMove(stage, QPointF(b.left() + 5, b.top() + 5).toPoint());  // A entered again
-    EXPECT_EQ(w.view->hoveredRedactionID, w.a);
+    EXPECT_EQ(w.layer().hoveredRegionID(), w.a);
     QTest::mouseMove(stage, w.stagePoint(0.05, 0.9));
-    EXPECT_FALSE(w.view->hoveredRedactionID);
+    EXPECT_FALSE(w.layer().hoveredRegionID());
 }
 
 TEST(RedactionLayer, DragsMoveAndResizeInOneUndoStepEachAndReachTheManifest) {
@@ -225,7 +219,7 @@ TEST(RedactionLayer, DragsMoveAndResizeInOneUndoStepEachAndReachTheManifest) {
     EXPECT_NEAR(moved.y, BoxWindow::kA.y + 10 / size.height(), 1e-6);
     EXPECT_EQ(w.h.state().selectedRedactionID(), w.a);
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
-    EXPECT_FALSE(w.view->activeRedactionDragOrigin);
+    EXPECT_FALSE(w.layer().dragOrigin());
     EXPECT_TRUE(w.h.state().renderCache().settleDebounceIDs().empty());
 
     // The bottom-right handle of the selected (ungrown) box.
@@ -317,7 +311,7 @@ TEST(NoteLayer, ANewNoteOpensEditingWithTheCaretAndReturnOnEmptyRemovesIt) {
     ASSERT_EQ(w.selected().notes.size(), 2U);
     const QUuid added = w.selected().notes.back().id;
     EXPECT_EQ(w.h.state().editingTextNoteID(), added);
-    EXPECT_EQ(w.view->focusedNoteID, added);
+    EXPECT_EQ(w.layer().focusedNoteID(), added);
     NoteEditor* editor = w.layer().editor();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());

@@ -25,6 +25,10 @@ namespace {
 
 using test::CanvasWindow;
 
+const StageBaseGesture& base(CanvasWindow& w) {
+    return test::layerOf<StageBaseGesture>(*w.view);
+}
+
 const NormalizedRect kButton{1120.0 / 1440, 720.0 / 900, 200.0 / 1440, 56.0 / 900};
 const NormalizedPoint kButtonCentre{1220.0 / 1440, 748.0 / 900};
 
@@ -91,7 +95,7 @@ TEST(StageGesture, ClickInSelectClearsTheSelectionOnly) {
     EXPECT_FALSE(w.h.state().selectedRedactionID());
     EXPECT_EQ(w.h.state().document().steps, before.steps);
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo);
-    EXPECT_FALSE(w.view->isBaseGestureActive);
+    EXPECT_FALSE(base(w).isActive());
 }
 
 TEST(StageGesture, TextToolAddsANoteInEditModeAtTheReleasePoint) {
@@ -143,14 +147,14 @@ TEST(StageGesture, HighlightDragFitsTheContourWhileItMoves) {
     press(w, start);
     for (int i = 1; i <= 6; ++i) move(w, start + (onButton - start) * i / 6);
     // Still held: the contour already sits on the button.
-    ASSERT_TRUE(w.view->isBaseGestureActive);
+    ASSERT_TRUE(base(w).isActive());
     ASSERT_TRUE(stepAt(w, 0).annotation.detectedElementRect);
     EXPECT_TRUE(near(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
     EXPECT_FALSE(w.h.state().renderCache().settleDebounceIDs().empty());
     release(w, onButton);
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
     EXPECT_TRUE(w.h.state().renderCache().settleDebounceIDs().empty());
-    EXPECT_FALSE(w.view->dragStartNormalized);
+    EXPECT_FALSE(base(w).dragStart());
     w.h.advance(2);
     const TutorialDocument saved = w.h.reloadManifest();
     ASSERT_TRUE(saved.steps[0].clickPoint);
@@ -171,7 +175,7 @@ TEST(StageGesture, RedactionDrawnEitherWayAddsOneBoxAndShowsTheInspector) {
     EXPECT_TRUE(w.h.state().showInspector());
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
     EXPECT_EQ(w.h.state().selectedRedactionID(), w.selected().redactions[0].id);
-    EXPECT_FALSE(w.view->dragStartNormalized || w.view->dragCurrentNormalized);
+    EXPECT_FALSE(base(w).dragStart() || base(w).dragCurrent());
     // Forwards, below the first box (a press on a box moves that box).
     drag(w, w.stagePoint(0.2, 0.55), w.stagePoint(0.45, 0.7));
     ASSERT_EQ(w.selected().redactions.size(), 2U);
@@ -236,7 +240,7 @@ TEST(StageGesture, ADragBelongsToTheStepItBeganOn) {
     move(w, w.stagePoint(0.35, 0.35));
     const std::optional<NormalizedPoint> firstPoint = stepAt(w, 0).clickPoint;
     w.h.state().selectNextStep();
-    EXPECT_FALSE(w.view->isBaseGestureActive);
+    EXPECT_FALSE(base(w).isActive());
     move(w, w.stagePoint(0.6, 0.6));
     move(w, w.stagePoint(0.7, 0.7));
     release(w, w.stagePoint(0.7, 0.7));
@@ -273,8 +277,8 @@ TEST(StageGesture, ADeactivatedWindowEndsTheDrag) {
         other.activateWindow();
         QApplication::setActiveWindow(&other);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        EXPECT_FALSE(w.view->isBaseGestureActive);
-        EXPECT_FALSE(w.view->dragStartNormalized);
+        EXPECT_FALSE(base(w).isActive());
+        EXPECT_FALSE(base(w).dragStart());
         move(w, w.stagePoint(0.6, 0.6));
         release(w, w.stagePoint(0.6, 0.6));
         EXPECT_EQ(w.selected().clickPoint, pointAtLoss);

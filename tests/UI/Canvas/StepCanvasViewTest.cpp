@@ -3,6 +3,7 @@
 // in the caption fields, and the looks in both palettes and two languages.
 #include "AppStateHarness.h"
 #include "CanvasFixtures.h"
+#include "CanvasWindow.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
@@ -10,6 +11,7 @@
 #include "App/TourAnchorRegistry.h"
 #include "UI/Canvas/CanvasCards.h"
 #include "UI/Canvas/CanvasChrome.h"
+#include "UI/Canvas/NoteLayer.h"
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Canvas/StepCaptionBar.h"
 #include "UI/Common/HoverButtonStyles.h"
@@ -350,11 +352,11 @@ TEST(StepCanvasView, SelectingTheSelectToolEndsABlankNoteEdit) {
     auto view = showCanvas(h);
     h.state().addTextNote({0.5, 0.5});
     ASSERT_TRUE(h.state().editingTextNoteID());
-    EXPECT_EQ(view->focusedNoteID, h.state().editingTextNoteID());
+    EXPECT_EQ(test::layerOf<NoteLayer>(*view).focusedNoteID(), h.state().editingTextNoteID());
     QTest::mouseClick(view->toolDock()->toolButton(CanvasInteractionMode::select), Qt::LeftButton);
     EXPECT_FALSE(h.state().editingTextNoteID());
     EXPECT_TRUE(selected(h).notes.empty());
-    EXPECT_FALSE(view->focusedNoteID);
+    EXPECT_FALSE(test::layerOf<NoteLayer>(*view).focusedNoteID());
 }
 
 TEST(StepCanvasView, SelectionChangeClearsAnnotationsAndStartsAtTheTopLeft) {
