@@ -10,7 +10,6 @@
 #include "UI/Common/UiText.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,64 +26,9 @@ namespace {
 constexpr double kSelectedBorder = 2;
 // The bubble's shadow: black 0.24, blurred about 10 points, 4 down.
 constexpr double kShadowOpacity = 0.24;
-constexpr double kShadowDrop = 4;
-constexpr double kShadowMargin = 12;
 constexpr double kShadowShrink = 5;  // drawn this much smaller, then scaled up soft
 
-QPainterPath bubblePath(const NoteLayer::Bubble& bubble) {
-    QPainterPath path;
-    path.addRoundedRect(bubble.box, bubble.radius, bubble.radius);
-    return path;
-}
-
 }  // namespace
-
-// ---- NoteEditor
-
-NoteEditor::NoteEditor(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("noteEditor"));
-    setFrameShape(QFrame::NoFrame);
-    setAcceptRichText(false);
-    setTabChangesFocus(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setViewportMargins(0, 0, 0, 0);
-    setContentsMargins(0, 0, 0, 0);
-    document()->setDocumentMargin(0);
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    setPlaceholderText(uiText("输入说明文字，回车完成…"));
-    setAccessibleName(placeholderText());
-}
-
-double NoteEditor::idealWidth() const {
-    const QFontMetricsF metrics(font());
-    const QString text = toPlainText();
-    if (text.isEmpty()) return metrics.horizontalAdvance(placeholderText());
-    double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-void NoteEditor::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !(event->modifiers() & Qt::ShiftModifier)) {
-        event->accept();
-        emit submitted();
-        return;
-    }
-    QTextEdit::keyPressEvent(event);
-}
-
-void NoteEditor::focusInEvent(QFocusEvent* event) {
-    QTextEdit::focusInEvent(event);
-    emit focusEntered();
-}
-
-// ---- NoteLayer
 
 NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
     : view_(view),
@@ -109,7 +53,7 @@ NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
                     [this](const QUuid& id, QPointF at) {
                         const TextNoteAnnotation* note = findNote(id);
                         const auto b = note ? bubbleFor(*note) : std::nullopt;
-                        return b && bubblePath(*b).contains(at);
+                        return b && canvas::noteBubblePath(*b).contains(at);
                     }}) {
     AppState& state = view_.appState();
     shownEditing_ = state.editingTextNoteID();
@@ -150,80 +94,18 @@ bool NoteLayer::isEditing(const QUuid& id) const {
     return editing && *editing == id;
 }
 
-const NoteLayer::CachedLayout& NoteLayer::layoutFor(const TextNoteAnnotation& note) const {
+canvas::NoteStage NoteLayer::noteStage() const {
     const StageContent& content = stage_.content();
-    const LayoutKey key{note.text, note.style, note.fontScale, content.pixelSize, content.displayScale};
-    CachedLayout& cached = layouts_[note.id];
-    if (cached.key == key && cached.textSize.isValid() && !cached.textSize.isEmpty()) return cached;
-    cached = CachedLayout{};
-    cached.key = key;
-    const canvas::NoteBubbleMetrics m =
-        canvas::noteBubbleMetrics(content.pixelSize, content.displayScale, note.fontScale);
-    cached.metrics = m;
-    const QString text = note.text.trimmed();
-    cached.placeholder = text.isEmpty();
-    const TextStyle pointStyle{m.fontSize, FontWeight::semibold, DrawColor::white()};
-    cached.font = TextLayout::font(pointStyle);
-    // The interface font is sized for 72-dpi surfaces; on the stage a point is
-    // one logical pixel.
-    const int dpi = stage_.logicalDpiY();
-    if (dpi > 0) cached.font.setPointSizeF(m.fontSize * 72.0 / dpi);
-    const TextLayout::LineMetrics lineMetrics = TextLayout::lineMetrics(pointStyle);
-    const double lineHeight = lineMetrics.lineHeight();
-    if (m.proportional && !cached.placeholder) {
-        // The exported note's line breaks, each line set in the point font.
-        const TextStyle pixelStyle{m.pixelFontSize, FontWeight::semibold, DrawColor::white()};
-        const std::vector<TextLayout::Line> pixelLines =
-            TextLayout::wrapLines(text, pixelStyle, QSizeF(m.pixelMaxTextWidth, 1e7));
-        for (std::size_t i = 0; i < pixelLines.size() && i < canvas::kNoteMaximumLines; ++i) {
-            TextLayout::Line line;
-            line.text = pixelLines[i].text;
-            line.top = static_cast<double>(i) * lineHeight;
-            line.height = lineHeight;
-            line.ascent = lineMetrics.ascent;
-            line.width = std::min(TextLayout::measureLine(line.text, pointStyle).width(), m.maxTextWidth);
-            cached.lines.push_back(line);
-        }
-    } else {
-        const QString shown = cached.placeholder ? uiText("双击输入文字") : text;
-        cached.lines = TextLayout::wrapLines(
-            shown, pointStyle, QSizeF(m.maxTextWidth, canvas::kNoteMaximumLines * lineHeight + 0.5));
-        if (cached.lines.size() > canvas::kNoteMaximumLines) cached.lines.resize(canvas::kNoteMaximumLines);
-    }
-    double width = 0;
-    for (const TextLayout::Line& line : cached.lines) width = std::max(width, line.width);
-    const double height =
-        cached.lines.empty() ? lineHeight : cached.lines.back().top + cached.lines.back().height;
-    cached.textSize = QSizeF(std::max(1.0, std::ceil(width)), std::ceil(height));
-    return cached;
+    return {content.stageSize, content.pixelSize, content.displayScale, stage_.logicalDpiY()};
 }
 
 std::optional<NoteLayer::Bubble> NoteLayer::bubbleFor(const TextNoteAnnotation& note) const {
     const StageContent& content = stage_.content();
     if (content.isShowingThumbnail || content.image.isNull() || content.stageSize.isEmpty())
         return std::nullopt;
-    const CachedLayout& layout = layoutFor(note);
-    const canvas::NoteBubbleMetrics& m = layout.metrics;
     const bool editing = editor_ && editorNote_ == note.id && content.step.id == editorStep_;
-    const QSizeF textSize = editing ? QSizeF(editor_->size()) : layout.textSize;
-    const double width = 2 * m.horizontalPadding + m.dotDiameter + m.gap + textSize.width();
-    const double innerHeight = std::max(textSize.height(), m.dotDiameter);
-    const double height = 2 * m.verticalPadding + innerHeight;
-    const QPointF centre(note.position.x * content.stageSize.width(),
-                         note.position.y * content.stageSize.height());
-    Bubble b;
-    b.box = QRectF(centre - QPointF(width / 2, height / 2), QSizeF(width, height));
-    b.radius = std::min({m.cornerRadius, width / 2, height / 2});
-    b.dot = QRectF(b.box.left() + m.horizontalPadding, b.box.center().y() - m.dotDiameter / 2, m.dotDiameter,
-                   m.dotDiameter);
-    b.text = QRectF(b.box.left() + m.horizontalPadding + m.dotDiameter + m.gap,
-                    b.box.top() + m.verticalPadding + (innerHeight - textSize.height()) / 2, textSize.width(),
-                    textSize.height());
-    b.metrics = m;
-    b.font = layout.font;
-    if (!editing) b.lines = layout.lines;
-    b.placeholder = layout.placeholder;
-    return b;
+    return layout_.bubble(note, noteStage(),
+                          editing ? std::optional<QSizeF>(QSizeF(editor_->size())) : std::nullopt);
 }
 
 std::optional<NoteLayer::Bubble> NoteLayer::bubble(const QUuid& id) const {
@@ -249,24 +131,17 @@ std::optional<QUuid> NoteLayer::editorNoteID() const {
     return editorNote_;
 }
 
-QRectF NoteLayer::paintBounds(const Bubble& b) const {
-    const QRectF shadow = b.box.translated(0, kShadowDrop)
-                              .adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
-    const QPointF badge = canvas::noteDeleteCentre(b.box);
-    const double half = canvas::kDeleteBadgeSide / 2 + 1;
-    return b.box.united(shadow).united(QRectF(badge - QPointF(half, half), QSizeF(2 * half, 2 * half)));
-}
-
 QRectF NoteLayer::paintBounds(const QUuid& id) const {
     const auto b = bubble(id);
-    return b ? paintBounds(*b) : QRectF();
+    return b ? canvas::noteBubblePaintBounds(*b) : QRectF();
 }
 
 // ---- Painting
 
 void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSizeF full(b.box.width() + 2 * kShadowMargin, b.box.height() + 2 * kShadowMargin);
+    const QSizeF full(b.box.width() + 2 * canvas::kNoteShadowMargin,
+                      b.box.height() + 2 * canvas::kNoteShadowMargin);
     const QString key = QStringLiteral("%1x%2r%3@%4")
                             .arg(qRound(full.width() * 4))
                             .arg(qRound(full.height() * 4))
@@ -286,14 +161,17 @@ void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
             p.scale(scale, scale);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 0, 0, qRound(255 * kShadowOpacity)));
-            p.drawRoundedRect(QRectF(QPointF(kShadowMargin, kShadowMargin), b.box.size()), b.radius,
-                              b.radius);
+            p.drawRoundedRect(
+                QRectF(QPointF(canvas::kNoteShadowMargin, canvas::kNoteShadowMargin), b.box.size()), b.radius,
+                b.radius);
         }
         found = shadows_.emplace(key, std::move(small)).first;
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(b.box.topLeft() + QPointF(-kShadowMargin, kShadowDrop - kShadowMargin), full),
+    painter.drawImage(QRectF(b.box.topLeft() + QPointF(-canvas::kNoteShadowMargin,
+                                                       canvas::kNoteShadowDrop - canvas::kNoteShadowMargin),
+                             full),
                       found->second);
     painter.restore();
 }
@@ -303,7 +181,7 @@ void NoteLayer::paint(QPainter& painter, const StageContent&, const QRectF& expo
     const QColor accent = semanticColor(SemanticColor::Accent, palette);
     for (const TextNoteAnnotation& note : shownNotes()) {
         const auto b = bubbleFor(note);
-        if (!b || !paintBounds(*b).intersects(exposed)) continue;
+        if (!b || !canvas::noteBubblePaintBounds(*b).intersects(exposed)) continue;
         const bool selected = isSelected(note.id);
         const bool editing = isEditing(note.id);
         const bool hovered = tracker_.hovered() == note.id;
@@ -313,7 +191,7 @@ void NoteLayer::paint(QPainter& painter, const StageContent&, const QRectF& expo
         paintShadow(painter, *b);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors.fill);
-        painter.drawPath(bubblePath(*b));
+        painter.drawPath(canvas::noteBubblePath(*b));
         const double border = selected ? kSelectedBorder : b->metrics.borderWidth;
         const double inset = border / 2;
         painter.setPen(QPen(canvas::noteBorderColor(note.style, selected, hovered, accent), border));
@@ -351,7 +229,7 @@ std::optional<QRectF> NoteLayer::contentDamage(const StageContent& previous, con
     }
     for (const TextNoteAnnotation& note : current.step.notes) {
         if (same(previous.step.notes, note)) continue;
-        if (const auto b = bubbleFor(note)) damage = damage.united(paintBounds(*b));
+        if (const auto b = bubbleFor(note)) damage = damage.united(canvas::noteBubblePaintBounds(*b));
     }
     return damage;
 }
@@ -359,11 +237,7 @@ std::optional<QRectF> NoteLayer::contentDamage(const StageContent& previous, con
 void NoteLayer::contentChanged(const StageContent& previous, const StageContent& current) {
     (void)previous;
     // Layouts and hover of notes that are gone.
-    for (auto it = layouts_.begin(); it != layouts_.end();) {
-        const bool present = std::any_of(current.step.notes.begin(), current.step.notes.end(),
-                                         [&](const TextNoteAnnotation& n) { return n.id == it->first; });
-        it = present ? std::next(it) : layouts_.erase(it);
-    }
+    layout_.keepOnly(current.step.notes);
     tracker_.keepOnly([this](const QUuid& id) { return findNote(id) != nullptr; });
     if (editor_) {
         // Shows the document's text unless the user is typing.
@@ -372,7 +246,7 @@ void NoteLayer::contentChanged(const StageContent& previous, const StageContent&
     }
     shownBounds_.clear();
     for (const TextNoteAnnotation& note : shownNotes())
-        if (const auto b = bubbleFor(note)) shownBounds_[note.id] = paintBounds(*b);
+        if (const auto b = bubbleFor(note)) shownBounds_[note.id] = canvas::noteBubblePaintBounds(*b);
 }
 
 // ---- Pointer
@@ -591,7 +465,7 @@ void NoteLayer::placeEditor() {
         return;
     }
     const QRectF before = paintBounds(editorNote_);
-    const CachedLayout& layout = layoutFor(*note);
+    const canvas::NoteTextLayout& layout = layout_.text(*note, noteStage());
     const canvas::NoteBubbleMetrics& m = layout.metrics;
     if (editor_->font() != layout.font) editor_->setFont(layout.font);
     const QColor text = canvas::noteBubbleColors(note->style).text;

@@ -2,11 +2,8 @@
 
 // The text notes over the image, drawn live as bubbles (the canvas image has
 // no notes in it), only while the canvas image itself is shown (never over
-// the thumbnail standing in for it). A bubble takes the exported note's
-// lengths for the step's pixel size in points (OverlayRules.h) and breaks
-// its text where the exported note does; it shows at most 8 lines, and
-// "双击输入文字" while the note is empty. A note's position is its bubble's
-// centre.
+// the thumbnail standing in for it), laid out by NoteBubbleLayout. A note's
+// position is its bubble's centre.
 //
 //   a click          selects the note; on a selected note that is not being
 //                    edited it clears the selection; on the edited note it
@@ -17,9 +14,9 @@
 //                    never the note being edited
 //   the red badge    deletes the note (selected and not being edited)
 //
-// Editing in place: a child text field over the bubble's text, focused
-// while the note is the edited one, growing with its lines between its
-// width limits; Return finishes editing (a note left empty goes). One
+// Editing in place: a child text field (NoteEditor) over the bubble's text,
+// focused while the note is the edited one, growing with its lines between
+// its width limits; Return finishes editing (a note left empty goes). One
 // field serves one editing of one note: it writes only to the step and the
 // note it was opened for, user edits only, the first keystroke with one
 // undo step (TypingSession), and a refresh never resets it while it has the
@@ -27,17 +24,16 @@
 
 #include "Models/NormalizedPoint.h"
 #include "Models/TextNoteAnnotation.h"
-#include "Platform/Drawing/TextLayout.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/NoteBubbleLayout.h"
+#include "UI/Canvas/NoteEditor.h"
 #include "UI/Canvas/OverlayElementTracker.h"
 #include "UI/Canvas/OverlayRules.h"
 #include "UI/Canvas/StepCanvasStage.h"
 
-#include <QFont>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTextEdit>
 #include <QUuid>
 
 #include <map>
@@ -48,24 +44,6 @@ namespace veltrana {
 
 class StepCanvasView;
 class TypingSession;
-
-// The in-place text field of a note: Return (or Enter) submits; Shift+Return
-// breaks the line.
-class NoteEditor final : public QTextEdit {
-    Q_OBJECT
-public:
-    explicit NoteEditor(QWidget* parent);
-    // The width the text (or the placeholder) asks for on one line each.
-    double idealWidth() const;
-
-signals:
-    void submitted();
-    void focusEntered();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-};
 
 class NoteLayer final : public StageLayer {
 public:
@@ -87,16 +65,7 @@ public:
                             std::vector<StageAccessibleElement>& elements) const override;
 
     // ---- The bubbles as shown now (stage points); for tests too.
-    struct Bubble {
-        QRectF box;
-        double radius = 0;
-        QRectF dot;
-        QRectF text;
-        canvas::NoteBubbleMetrics metrics;
-        QFont font;
-        std::vector<TextLayout::Line> lines;  // relative to `text`; none while editing
-        bool placeholder = false;             // "双击输入文字"
-    };
+    using Bubble = canvas::NoteBubble;
     // The notes that get bubbles, in document order (none over a thumbnail).
     std::vector<TextNoteAnnotation> shownNotes() const;
     std::optional<Bubble> bubble(const QUuid& id) const;
@@ -114,27 +83,10 @@ public:
     const std::optional<NormalizedPoint>& dragOrigin() const { return dragOrigin_; }
 
 private:
-    struct LayoutKey {
-        QString text;
-        TextNoteStyle style = TextNoteStyle::darkPill;
-        double fontScale = 1;
-        QSizeF pixelSize;
-        double displayScale = 1;
-        bool operator==(const LayoutKey&) const = default;
-    };
-    struct CachedLayout {
-        LayoutKey key;
-        canvas::NoteBubbleMetrics metrics;
-        QFont font;
-        std::vector<TextLayout::Line> lines;
-        QSizeF textSize;
-        bool placeholder = false;
-    };
-    const CachedLayout& layoutFor(const TextNoteAnnotation& note) const;
+    canvas::NoteStage noteStage() const;
     std::optional<Bubble> bubbleFor(const TextNoteAnnotation& note) const;
     const TextNoteAnnotation* findNote(const QUuid& id) const;
     QRectF paintBounds(const QUuid& id) const;
-    QRectF paintBounds(const Bubble& bubble) const;
     void paintShadow(QPainter& painter, const Bubble& bubble);
 
     bool isSelected(const QUuid& id) const;
@@ -154,7 +106,7 @@ private:
     CanvasGesture gesture_;
     OverlayElementTracker tracker_;
     std::vector<QMetaObject::Connection> connections_;
-    mutable std::map<QUuid, CachedLayout> layouts_;
+    canvas::NoteBubbleLayout layout_;
     std::map<QString, QImage> shadows_;
     std::optional<QUuid> shownEditing_;
     // Each shown bubble's paint bounds as of the last content.
