@@ -2,8 +2,8 @@
 
 #include "TestSupport.h"
 
+#include "PlaceholderViews.h"
 #include "UI/Menus/EditorMenuBar.h"
-#include "UI/Window/EditorViewFactories.h"
 #include "UI/Window/EditorWindowOpener.h"
 #include "UI/Window/MainEditorView.h"
 
@@ -44,10 +44,10 @@ MenuFixture::MenuFixture(AppStateHarness& harness, bool updaterStarted, bool can
         return column;
     };
     factories.canvas = [](AppState&, QWidget* parent) {
-        return placeholders::view("StepCanvasView", parent);
+        return test::placeholderView("StepCanvasView", parent);
     };
     factories.inspector = [](AppState&, QWidget* parent) {
-        return placeholders::view("StepInspectorView", parent);
+        return test::placeholderView("StepInspectorView", parent);
     };
     window = new MainEditorView(h.state(), factories);
     new EditorWindowOpener(

@@ -11,12 +11,12 @@
 
 #include "App/AppState.h"
 #include "App/UpdaterController.h"
+#include "PlaceholderViews.h"
 #include "Platform/Application/QtApplicationShell.h"
 #include "Platform/Updates/FakeUpdater.h"
 #include "UI/Menus/EditorMenuBar.h"
 #include "UI/Menus/TrayIcon.h"
 #include "UI/Menus/TrayMenu.h"
-#include "UI/Window/EditorViewFactories.h"
 #include "UI/Window/EditorWindowOpener.h"
 #include "UI/Window/MainEditorView.h"
 
@@ -209,10 +209,12 @@ struct Windows {
     }
     void open() {
         EditorViewFactories f = defaultEditorViewFactories();
-        f.sidebar = [](AppState&, QWidget* parent) { return placeholders::view("StepSidebarView", parent); };
-        f.canvas = [](AppState&, QWidget* parent) { return placeholders::view("StepCanvasView", parent); };
+        f.sidebar = [](AppState&, QWidget* parent) {
+            return test::placeholderView("StepSidebarView", parent);
+        };
+        f.canvas = [](AppState&, QWidget* parent) { return test::placeholderView("StepCanvasView", parent); };
         f.inspector = [](AppState&, QWidget* parent) {
-            return placeholders::view("StepInspectorView", parent);
+            return test::placeholderView("StepInspectorView", parent);
         };
         auto* window = new MainEditorView(state, f);
         new EditorWindowOpener(
