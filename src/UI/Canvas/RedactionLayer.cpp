@@ -247,12 +247,9 @@ void RedactionLayer::change(QPointF at) {
         state.selectRedaction(id);
         if (!gesture_.holds()) return;
     }
-    const NormalizedRect origin = *dragOrigin_;
-    const QSizeF size = stage_.content().stageSize;
-    const double dx = (at.x() - pressAt_.x()) / std::max(size.width(), 1.0);
-    const double dy = (at.y() - pressAt_.y()) / std::max(size.height(), 1.0);
-    const NormalizedRect next = press_ == Press::handle ? canvas::resizedRect(origin, pressedHandle_, dx, dy)
-                                                        : canvas::movedRect(origin, dx, dy);
+    const NormalizedRect next = canvas::draggedRect(
+        *dragOrigin_, press_ == Press::handle ? std::optional(pressedHandle_) : std::nullopt, pressAt_, at,
+        stage_.content().stageSize);
     state.updateStep(gesture_.stepID(), first, true,
                      [id, next](TutorialStep& step) { setRedactionRect(step, id, next); });
 }

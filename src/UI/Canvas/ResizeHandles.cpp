@@ -61,6 +61,13 @@ NormalizedRect movedRect(const NormalizedRect& o, double dx, double dy) {
     return r;
 }
 
+NormalizedRect draggedRect(const NormalizedRect& origin, std::optional<ResizeHandle> handle, QPointF from,
+                           QPointF to, QSizeF stageSize) {
+    const double dx = (to.x() - from.x()) / std::max(stageSize.width(), 1.0);
+    const double dy = (to.y() - from.y()) / std::max(stageSize.height(), 1.0);
+    return handle ? resizedRect(origin, *handle, dx, dy) : movedRect(origin, dx, dy);
+}
+
 std::vector<ResizeHandle> handlesFor(const QRectF& outline) {
     if (outline.width() >= kAllHandlesSide && outline.height() >= kAllHandlesSide)
         return {kAllResizeHandles.begin(), kAllResizeHandles.end()};

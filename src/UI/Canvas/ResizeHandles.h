@@ -21,8 +21,10 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace veltrana {
@@ -49,6 +51,11 @@ QPointF handlePoint(ResizeHandle handle, const QRectF& rect);
 NormalizedRect resizedRect(const NormalizedRect& origin, ResizeHandle handle, double dx, double dy);
 // The rectangle slid by (dx, dy), keeping its size and staying inside the image.
 NormalizedRect movedRect(const NormalizedRect& origin, double dx, double dy);
+// The rectangle a drag makes of `origin` as the pointer went from `from` to
+// `to` on a stage of `stageSize` points: resized by `handle`, or moved
+// without one.
+NormalizedRect draggedRect(const NormalizedRect& origin, std::optional<ResizeHandle> handle, QPointF from,
+                           QPointF to, QSizeF stageSize);
 // The handles an outline of this size (points) shows, in the order above.
 std::vector<ResizeHandle> handlesFor(const QRectF& outline);
 // The handle's hit square on the outline.
