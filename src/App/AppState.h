@@ -70,6 +70,7 @@ class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
 class Clipboard;
+class DocumentWideRun;
 class FileManager;
 class FloatingHUDController;
 class GlobalHotkeyMonitor;
@@ -563,28 +564,10 @@ public:
     void clearAutomaticRedactions();
 
     // The document-wide run over the screenshot steps, shared by the
-    // sensitive-text scan, the text redaction and the contour fitting.
-    //
-    // startBatchRun refuses (false) while isBatchRedacting is set or when
-    // `steps` is empty. Otherwise, before it returns, it raises
-    // isBatchRedacting and records the run's undo entry. Then, for each step
-    // copy in turn (one screenshot at a time): batchRedactionProgress = the
-    // progressText of its 1-based position and the count; its raw screenshot
-    // through StepRenderCache::rawImageAsync; `work` on the copy and the image;
-    // the result's apply run on the step found again by id in the live
-    // document, and on the same step in the history entries recorded since the
-    // run began (applyRunResult): a changed live step is stamped, re-rendered
-    // and saved (debounced). After the last step: updatedAt stamped once, one
-    // save scheduled, `finish` with the totals, then isBatchRedacting and the
-    // progress cleared. The totals count what the live document holds then.
-    //   - No screenshot, or a work that throws or whose future fails or is
-    //     cancelled: the step is counted as unchecked, nothing applied.
-    //   - A step deleted during the run: skipped and not counted at all (its
-    //     states in the history still receive the result).
-    //   - The open document replaced (another project, a new tutorial): the run
-    //     stops at its next await: nothing more applied, no finish;
-    //     isBatchRedacting and the progress cleared. What it applied was saved.
-    // A change that would store a non-finite number is dropped.
+    // sensitive-text scan, the text redaction and the contour fitting (its
+    // course: Runs/DocumentWideRun.h). startBatchRun refuses (false) while
+    // isBatchRedacting is set or when `steps` is empty; otherwise, before it
+    // returns, it raises isBatchRedacting and records the run's undo entry.
     struct BatchStepOutcome {
         bool changed = false;  // the step was changed
         // What the summary counts for this step, read from the live step as
@@ -999,10 +982,9 @@ private:
     std::optional<std::uint64_t> nudgeGroupSerial_;
 
     // ---- Privacy edits and the document-wide run (private) --------------------
-    struct BatchRunState;
-    void continueBatchRun(const std::shared_ptr<BatchRunState>& run);
-    void applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result);
-    void endBatchRun();
+    friend class DocumentWideRun;
+    // The document-wide run while it runs.
+    std::shared_ptr<DocumentWideRun> documentWideRun_;
 
     // ---- Interface language and relaunch (private) ----------------------------
     void continueLanguageRelaunch();
