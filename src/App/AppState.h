@@ -70,6 +70,7 @@ class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
 class Clipboard;
+class CopyRewriteRun;
 class DocumentWideRun;
 class FileManager;
 class FloatingHUDController;
@@ -991,12 +992,9 @@ private:
     std::shared_ptr<ProcessLauncher> processLauncher_;
 
     // ---- Rewriting step texts (private) --------------------------------------
-    struct CopyRewriteRun;
-    void startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    void requestNextRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    void endCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    // The step is still there with the title and detail of `copy`.
-    bool stillHoldsCopiedTexts(const TutorialStep& copy) const;
+    friend class CopyRewriteRun;
+    // Starts the rewrite waiting for the running one, once none runs.
+    void startWaitingCopyRewrite();
     // isPolishingCopy stays up while any rewrite is running or waiting.
     void beginPolishing();
     void endPolishing();
