@@ -69,6 +69,7 @@ namespace veltrana {
 class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
+class CapturedStepPipeline;
 class Clipboard;
 class CopyRewriteRun;
 class DocumentWideRun;
@@ -1013,17 +1014,13 @@ private:
     // The answer is in and no newer ask is out.
     bool isLocalModelAnswerCurrent() const;
     // ---- Recording (private) -------------------------------------------------
-    struct CapturedStepRun;
+    friend class CapturedStepPipeline;
     void setIsStartingRecording(bool value);
     void startGlobalHotkeys();
     void prewarmTextScanner();
     void beginRecording();
-    void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
-    void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
-    void writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& run);
-    void appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, bool written,
-                            std::optional<QImage> interactive);
-    void finishCapturedStep(const std::shared_ptr<CapturedStepRun>& run);
+    // Turns captured clicks into steps; made with the first one.
+    std::shared_ptr<CapturedStepPipeline> capturedStepPipeline_;
     // The undo entry of the recording's next change: a new one unless the
     // newest entry is still the one this recording opened and nothing was
     // undone since (steps recorded after an undo or another edit are an entry
