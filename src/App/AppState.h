@@ -80,6 +80,7 @@ class HotkeyService;
 class LanguageModel;
 class PermissionManager;
 class ProcessLauncher;
+class ProjectLoadRun;
 class SettingsStore;
 class SmartButtonContourDetector;
 class SmartStepCopyProvider;
@@ -911,7 +912,7 @@ private:
     bool isStillOpen(const OpenDocumentMark& mark) const;
 
     // ---- Projects (private) -------------------------------------------------
-    struct ProjectLoad;
+    friend class ProjectLoadRun;
     void startLaunchTask();
     // Creates the open document's project folder when it still needs one;
     // false when that failed (lastErrorMessage names the reason).
@@ -924,9 +925,8 @@ private:
     // they could not be written to, as a quit is held back for them.
     void reportUnsavedScreenshotsAtQuit(std::int64_t unsaved);
     void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
-    void installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document);
-    void makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k);
-    void finishProjectLoad(const std::shared_ptr<ProjectLoad>& load);
+    // The newest open while it runs.
+    std::shared_ptr<ProjectLoadRun> projectLoad_;
     // The document whose project folder could not be created yet: the next
     // save creates it.
     std::optional<QUuid> documentAwaitingFolder_;
