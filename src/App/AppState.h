@@ -15,13 +15,17 @@
 //   AppStateProjects.cpp     new tutorial, project list, opening, deleting
 //   AppStateRecording.cpp    recording control, captured steps, rewrites of their texts
 //   DemoTutorial.cpp         the built-in demo tutorial
-//   AppStatePrivacy.cpp      privacy edits and the document-wide run over
-//                            the screenshots (shared with other batch edits)
+//   AppStatePrivacy.cpp      privacy edits and the start of the document-wide runs
+//   AppStateCopy.cpp         rewriting step texts
+//   AppStateBatch.cpp        fitting the contours of every step
 //   AppStateTour.cpp         the interactive tour and the feedback sheet
 //   AppStateLanguage.cpp     the interface language and the relaunch
 //   AppStateLocalModel.cpp   whether the local model server answers
 //   AppStateHistory.cpp      how the results of long runs meet the undo
 //                            history and the disk
+// The long runs are classes of their own in Runs/, owned by the state while
+// they run: DocumentWideRun (with the specs of DocumentScanRun and
+// ContourFittingRun), CopyRewriteRun, CapturedStepPipeline, ProjectLoadRun.
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -934,22 +938,9 @@ private:
     QFuture<void> launchTask_;
 
     // ---- Background results and the undo history (AppStateHistory.cpp) --------
-    // A long run (a document-wide scan or text redaction, the contour fitting,
-    // the whole rewrite) is one undo entry, recorded when it starts, while its
-    // results keep arriving step by step and the user keeps editing. How its
-    // later results meet the history:
-    //   - The run remembers the serial of its entry. A result is applied to the
-    //     live document and also to every history entry recorded since the run
-    //     began (undo entries newer than the run's, and the redo entries that
-    //     follow it). So undoing an edit made during the run never takes a
-    //     result away, and redoing gives the result too.
-    //   - Undoing the run's own entry while it runs restores the document as it
-    //     was before the run; the run goes on, and its next result that changes
-    //     the document opens a new entry of the run first. One undo then again
-    //     removes everything the run applied since.
-    //   - Every applied result schedules a save, so switching projects or
-    //     quitting mid-run keeps what was applied.
-    // The summaries count what the live document holds at the end.
+    // How the results of long runs meet the undo history and the disk: see
+    // AppStateHistory.cpp. Each run (Runs/) records one entry when it starts
+    // and applies every result through applyRunResult.
     struct RunEntry {
         std::uint64_t serial = 0;
         // The live document is a state after the run's entry (false after the
