@@ -15,13 +15,17 @@
 //   AppStateProjects.cpp     new tutorial, project list, opening, deleting
 //   AppStateRecording.cpp    recording control, captured steps, rewrites of their texts
 //   DemoTutorial.cpp         the built-in demo tutorial
-//   AppStatePrivacy.cpp      privacy edits and the document-wide run over
-//                            the screenshots (shared with other batch edits)
+//   AppStatePrivacy.cpp      privacy edits and the start of the document-wide runs
+//   AppStateCopy.cpp         rewriting step texts
+//   AppStateBatch.cpp        fitting the contours of every step
 //   AppStateTour.cpp         the interactive tour and the feedback sheet
 //   AppStateLanguage.cpp     the interface language and the relaunch
 //   AppStateLocalModel.cpp   whether the local model server answers
 //   AppStateHistory.cpp      how the results of long runs meet the undo
 //                            history and the disk
+// The long runs are classes of their own in Runs/, owned by the state while
+// they run: DocumentWideRun (with the specs of DocumentScanRun and
+// ContourFittingRun), CopyRewriteRun, CapturedStepPipeline, ProjectLoadRun.
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -69,7 +73,10 @@ namespace veltrana {
 class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
+class CapturedStepPipeline;
 class Clipboard;
+class CopyRewriteRun;
+class DocumentWideRun;
 class FileManager;
 class FloatingHUDController;
 class GlobalHotkeyMonitor;
@@ -77,6 +84,7 @@ class HotkeyService;
 class LanguageModel;
 class PermissionManager;
 class ProcessLauncher;
+class ProjectLoadRun;
 class SettingsStore;
 class SmartButtonContourDetector;
 class SmartStepCopyProvider;
@@ -563,28 +571,10 @@ public:
     void clearAutomaticRedactions();
 
     // The document-wide run over the screenshot steps, shared by the
-    // sensitive-text scan, the text redaction and the contour fitting.
-    //
-    // startBatchRun refuses (false) while isBatchRedacting is set or when
-    // `steps` is empty. Otherwise, before it returns, it raises
-    // isBatchRedacting and records the run's undo entry. Then, for each step
-    // copy in turn (one screenshot at a time): batchRedactionProgress = the
-    // progressText of its 1-based position and the count; its raw screenshot
-    // through StepRenderCache::rawImageAsync; `work` on the copy and the image;
-    // the result's apply run on the step found again by id in the live
-    // document, and on the same step in the history entries recorded since the
-    // run began (applyRunResult): a changed live step is stamped, re-rendered
-    // and saved (debounced). After the last step: updatedAt stamped once, one
-    // save scheduled, `finish` with the totals, then isBatchRedacting and the
-    // progress cleared. The totals count what the live document holds then.
-    //   - No screenshot, or a work that throws or whose future fails or is
-    //     cancelled: the step is counted as unchecked, nothing applied.
-    //   - A step deleted during the run: skipped and not counted at all (its
-    //     states in the history still receive the result).
-    //   - The open document replaced (another project, a new tutorial): the run
-    //     stops at its next await: nothing more applied, no finish;
-    //     isBatchRedacting and the progress cleared. What it applied was saved.
-    // A change that would store a non-finite number is dropped.
+    // sensitive-text scan, the text redaction and the contour fitting (its
+    // course: Runs/DocumentWideRun.h). startBatchRun refuses (false) while
+    // isBatchRedacting is set or when `steps` is empty; otherwise, before it
+    // returns, it raises isBatchRedacting and records the run's undo entry.
     struct BatchStepOutcome {
         bool changed = false;  // the step was changed
         // What the summary counts for this step, read from the live step as
@@ -926,7 +916,7 @@ private:
     bool isStillOpen(const OpenDocumentMark& mark) const;
 
     // ---- Projects (private) -------------------------------------------------
-    struct ProjectLoad;
+    friend class ProjectLoadRun;
     void startLaunchTask();
     // Creates the open document's project folder when it still needs one;
     // false when that failed (lastErrorMessage names the reason).
@@ -939,9 +929,8 @@ private:
     // they could not be written to, as a quit is held back for them.
     void reportUnsavedScreenshotsAtQuit(std::int64_t unsaved);
     void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
-    void installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document);
-    void makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k);
-    void finishProjectLoad(const std::shared_ptr<ProjectLoad>& load);
+    // The newest open while it runs.
+    std::shared_ptr<ProjectLoadRun> projectLoad_;
     // The document whose project folder could not be created yet: the next
     // save creates it.
     std::optional<QUuid> documentAwaitingFolder_;
@@ -949,22 +938,9 @@ private:
     QFuture<void> launchTask_;
 
     // ---- Background results and the undo history (AppStateHistory.cpp) --------
-    // A long run (a document-wide scan or text redaction, the contour fitting,
-    // the whole rewrite) is one undo entry, recorded when it starts, while its
-    // results keep arriving step by step and the user keeps editing. How its
-    // later results meet the history:
-    //   - The run remembers the serial of its entry. A result is applied to the
-    //     live document and also to every history entry recorded since the run
-    //     began (undo entries newer than the run's, and the redo entries that
-    //     follow it). So undoing an edit made during the run never takes a
-    //     result away, and redoing gives the result too.
-    //   - Undoing the run's own entry while it runs restores the document as it
-    //     was before the run; the run goes on, and its next result that changes
-    //     the document opens a new entry of the run first. One undo then again
-    //     removes everything the run applied since.
-    //   - Every applied result schedules a save, so switching projects or
-    //     quitting mid-run keeps what was applied.
-    // The summaries count what the live document holds at the end.
+    // How the results of long runs meet the undo history and the disk: see
+    // AppStateHistory.cpp. Each run (Runs/) records one entry when it starts
+    // and applies every result through applyRunResult.
     struct RunEntry {
         std::uint64_t serial = 0;
         // The live document is a state after the run's entry (false after the
@@ -999,22 +975,18 @@ private:
     std::optional<std::uint64_t> nudgeGroupSerial_;
 
     // ---- Privacy edits and the document-wide run (private) --------------------
-    struct BatchRunState;
-    void continueBatchRun(const std::shared_ptr<BatchRunState>& run);
-    void applyBatchStep(const std::shared_ptr<BatchRunState>& run, QFuture<BatchStepApply> result);
-    void endBatchRun();
+    friend class DocumentWideRun;
+    // The document-wide run while it runs.
+    std::shared_ptr<DocumentWideRun> documentWideRun_;
 
     // ---- Interface language and relaunch (private) ----------------------------
     void continueLanguageRelaunch();
     std::shared_ptr<ProcessLauncher> processLauncher_;
 
     // ---- Rewriting step texts (private) --------------------------------------
-    struct CopyRewriteRun;
-    void startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    void requestNextRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    void endCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
-    // The step is still there with the title and detail of `copy`.
-    bool stillHoldsCopiedTexts(const TutorialStep& copy) const;
+    friend class CopyRewriteRun;
+    // Starts the rewrite waiting for the running one, once none runs.
+    void startWaitingCopyRewrite();
     // isPolishingCopy stays up while any rewrite is running or waiting.
     void beginPolishing();
     void endPolishing();
@@ -1033,17 +1005,13 @@ private:
     // The answer is in and no newer ask is out.
     bool isLocalModelAnswerCurrent() const;
     // ---- Recording (private) -------------------------------------------------
-    struct CapturedStepRun;
+    friend class CapturedStepPipeline;
     void setIsStartingRecording(bool value);
     void startGlobalHotkeys();
     void prewarmTextScanner();
     void beginRecording();
-    void mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run);
-    void captureNewStep(const std::shared_ptr<CapturedStepRun>& run);
-    void writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& run);
-    void appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, bool written,
-                            std::optional<QImage> interactive);
-    void finishCapturedStep(const std::shared_ptr<CapturedStepRun>& run);
+    // Turns captured clicks into steps; made with the first one.
+    std::shared_ptr<CapturedStepPipeline> capturedStepPipeline_;
     // The undo entry of the recording's next change: a new one unless the
     // newest entry is still the one this recording opened and nothing was
     // undone since (steps recorded after an undo or another edit are an entry

@@ -1,6 +1,28 @@
 // Background results and the undo history: the one path through which the
 // results of long runs reach the document, the history entries recorded while
 // they run, and the disk.
+//
+// A long run (a document-wide scan or text redaction, the contour fitting,
+// the whole rewrite; the classes in Runs/) is one undo entry, recorded when it
+// starts (openRunEntry), while its results keep arriving step by step and the
+// user keeps editing. Every result goes through applyRunResult:
+//   - The run remembers the serial of its entry. A result is applied to the
+//     live document and also to every history entry recorded since the run
+//     began (undo entries newer than the run's, and the redo entries that
+//     follow it). So undoing an edit made during the run never takes a
+//     result away, and redoing gives the result too.
+//   - Undoing the run's own entry while it runs restores the document as it
+//     was before the run; the run goes on, and its next result that changes
+//     the document opens a new entry of the run first. One undo then again
+//     removes everything the run applied since.
+//   - Every applied result schedules a save, so switching projects or
+//     quitting mid-run keeps what was applied.
+// The summaries count what the live document holds at the end.
+//
+// A recording's steps (Runs/CapturedStepPipeline) follow the same rule with
+// recordRecordingEntry: they join the recording's entry only while it is the
+// newest and nothing was undone since; every other edit clears redo
+// (forgetRedo), so no entry ever spans an undo.
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"

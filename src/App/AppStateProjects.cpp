@@ -1,17 +1,16 @@
 // Which project is open and what the project list holds: a new blank
 // tutorial, the background listing, the launch, opening a saved project with
-// its loading overlay, and deleting a project.
+// its loading overlay (Runs/ProjectLoadRun), and deleting a project.
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
 #include "App/ContextContinuation.h"
+#include "App/FileFailure.h"
+#include "App/Runs/ProjectLoadRun.h"
 #include "App/StepRenderCache.h"
 #include "Models/BackgroundPool.h"
-#include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
-#include "RenderEngine/StepRenderSignature.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,52 +28,13 @@ namespace veltrana {
 
 namespace {
 
-// The localized description of a failed file or manifest operation.
-QString describeFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DocumentStoreError& error) {
-        return error.errorDescription();
-    } catch (const FileSystemError& error) {
-        return error.errorDescription();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
 // The one-thread pool of background listings (the lower priority).
 QThreadPool* utilityPool() {
     static QThreadPool* pool = makeBackgroundPool(1);
     return pool;
 }
 
-// The neighbour thumbnails made while the overlay is up.
-constexpr std::size_t kMaxNeighbourThumbnails = 6;
-
-struct ManifestRead {
-    std::optional<TutorialDocument> document;
-    QString error;
-};
-
 }  // namespace
-
-// One open: its task, the store it reads, the image steps as installed.
-struct AppState::ProjectLoad {
-    AppTaskHandle task;
-    DocumentStore store;
-    // The open that follows deleting the open project: its failure must not
-    // leave the deleted tutorial on screen without a store.
-    bool replacesDeletedProject = false;
-    std::vector<TutorialStep> imageSteps;
-    std::shared_ptr<QPromise<void>> done;
-
-    void end() const {
-        if (done->future().isFinished()) return;
-        done->finish();
-    }
-};
 
 // ---- New tutorial and the project list ----------------------------------------------
 
@@ -96,7 +56,7 @@ void AppState::newBlankTutorial() {
         // The tutorial stays editable; the next save tries the folder again.
         setDocumentStore(std::nullopt);
         documentAwaitingFolder_ = blankID;
-        setLastErrorMessage(describeFailure(std::current_exception()));
+        setLastErrorMessage(describeFileFailure(std::current_exception()));
     }
     renderCache_->resetRenderCache();
     setIsLoadingProject(false);
@@ -162,7 +122,7 @@ bool AppState::createAwaitedProjectFolder() {
         documentAwaitingFolder_.reset();
         return true;
     } catch (...) {
-        setLastErrorMessage(describeFailure(std::current_exception()));
+        setLastErrorMessage(describeFileFailure(std::current_exception()));
         return false;
     }
 }
@@ -232,129 +192,9 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
     setProjectLoadingDetail(localizedString(StringTable::App, "正在读取步骤清单…"));
     setLastErrorMessage(std::nullopt);
 
-    auto load = std::make_shared<ProjectLoad>(
-        ProjectLoad{std::make_shared<AppTask>(), DocumentStore(projectURL), false, {}, nullptr});
-    load->done = std::make_shared<QPromise<void>>();
-    load->done->start();
-    load->task->completion = load->done->future();
-    load->replacesDeletedProject = replacesDeletedProject;
-    const QPointer<AppState> self(this);
-    guarded(QtConcurrent::run(QThreadPool::globalInstance(),
-                              [store = load->store]() -> ManifestRead {
-                                  try {
-                                      return {store.loadManifest(), QString()};
-                                  } catch (...) {
-                                      return {std::nullopt, describeFailure(std::current_exception())};
-                                  }
-                              }))
-        .then(this,
-              [self, load](ManifestRead read) {
-                  // A superseded or cancelled open ends silently, whatever its read gave.
-                  if (!self || load->task->isCancelled()) return load->end();
-                  AppState& state = *self;
-                  if (!read.document) {
-                      state.setIsLoadingProject(false);
-                      if (load->replacesDeletedProject) {
-                          // The deleted tutorial has nowhere to be saved: start afresh.
-                          state.newBlankTutorial();
-                      } else {
-                          std::vector<QUuid> imageStepIDs;
-                          for (const TutorialStep& step : state.document_.steps)
-                              if (!step.imageFileName.isEmpty()) imageStepIDs.push_back(step.id);
-                          state.renderCache_->enqueueThumbnails(imageStepIDs);
-                      }
-                      state.setLastErrorMessage(read.error);
-                      return load->end();
-                  }
-                  TutorialDocument document = std::move(*read.document);
-                  if (document.steps.empty() && TutorialDocument::isUntitledTitle(document.title) &&
-                      document.subtitle.isEmpty()) {
-                      document.title = TutorialDocument::localizedUntitledTitle();
-                      document.language = state.defaultCopyLanguage();
-                  }
-                  state.installLoadedProject(load, std::move(document));
-              })
-        .onCanceled([load] { load->end(); });
-    setActiveProjectLoadTask(load->task);
-}
-
-void AppState::installLoadedProject(const std::shared_ptr<ProjectLoad>& load, TutorialDocument document) {
-    // A recording never goes on into a document it did not start on.
-    if (recordingState_ != RecordingState::idle) stopRecording();
-    flushPendingPersist();
-    rescueUnpersistedScreenshots();
-    documentAwaitingFolder_.reset();
-    setDocumentStore(load->store);
-    setDocument(std::move(document));
-    renderCache_->resetRenderCache();
-    setSelectedTextNoteID(std::nullopt);
-    setSelectedRedactionID(std::nullopt);
-    modifyUndoHistory([](DocumentUndoHistory& history) { history.clear(); });
-    setSelectedStepID(document_.steps.empty() ? std::nullopt
-                                              : std::optional<QUuid>(document_.steps.front().id));
-    setProjectLoadingTitle(document_.title);
-
-    for (const TutorialStep& step : document_.steps)
-        if (!step.imageFileName.isEmpty()) load->imageSteps.push_back(step);
-    if (load->imageSteps.empty()) return finishProjectLoad(load);
-
-    setProjectLoadingProgress(0.35);
-    setProjectLoadingDetail(localizedCountString(StringTable::App, "正在渲染首页高清画面（共 %1 步）…",
-                                                 static_cast<int>(document_.steps.size()),
-                                                 {QString::number(document_.steps.size())}));
-    const QPointer<AppState> self(this);
-    const auto afterSettle = [self, load] {
-        if (!self || load->task->isCancelled()) return load->end();
-        self->makeNeighbourThumbnail(load, 1);
-    };
-    guarded(renderCache_->ensureSettled(load->imageSteps.front()))
-        .then(this, afterSettle)
-        .onCanceled(afterSettle);
-}
-
-void AppState::makeNeighbourThumbnail(const std::shared_ptr<ProjectLoad>& load, std::size_t k) {
-    const std::size_t m = std::min(kMaxNeighbourThumbnails, load->imageSteps.size() - 1);
-    if (k > m) return finishProjectLoad(load);
-    if (load->task->isCancelled()) return load->end();
-    setProjectLoadingProgress(0.45 + 0.5 * static_cast<double>(k) / static_cast<double>(m));
-    setProjectLoadingDetail(
-        localizedString(StringTable::App, "正在生成缩略图 %1 / %2…",
-                        {QString::number(k + 1), QString::number(load->imageSteps.size())}));
-    const TutorialStep step = load->imageSteps[k];
-    const QPointer<AppState> self(this);
-    guarded(QtConcurrent::run(
-                QThreadPool::globalInstance(),
-                [step, store = load->store] { return StepRenderCache::makeThumbnailImage(step, store); }))
-        .then(this,
-              [self, load, step, k](std::optional<QImage> thumbnail) {
-                  if (!self || load->task->isCancelled()) return load->end();
-                  AppState& state = *self;
-                  if (thumbnail) {
-                      // Kept only while the step looks as it did when the thumbnail was made.
-                      if (const auto index = state.stepIndex(step.id)) {
-                          const TutorialStep& live = state.document_.steps[*index];
-                          if (StepRenderSignature(live, true) == StepRenderSignature(step, true))
-                              state.renderCache_->storeThumbnail(*thumbnail, live);
-                      }
-                  }
-                  state.makeNeighbourThumbnail(load, k + 1);
-              })
-        .onCanceled([load] { load->end(); });
-}
-
-void AppState::finishProjectLoad(const std::shared_ptr<ProjectLoad>& load) {
-    setProjectLoadingProgress(1.0);
-    setIsLoadingProject(false);
-    setStatusBanner(localizedCountString(StringTable::App, "已打开工程「%1」（共 %2 步）",
-                                         static_cast<int>(document_.steps.size()),
-                                         {document_.title, QString::number(document_.steps.size())}));
-    refreshProjectLibrary();
-    std::vector<QUuid> remaining;
-    for (std::size_t i = kMaxNeighbourThumbnails + 1; i < load->imageSteps.size(); ++i)
-        remaining.push_back(load->imageSteps[i].id);
-    renderCache_->enqueueThumbnails(remaining);
-    prefetchNeighbourSteps();
-    load->end();
+    auto load = std::make_shared<ProjectLoadRun>(*this, DocumentStore(projectURL), replacesDeletedProject);
+    load->start();
+    setActiveProjectLoadTask(load->task());
 }
 
 // ---- Deleting a project -------------------------------------------------------------
@@ -381,7 +221,7 @@ void AppState::deleteProject(const QString& projectURL) {
     try {
         projectLibrary_.deleteProject(projectURL, moveDeletedProjectsToTrash_);
     } catch (...) {
-        setLastErrorMessage(describeFailure(std::current_exception()));
+        setLastErrorMessage(describeFileFailure(std::current_exception()));
         return;
     }
     if (wasOpen) {

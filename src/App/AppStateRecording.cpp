@@ -1,14 +1,15 @@
 // Recording: starting, pausing and finishing a recording, the test that keeps
-// clicks on our own windows out, capture errors, the pipeline that turns each
-// captured click into a step, and the serial model rewrites of the texts of
-// recorded steps.
+// clicks on our own windows out, capture errors, the hand-over of each
+// captured click to the pipeline that makes it a step (Runs/CapturedStepPipeline),
+// and the serial model rewrites of the texts of recorded steps.
 #include "App/AppState.h"
 
 #include "App/BlankDocument.h"
 #include "App/ContextContinuation.h"
-#include "App/DownscaledImage.h"
 #include "App/FloatingHUDController.h"
 #include "App/PermissionManager.h"
+#include "App/Runs/CapturedStepPipeline.h"
+#include "App/Runs/StageGuards.h"
 #include "App/StepRenderCache.h"
 #include "CaptureEngine/AccessibilityInspector.h"
 #include "CaptureEngine/CaptureCoordinator.h"
@@ -19,64 +20,15 @@
 #include "Models/Localization.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "PrivacyEngine/TextScanner.h"
-#include "RenderEngine/SmartButtonContourDetector.h"
 
 #include <QPointer>
 #include <QPromise>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace veltrana {
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-// The HUD line after a capture: "✓ " and the step's title, which comes from
-// another application's names. The title is bidi-isolated (first-strong
-// isolate ... pop), so a direction override inside it cannot reorder the
-// mark or what follows; isolate marks of its own are dropped so it cannot
-// close the isolate early.
-QString capturedFeedback(const QString& title) {
-    QString inner = title;
-    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) inner.remove(QChar(mark));
-    return QStringLiteral("✓ ") + QChar(0x2068) + inner + QChar(0x2069);
-}
-
-double secondsSince(SteadyClock::time_point start) {
-    return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-// The value of a finished future; `fallback` when it was cancelled, failed
-// or holds none.
-template <typename T>
-T resultOr(const QFuture<T>& future, T fallback) {
-    try {
-        if (future.isCanceled() || future.resultCount() == 0) return fallback;
-        return future.result();
-    } catch (...) {
-        return fallback;
-    }
-}
-
-// Runs one stage of a captured step; whatever it throws ends the step
-// through `fail`, so the recording never stalls on it.
-template <typename Body, typename Fail>
-void guardedStage(Body&& body, Fail&& fail) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        qWarning("Recording: a step failed: %s", error.what());
-        fail();
-    } catch (...) {
-        qWarning("Recording: a step failed");
-        fail();
-    }
-}
 
 // The user's text for a failed capture or start.
 QString describeCaptureFailure(const std::exception_ptr& failure) {
@@ -93,58 +45,7 @@ QString describeCaptureFailure(const std::exception_ptr& failure) {
     }
 }
 
-// Recorded times are kept in whole seconds, as the manifest stores them.
-QDateTime wholeSeconds(const QDateTime& time) {
-    const qint64 msecs = time.toMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(msecs - ((msecs % 1000) + 1000) % 1000, Qt::UTC);
-}
-
-// A double click this soon after a click (in milliseconds) rewrites that click's step.
-constexpr qint64 kDoubleClickMergeWindow = 1200;
-// Screenshots longer than this get a smaller copy for the editor.
-constexpr int kInteractiveLongerSide = 1440;
-
-struct ScanOutcome {
-    std::vector<RedactionRegion> regions;
-    bool failed = false;
-    double seconds = 0;
-};
-
-struct ContourOutcome {
-    std::optional<NormalizedRect> rect;
-    double seconds = 0;
-};
-
-struct WriteOutcome {
-    bool written = false;
-    std::optional<QImage> interactive;
-    double seconds = 0;
-};
-
 }  // namespace
-
-// One captured click on its way to becoming a step.
-struct AppState::CapturedStepRun {
-    CapturedStepPayload payload;
-    // The document the step is recorded into, as it was when the click came in.
-    OpenDocumentMark mark;
-    std::optional<DocumentStore> store;
-    CopyTone tone = CopyTone::sop;
-    CopyLanguage language = CopyLanguage::en;
-    SteadyClock::time_point startedAt = SteadyClock::now();
-    QPromise<void> done;
-    bool ended = false;
-
-    // The new step.
-    QUuid stepID;
-    QString imageFileName;
-    std::vector<RedactionRegion> redactions;
-    bool scanFailed = false;
-    std::optional<NormalizedRect> contour;
-    GeneratedStepCopy copy;
-    int pendingParts = 0;
-    CapturedStepTimings timings;
-};
 
 // ---- Start-up pieces ------------------------------------------------------------------
 
@@ -354,263 +255,8 @@ void AppState::recordRecordingEntry() {
 
 QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID) {
     if (document_.id != recordingDocumentID) return QtFuture::makeReadyFuture();
-
-    auto run = std::make_shared<CapturedStepRun>();
-    run->done.start();
-    const QFuture<void> result = run->done.future();
-    run->payload = payload;
-    run->mark = openDocumentMark();
-    run->store = documentStore_;
-    run->tone = document_.tone;
-    run->language = document_.language;
-    setIsProcessingStep(true);
-
-    try {
-        bool merge = false;
-        if (payload.context.actionKind == ClickActionKind::doubleClick && !document_.steps.empty()) {
-            const TutorialStep& last = document_.steps.back();
-            const auto exact = recordedStepTimes_.find(last.id);
-            const QDateTime lastTime = exact != recordedStepTimes_.end() ? exact->second : last.timestamp;
-            merge = lastTime.msecsTo(payload.timestamp) <= kDoubleClickMergeWindow &&
-                    payload.context.appName == last.clickContext.appName &&
-                    last.clickContext.actionKind == ClickActionKind::leftClick;
-        }
-        if (merge)
-            mergeDoubleClick(run);
-        else
-            captureNewStep(run);
-    } catch (const std::exception& error) {
-        qWarning("Recording: a captured step failed: %s", error.what());
-        finishCapturedStep(run);
-    } catch (...) {
-        finishCapturedStep(run);
-    }
-    return result;
-}
-
-void AppState::finishCapturedStep(const std::shared_ptr<CapturedStepRun>& run) {
-    setIsProcessingStep(false);
-    if (run->ended) return;
-    run->ended = true;
-    run->done.finish();
-}
-
-void AppState::mergeDoubleClick(const std::shared_ptr<CapturedStepRun>& run) {
-    const TutorialStep& last = document_.steps.back();
-    const QUuid stepID = last.id;
-    ClickContext context = last.clickContext;
-    context.actionKind = ClickActionKind::doubleClick;
-    const QFuture<GeneratedStepCopy> copy =
-        copyProvider_->generateTemplateCopy(context, last.index, run->tone, run->language);
-    whenFinished(this, copy, [this, run, stepID, context](const QFuture<GeneratedStepCopy>& answer) {
-        guardedStage(
-            [&] {
-                const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
-                if (!isStillOpen(run->mark) || !stepIndex(stepID)) return finishCapturedStep(run);
-                recordRecordingEntry();
-                modifyDocument([&](TutorialDocument& document) {
-                    for (TutorialStep& step : document.steps) {
-                        if (step.id != stepID) continue;
-                        step.clickContext.actionKind = ClickActionKind::doubleClick;
-                        step.title = texts.title;
-                        step.detail = texts.detail;
-                        break;
-                    }
-                });
-                setLastCapturedFeedback(capturedFeedback(texts.title));
-                setLastCapturePulseID(QUuid::createUuid());
-                schedulePersist();
-                queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone, run->language, texts);
-                finishCapturedStep(run);
-            },
-            [&] { finishCapturedStep(run); });
-    });
-}
-
-void AppState::captureNewStep(const std::shared_ptr<CapturedStepRun>& run) {
-    const CapturedStepPayload& payload = run->payload;
-    run->stepID = QUuid::createUuid();
-    run->imageFileName = run->stepID.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
-    if (payload.context.secureFieldRect) {
-        RedactionRegion password;
-        password.id = QUuid::createUuid();
-        password.rect = *payload.context.secureFieldRect;
-        password.category = RedactionCategory::passwordField;
-        password.style = RedactionStyle::solidBlock;
-        password.isEnabled = true;
-        run->redactions.push_back(std::move(password));
-    }
-
-    // The scan, the contour fit and the template texts do not depend on each
-    // other: they run at once, and the step goes on when all three are in.
-    const auto partDone = [this, run] {
-        if (--run->pendingParts > 0) return;
-        guardedStage(
-            [&] {
-                if (!isStillOpen(run->mark)) return finishCapturedStep(run);
-                writeCapturedScreenshot(run);
-            },
-            [&] { finishCapturedStep(run); });
-    };
-    run->pendingParts = 1;  // the template texts
-    if (autoPrivacyRedactionEnabled_) {
-        ++run->pendingParts;
-        const QFuture<ScanOutcome> scan = QtConcurrent::run(
-            QThreadPool::globalInstance(), [scanner = *textScanner_, image = payload.image] {
-                ScanOutcome outcome;
-                const auto start = SteadyClock::now();
-                try {
-                    outcome.regions = scanner.sensitiveRegions(image, std::nullopt);
-                } catch (...) {
-                    // Counted and reported: this screenshot got no automatic redaction.
-                    outcome.failed = true;
-                }
-                outcome.seconds = secondsSince(start);
-                return outcome;
-            });
-        whenFinished(this, scan, [run, partDone](const QFuture<ScanOutcome>& finished) {
-            ScanOutcome failed;
-            failed.failed = true;
-            const ScanOutcome outcome = resultOr(finished, failed);
-            run->scanFailed = outcome.failed;
-            run->timings.scan = outcome.seconds;
-            for (const RedactionRegion& region : outcome.regions) run->redactions.push_back(region);
-            partDone();
-        });
-    }
-    if (payload.context.elementRect) {
-        run->contour = payload.context.elementRect;
-    } else if (payload.clickPoint) {
-        ++run->pendingParts;
-        const QFuture<ContourOutcome> contour = QtConcurrent::run(
-            QThreadPool::globalInstance(),
-            [detector = *contourDetector_, image = payload.image, click = *payload.clickPoint] {
-                ContourOutcome outcome;
-                const auto start = SteadyClock::now();
-                try {
-                    outcome.rect = detector.detectByColourFill(image, click);
-                    if (!outcome.rect) outcome.rect = detector.detectByRecognizedText(image, click);
-                } catch (...) {
-                    // No contour: the ring and the zoom callout stand in.
-                    outcome.rect.reset();
-                }
-                outcome.seconds = secondsSince(start);
-                return outcome;
-            });
-        whenFinished(this, contour, [run, partDone](const QFuture<ContourOutcome>& finished) {
-            const ContourOutcome outcome = resultOr(finished, ContourOutcome{});
-            run->contour = outcome.rect;
-            run->timings.contour = outcome.seconds;
-            partDone();
-        });
-    }
-    const QFuture<GeneratedStepCopy> copy = copyProvider_->generateTemplateCopy(
-        payload.context, static_cast<std::int64_t>(document_.steps.size()) + 1, run->tone, run->language);
-    whenFinished(this, copy, [run, partDone](const QFuture<GeneratedStepCopy>& finished) {
-        run->copy = resultOr(finished, GeneratedStepCopy{});
-        run->timings.templates = secondsSince(run->startedAt);
-        partDone();
-    });
-}
-
-void AppState::writeCapturedScreenshot(const std::shared_ptr<CapturedStepRun>& run) {
-    const QFuture<WriteOutcome> write =
-        QtConcurrent::run(QThreadPool::globalInstance(),
-                          [image = run->payload.image, store = run->store, fileName = run->imageFileName] {
-                              WriteOutcome outcome;
-                              const auto start = SteadyClock::now();
-                              try {
-                                  if (std::max(image.width(), image.height()) > kInteractiveLongerSide)
-                                      outcome.interactive = downscaledImage(image, kInteractiveLongerSide);
-                              } catch (...) {
-                                  outcome.interactive.reset();
-                              }
-                              if (store) {
-                                  try {
-                                      store->writeImage(image, fileName);
-                                      outcome.written = true;
-                                  } catch (...) {
-                                      // Reported by the step: its screenshot stays in memory.
-                                  }
-                              }
-                              outcome.seconds = secondsSince(start);
-                              return outcome;
-                          });
-    whenFinished(this, write, [this, run](const QFuture<WriteOutcome>& finished) {
-        guardedStage(
-            [&] {
-                const WriteOutcome outcome = resultOr(finished, WriteOutcome{});
-                run->timings.write = outcome.seconds;
-                if (!isStillOpen(run->mark)) return finishCapturedStep(run);
-                appendCapturedStep(run, outcome.written, outcome.interactive);
-            },
-            [&] { finishCapturedStep(run); });
-    });
-}
-
-void AppState::appendCapturedStep(const std::shared_ptr<CapturedStepRun>& run, bool written,
-                                  std::optional<QImage> interactive) {
-    const CapturedStepPayload& payload = run->payload;
-    const std::int64_t stepNumber = static_cast<std::int64_t>(document_.steps.size()) + 1;
-
-    if (run->scanFailed) {
-        ++failedScanCount_;
-        setLastErrorMessage(
-            localizedCountString(StringTable::App, "有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码",
-                                 static_cast<int>(failedScanCount_), {QString::number(failedScanCount_)}));
-    }
-    if (!written) {
-        renderCache_->markImageUnpersisted(run->stepID);
-        setLastErrorMessage(localizedString(StringTable::App, "第 %1 步截图保存到磁盘失败，请检查磁盘空间。",
-                                            {QString::number(stepNumber)}));
-    }
-
-    TutorialStep step;
-    step.id = run->stepID;
-    step.index = stepNumber;
-    step.timestamp = wholeSeconds(payload.timestamp);
-    step.title = run->copy.title;
-    step.detail = run->copy.detail;
-    step.imageFileName = run->imageFileName;
-    step.imagePixelWidth = payload.image.width();
-    step.imagePixelHeight = payload.image.height();
-    step.clickPoint = payload.clickPoint;
-    step.clickContext = payload.context;
-    step.annotation = StepAnnotationConfig{};
-    step.annotation.detectedElementRect = run->contour;
-    step.annotation.showZoomCallout =
-        !run->contour || (run->contour->width < 0.3 && run->contour->height < 0.09);
-    step.redactions = run->redactions;
-
-    renderCache_->storeRawImage(payload.image, step.id, interactive);
-    // One undo step takes back the steps this recording added since its
-    // latest entry.
-    recordRecordingEntry();
-    modifyDocument([&](TutorialDocument& document) {
-        document.steps.push_back(step);
-        if (TutorialDocument::isUntitledTitle(document.title))
-            document.title = localizedString(StringTable::App, "%1 操作图文教程", {payload.context.appName});
-        document.reindexSteps();
-        document.updatedAt = documentTimestampNow();
-    });
-    noteStepAppendedByRecording(step.id);
-    recordedStepTimes_[step.id] = payload.timestamp;
-
-    if (recordingState_ != RecordingState::idle || !selectedStepID_) setSelectedStepID(step.id);
-    if (const auto index = stepIndex(step.id)) renderCache_->stepDidChange(document_.steps[*index], false);
-
-    QString feedback = capturedFeedback(step.title);
-    if (!step.redactions.empty())
-        feedback +=
-            localizedString(StringTable::App, " · 已打码 %1 处", {QString::number(step.redactions.size())});
-    setLastCapturedFeedback(feedback);
-    setLastCapturePulseID(QUuid::createUuid());
-    schedulePersist();
-    queueStepCopyRefinementIfModel(step.id, run->mark, payload.context, run->tone, run->language, run->copy);
-
-    run->timings.total = secondsSince(run->startedAt);
-    if (capturedStepTimingsObserver) capturedStepTimingsObserver(run->timings);
-    finishCapturedStep(run);
+    if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(*this);
+    return capturedStepPipeline_->handle(payload);
 }
 
 // ---- Serial rewrites of recorded steps' texts -------------------------------------------

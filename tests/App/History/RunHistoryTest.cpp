@@ -38,12 +38,25 @@ std::vector<int> regionCounts(const TutorialDocument& document) {
     return counts;
 }
 
+// Which steps show a fitted contour.
+std::vector<int> contourCounts(const TutorialDocument& document) {
+    std::vector<int> counts;
+    for (const TutorialStep& step : document.steps)
+        counts.push_back(step.annotation.highlightShape == HighlightShape::smartContour &&
+                                 step.annotation.detectedElementRect
+                             ? 1
+                             : 0);
+    return counts;
+}
+
 // ---- Document-wide scans ---------------------------------------------------------------
 
-enum class RunKind { scan, textRedaction };
+enum class RunKind { scan, textRedaction, contourFitting };
 enum class UserAction { nothing, edit, undo, redo, undoThenEdit, projectSwitch, quit };
 
-// Four screenshot steps, each reading one e-mail address; the recogniser
+// Four screenshot steps, each reading one e-mail address and clicked at its
+// centre, where a crop of the screenshot reads a button's label (plain
+// screenshots: the contour is found by the text fallback). The recogniser
 // answers one step at a time as the test allows.
 class ScanHistory : public ::testing::Test {
 public:
@@ -53,9 +66,16 @@ public:
             std::vector<RecognizedTextLine> lines;
             if (image.size() == kShot)
                 lines.push_back(ScriptedTextRecognizer::line(kEmail, TextBox{0.1, 0.7, 0.8, 0.1}));
+            else
+                lines.push_back(
+                    ScriptedTextRecognizer::line(QStringLiteral("OK"), TextBox{0.4, 0.4, 0.2, 0.2}));
             return lines;
         });
         TutorialDocument document = AppStateHarness::documentWithSteps(kSteps);
+        for (TutorialStep& step : document.steps) {
+            step.clickPoint = NormalizedPoint{0.5, 0.5};
+            step.annotation.highlightShape = HighlightShape::circle;
+        }
         h.loadDocument(document);
         const DocumentStore store = h.openProjectFolder();
         for (std::size_t i = 0; i < document.steps.size(); ++i) {
@@ -86,10 +106,17 @@ public:
         base = recognizer->calls();
         recognizer->allowCalls(base);
         recognizer->hold();
-        if (kind == RunKind::scan)
-            s().scanAllStepsForSensitiveText();
-        else
-            s().redactTextInAllSteps(QStringLiteral("anna"), RedactionStyle::blur);
+        switch (kind) {
+            case RunKind::scan:
+                s().scanAllStepsForSensitiveText();
+                break;
+            case RunKind::textRedaction:
+                s().redactTextInAllSteps(QStringLiteral("anna"), RedactionStyle::blur);
+                break;
+            case RunKind::contourFitting:
+                s().detectContoursInAllSteps();
+                break;
+        }
         ASSERT_TRUE(s().isBatchRedacting());
     }
     // Lets the first `results` steps answer and waits until they are applied
@@ -103,7 +130,15 @@ public:
         recognizer->release();
         ASSERT_TRUE(test::waitUntil([&] { return !s().isBatchRedacting(); }, 20000));
     }
+    // The run's results per step.
+    static std::vector<int> results(RunKind kind, const TutorialDocument& document) {
+        return kind == RunKind::contourFitting ? contourCounts(document) : regionCounts(document);
+    }
     QString banner(RunKind kind, int steps, int regions) {
+        if (kind == RunKind::contourFitting)
+            return QStringLiteral("全篇按钮轮廓识别完成：共贴合 %1 / %2 个步骤的按钮外框")
+                .arg(regions)
+                .arg(kSteps);
         if (kind == RunKind::scan)
             return QStringLiteral("已在 %1 个步骤中自动打码 %2 处敏感信息（可 Ctrl+Z 撤销）")
                 .arg(steps)
@@ -148,6 +183,16 @@ TEST_F(ScanHistory, UndoRedoAndEditsDuringARunKeepEveryReportedResult) {
         {"undo then edit mid-run", RunKind::scan, UserAction::undoThenEdit, 2, lastTwo, 2, false, none, false,
          lastTwo},
         {"undo after the run", RunKind::scan, UserAction::undo, -1, none, 4, true, none, true, all},
+        // The contour fitting is the same kind of run, with one fitted contour per step.
+        {"contours, no edit", RunKind::contourFitting, UserAction::nothing, 2, all, 4, true, none, true, all},
+        {"contours, edit mid-run", RunKind::contourFitting, UserAction::edit, 2, all, 4, false, all, true,
+         all},
+        {"contours, undo mid-run", RunKind::contourFitting, UserAction::undo, 2, lastTwo, 2, true, none, true,
+         lastTwo},
+        {"contours, undo then redo mid-run", RunKind::contourFitting, UserAction::redo, 2, all, 4, true, none,
+         true, all},
+        {"contours, undo after the run", RunKind::contourFitting, UserAction::undo, -1, none, 4, true, none,
+         true, all},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +200,8 @@ TEST_F(ScanHistory, UndoRedoAndEditsDuringARunKeepEveryReportedResult) {
             for (TutorialStep& step : document.steps) {
                 step.redactions.clear();
                 step.annotation.showStepBadge = true;
+                step.annotation.highlightShape = HighlightShape::circle;
+                step.annotation.detectedElementRect.reset();
             }
         });
         s().modifyUndoHistory([](AppState::DocumentUndoHistory& history) { history.clear(); });
@@ -184,23 +231,23 @@ TEST_F(ScanHistory, UndoRedoAndEditsDuringARunKeepEveryReportedResult) {
         }
         if (c.resultsBefore >= 0) {
             finishRun();
-            EXPECT_EQ(regionCounts(s().document()), c.atEnd);
+            EXPECT_EQ(results(c.kind, s().document()), c.atEnd);
             EXPECT_EQ(firstBadge(), c.badgeAtEnd);
             EXPECT_EQ(s().statusBanner(), banner(c.kind, c.bannerSteps, c.bannerSteps));
             h.advance(5);
-            EXPECT_EQ(regionCounts(h.reloadManifest()), c.atEnd) << "saved as shown";
+            EXPECT_EQ(results(c.kind, h.reloadManifest()), c.atEnd) << "saved as shown";
         } else {
             EXPECT_EQ(s().statusBanner(), c.action == UserAction::undo
                                               ? QStringLiteral("已撤销上一步编辑")
                                               : banner(c.kind, c.bannerSteps, c.bannerSteps));
         }
         s().undo();
-        EXPECT_EQ(regionCounts(s().document()), c.afterUndo);
+        EXPECT_EQ(results(c.kind, s().document()), c.afterUndo);
         EXPECT_EQ(firstBadge(), c.badgeAfterUndo);
         h.advance(5);
-        EXPECT_EQ(regionCounts(h.reloadManifest()), c.afterUndo);
+        EXPECT_EQ(results(c.kind, h.reloadManifest()), c.afterUndo);
         s().redo();
-        EXPECT_EQ(regionCounts(s().document()), c.afterRedo);
+        EXPECT_EQ(results(c.kind, s().document()), c.afterRedo);
     }
 }
 
@@ -372,7 +419,7 @@ TEST_F(RewriteHistory, TheOriginalTextsStayReachableWhateverIsUndoneMidRun) {
 
 class RecordingHistory : public test::RecordingTest {
 public:
-    RecordingHistory() : h(recordingOptions()) {
+    RecordingHistory() : h(options()) {
         TutorialDocument document = AppStateHarness::documentWithSteps(1);
         document.steps[0].imageFileName.clear();
         document.steps[0].title = QStringLiteral("T");
@@ -383,17 +430,23 @@ public:
         s().modifyUndoHistory([](AppState::DocumentUndoHistory& history) { history.clear(); });
         startRecording(h);
     }
+    static AppStateHarness::Options options() {
+        AppStateHarness::Options o = recordingOptions();
+        o.observeLifecycle = true;  // a quit goes through the save-on-quit check
+        return o;
+    }
     AppState& s() { return h.state(); }
     // Records one click into step titled `title`.
     void record(const QString& title) {
         handle(h, payload());
         s().modifyDocument([&](TutorialDocument& document) { document.steps.back().title = title; });
     }
-    QStringList titles() {
+    static QStringList titles(const TutorialDocument& document) {
         QStringList list;
-        for (const TutorialStep& step : s().document().steps) list << step.title;
+        for (const TutorialStep& step : document.steps) list << step.title;
         return list;
     }
+    QStringList titles() { return titles(s().document()); }
 
     AppStateHarness h;
 };
@@ -432,6 +485,66 @@ TEST_F(RecordingHistory, AnUndoNeverRemovesWhatCameBeforeIt) {
         EXPECT_EQ(h.reloadManifest().steps.size(), static_cast<std::size_t>(c.afterUndo.size()));
         s().undo();
         EXPECT_EQ(titles(), c.afterSecondUndo) << "the step made before the recording stays";
+    }
+}
+
+TEST_F(RecordingHistory, AProjectSwitchOrAQuitMidRecordingKeepsEveryRecordedStepOnDisk) {
+    TutorialDocument other = AppStateHarness::documentWithSteps(2);
+    const DocumentStore otherStore(other.id, h.library().rootURL());
+    otherStore.saveManifest(other);
+
+    enum class Action { quit, newTutorial, openProject };
+    for (const Action action : {Action::quit, Action::newTutorial, Action::openProject}) {
+        SCOPED_TRACE(action == Action::quit          ? "quit"
+                     : action == Action::newTutorial ? "new tutorial"
+                                                     : "open");
+        if (s().recordingState() == RecordingState::idle) {
+            TutorialDocument document = AppStateHarness::documentWithSteps(1);
+            document.steps[0].imageFileName.clear();
+            document.steps[0].title = QStringLiteral("T");
+            h.loadDocument(document);
+            h.openProjectFolder();
+            s().persistDocument();
+            startRecording(h);
+        }
+        const DocumentStore store = *s().documentStore();
+        const QUuid recordedDocument = s().document().id;
+        record("A");
+
+        switch (action) {
+            case Action::quit:
+                // Not carried out here: the recording goes on in the same project.
+                EXPECT_TRUE(h.requestQuit());
+                EXPECT_EQ(titles(store.loadManifest()), (QStringList{"T", "A"}));
+                record("B");
+                s().undo();
+                EXPECT_EQ(titles(), (QStringList{"T"})) << "the quit's save is no undo boundary";
+                h.advance(5);
+                EXPECT_EQ(titles(store.loadManifest()), (QStringList{"T"}));
+                s().stopRecording();
+                break;
+            case Action::newTutorial:
+            case Action::openProject:
+                if (action == Action::newTutorial) {
+                    s().newBlankTutorial();
+                } else {
+                    s().openProject(otherStore.projectURL());
+                    ASSERT_TRUE(test::waitUntil([&] { return !s().isLoadingProject(); }));
+                }
+                EXPECT_EQ(s().recordingState(), RecordingState::idle)
+                    << "the recording ended with its tutorial";
+                EXPECT_EQ(titles(store.loadManifest()), (QStringList{"T", "A"}));
+                // A click still on its way to the old tutorial reaches neither.
+                const std::size_t open = s().document().steps.size();
+                const QFuture<void> late = s().handleCapturedStep(payload(), recordedDocument);
+                ASSERT_TRUE(test::waitUntil([&] { return late.isFinished(); }));
+                EXPECT_EQ(s().document().steps.size(), open);
+                s().undo();
+                h.advance(5);
+                EXPECT_EQ(titles(store.loadManifest()), (QStringList{"T", "A"}))
+                    << "an undo in the next tutorial leaves the recorded one alone";
+                break;
+        }
     }
 }
 
