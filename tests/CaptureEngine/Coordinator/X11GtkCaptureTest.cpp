@@ -63,6 +63,7 @@ public:
         process_.waitForFinished(5000);
     }
     qint32 pid() const { return static_cast<qint32>(process_.processId()); }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
 
     // The next line the program writes that starts with `prefix`.
     std::optional<QString> waitForLine(const QString& prefix, int timeoutMs = 20000) {
@@ -298,6 +299,28 @@ TEST_F(X11GtkCapture, ClicksOnZenityDialogsAreDescribedAtOnce) {
     for (double ms : recording.latenciesMs) all += std::to_string(static_cast<int>(ms)) + " ";
     EXPECT_LT(median, kMedianClickMs) << "press to payload, ms: " << all;
     EXPECT_LT(slowest, kSlowestClickMs) << "press to payload, ms: " << all;
+}
+
+// A tap on a dialog's button ends the dialog and its process a few
+// milliseconds after the release: the button is still the one tapped.
+TEST_F(X11GtkCapture, ATappedButtonThatEndsItsDialogIsStillTheButton) {
+    Recording recording;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Program zenity(kZenity, {"--question", "--title=Veltrana Tap", "--text=Keep the changes?",
+                                 "--ok-label=Yes", "--cancel-label=No"});
+        const auto yes = waitForControl(zenity.pid(), QStringLiteral("push button"), QStringLiteral("Yes"));
+        ASSERT_TRUE(yes);
+        ASSERT_TRUE(waitUntilTopmostAt(zenity.pid(), yes->center()));
+        const CapturedStepPayload* payload = recording.tap(injector, yes->center());
+        ASSERT_TRUE(payload);
+        EXPECT_EQ(payload->context.elementRole, QStringLiteral("AXButton"));
+        EXPECT_EQ(payload->context.elementTitle, QStringLiteral("Yes"));
+        EXPECT_EQ(payload->context.windowTitle, QStringLiteral("Veltrana Tap"));
+        EXPECT_TRUE(payload->context.elementRect);
+        ASSERT_TRUE(test::waitUntil([&] { return !zenity.running(); }, 10000)) << "the tap must answer the dialog";
+    }
+    EXPECT_EQ(recording.errors, 0);
 }
 
 TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) {
