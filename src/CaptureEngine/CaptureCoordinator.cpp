@@ -34,13 +34,15 @@ bool isPartial(const AccessibilitySnapshot& snapshot) {
     return !context.elementRole || !snapshot.elementGlobalRect || !context.elementTitle || !context.windowTitle;
 }
 
-// Whether `other` tells more of the same element than `partial` does.
+// Whether `other` tells more of the element than `partial` does: more of
+// the same one, or all of another one (`partial` found what lay below a
+// popup that closed while it was read).
 bool describesMore(const AccessibilitySnapshot& other, const AccessibilitySnapshot& partial) {
     const ClickContext& a = other.context;
     const ClickContext& b = partial.context;
     if (!a.elementRole) return false;
     if (!b.elementRole) return true;
-    if (a.elementRole != b.elementRole) return false;
+    if (a.elementRole != b.elementRole) return !isPartial(other);
     return (other.elementGlobalRect && !partial.elementGlobalRect) || (a.elementTitle && !b.elementTitle) ||
            (a.windowTitle && !b.windowTitle);
 }
@@ -412,7 +414,12 @@ private:
                 now && lastKnown && near(now->location, last.location) && now->window == last.window;
             lastKnown = now.has_value();
             if (now) last = *now;
-            if (!resting) continue;
+            if (!resting) {
+                // What was found there no longer lies under the pointer.
+                std::lock_guard lock(mutex);
+                rested.reset();
+                continue;
+            }
             const QPointF at = now->location;
             const Clock::time_point startedAt = Clock::now();
             int renewals = 0;
@@ -432,8 +439,14 @@ private:
             }
             {
                 std::lock_guard lock(mutex);
-                if (inFlight->pressId != 0)
-                    results[inFlight->pressId] = std::move(snapshot);
+                if (inFlight->pressId != 0) {
+                    // A press during a renewal: the earlier lookup stands
+                    // unless this one tells more (the control may have gone
+                    // while this one read it).
+                    const auto earlier = results.find(inFlight->pressId);
+                    if (earlier == results.end() || describesMore(snapshot, earlier->second))
+                        results[inFlight->pressId] = std::move(snapshot);
+                }
                 else if (!inFlight->stale && !paused)
                     rested = Rested{at, now->window, std::move(snapshot), startedAt, renewals};
                 inFlight.reset();

@@ -447,7 +447,7 @@ std::optional<QPoint> screenOrigin(unsigned long xid) {
     return QPoint(x, y);
 }
 
-TEST_F(X11GtkCapture, Gtk4ControlsAreFoundThoughTheToolkitGivesWindowCoordinates) {
+TEST_F(X11GtkCapture, Gtk4ControlsAndMenuItemsAreFoundThoughTheToolkitGivesWindowCoordinates) {
     Program probe(kPython, {QStringLiteral(VELTRANA_GTK4_PROBE)});
     const auto xid = probe.waitForLine(QStringLiteral("xid "));
     ASSERT_TRUE(xid) << "scripts/setup installs gir1.2-gtk-4.0";
@@ -489,6 +489,35 @@ TEST_F(X11GtkCapture, Gtk4ControlsAreFoundThoughTheToolkitGivesWindowCoordinates
     const CapturedStepPayload* typed = recording.press(injector, entry.center());
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->context.elementRole, QStringLiteral("AXTextField"));
+
+    // A menu button's menu: a popover in a popup window of its own, whose
+    // items GTK 4 places as if the popover stood at the button's corner.
+    const QRectF menuButton = controls->at(QStringLiteral("menubutton")).translated(*origin);
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "pressed");
+        ASSERT_TRUE(recording.press(injector, menuButton.center()));
+        const auto popup = probe.waitForLine(QStringLiteral("popup "));
+        ASSERT_TRUE(popup);
+        const auto items = probe.waitForGeometry(QStringLiteral("menu"));
+        ASSERT_TRUE(items);
+        const auto popupOrigin = screenOrigin(popup->section(u' ', 1).toULong());
+        ASSERT_TRUE(popupOrigin);
+        const QRectF rename = items->at(QStringLiteral("rename")).translated(*popupOrigin);
+        const CapturedStepPayload* item =
+            tap ? recording.tap(injector, rename.center()) : recording.press(injector, rename.center());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(item->context.elementTitle, QStringLiteral("Rename"));
+        ASSERT_TRUE(item->context.elementRect);
+        const QSizeF size = item->image.size();
+        const NormalizedRect& r = *item->context.elementRect;
+        const QPointF corner = rename.center() - QPointF(item->clickPoint->x * size.width(),
+                                                         item->clickPoint->y * size.height());
+        const QRectF found(corner + QPointF(r.x * size.width(), r.y * size.height()),
+                           QSizeF(r.width * size.width(), r.height * size.height()));
+        EXPECT_TRUE(rename.adjusted(-1, -1, 1, 1).contains(found))
+            << found.x() << "," << found.y() << " " << found.width() << "x" << found.height();
+    }
     EXPECT_EQ(recording.errors, 0);
 }
 
