@@ -209,6 +209,9 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         std::vector<std::pair<GObjectRef, QRect>> items;
         bool open = true;
         std::chrono::steady_clock::time_point closedAt;
+        // When its opening was heard of: a menu opened by the press itself
+        // (a context menu, under the pointer) is not what was pressed.
+        std::chrono::steady_clock::time_point shownAt;
     };
     std::optional<OpenMenu> openMenu;
     AtspiEventListener* menuListener = nullptr;
@@ -281,7 +284,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         if (!readsScreenCoordinates(menu)) return;
         GError* error = nullptr;
         bool timedOut = false;
-        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}};
+        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}, std::chrono::steady_clock::now()};
         const gint count = atspi_accessible_get_child_count(menu, &error);
         if (error != nullptr) {
             g_error_free(error);
@@ -316,7 +319,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             if (contains(extents, at))
                 return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)), extents);
         }
-        if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
+        if (openMenu && openMenu->shownAt < pressedBy && (openMenu->open || openMenu->closedAt >= pressedBy)) {
             for (const auto& [item, extents] : openMenu->items)
                 if (contains(extents, at))
                     return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);

@@ -170,14 +170,14 @@ public:
     // activated) or where it was pressed. The time from press to payload goes
     // to `latenciesMs`.
     const CapturedStepPayload* press(XTestInjector& injector, QPointF at,
-                                     std::optional<QPointF> releaseAt = std::nullopt) {
+                                     std::optional<QPointF> releaseAt = std::nullopt, int button = 1) {
         const std::size_t before = payloads.size();
         injector.moveTo(int(at.x()), int(at.y()));
         const auto pressed = Clock::now();
-        injector.buttonDown(1);
+        injector.buttonDown(button);
         const bool delivered = test::waitUntil([&] { return payloads.size() > before; }, 10000);
         if (releaseAt) injector.moveTo(int(releaseAt->x()), int(releaseAt->y()));
-        injector.buttonUp(1);
+        injector.buttonUp(button);
         // Far enough apart in time never to make a double click.
         test::waitUntil([] { return false; }, 450);
         if (!delivered) return nullptr;
@@ -378,7 +378,7 @@ TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) 
 // A Qt 5 text editor from Debian: its menu bar's menus are popup windows
 // over the text area (and beyond the window), their items kept in the
 // window's tree below the menu bar. A press on an item, held or a tap, is
-// that item.
+// that item. Its context menu is not in the tree at all.
 TEST_F(X11GtkCapture, QtMenuItemsPressedOrTappedAreTheItems) {
     ASSERT_TRUE(QFileInfo::exists(kFeatherPad)) << "scripts/setup installs featherpad";
     // Qt 5 joins the accessibility bus only when its registry runs already:
@@ -431,6 +431,36 @@ TEST_F(X11GtkCapture, QtMenuItemsPressedOrTappedAreTheItems) {
             },
             10000));
     }
+
+    // The text's context menu, opened by the right press itself: a popup
+    // window over the text area, outside any window of the accessibility
+    // tree. A click in it is its item, in the program's window.
+    const CapturedStepPayload* right = recording.press(injector, text->center(), std::nullopt, 3);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->context.elementRole, QStringLiteral("AXTextArea"));
+    X11WindowList windows;
+    std::optional<QRectF> menu;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const auto& window : windows.onScreenWindows())
+                if (window.ownerPID == editor.pid() && window.layer == WindowLayer::popupMenu) menu = window.frame;
+            return menu.has_value();
+        },
+        10000));
+    ASSERT_TRUE(menu->intersects(*text)) << "the menu must lie over the text area";
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "pressed");
+        // Undo, at the top, does nothing yet: the menu stays open.
+        const QPointF undo(menu->center().x(), menu->top() + 14);
+        const CapturedStepPayload* item = tap ? recording.tap(injector, undo) : recording.press(injector, undo);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(item->context.elementTitle, QStringLiteral("Undo"));
+        EXPECT_TRUE(item->context.elementRect);
+        EXPECT_EQ(item->context.windowTitle, note);
+    }
+    injector.keyDown("Escape");
+    injector.keyUp("Escape");
     EXPECT_EQ(recording.errors, 0);
 }
 
