@@ -239,11 +239,8 @@ struct CaptureCoordinator::EarlyInspections {
         };
         if (!known()) return std::nullopt;
         changed.wait(lock, [&] { return results.count(pressId) != 0 || (!known() && running != pressId); });
-        const auto found = results.find(pressId);
-        if (found == results.end()) return std::nullopt;
-        AccessibilitySnapshot snapshot = std::move(found->second);
-        results.erase(found);
-        return snapshot;
+        if (auto taken = results.extract(pressId)) return std::move(taken.mapped());
+        return std::nullopt;
     }
 
     // Ends the thread once the inspection under way is done.
@@ -343,11 +340,8 @@ struct CaptureCoordinator::RestInspections {
         if (pressId == 0) return std::nullopt;
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !inFlight || inFlight->pressId != pressId; });
-        const auto found = results.find(pressId);
-        if (found == results.end()) return std::nullopt;
-        AccessibilitySnapshot snapshot = std::move(found->second);
-        results.erase(found);
-        return snapshot;
+        if (auto taken = results.extract(pressId)) return std::move(taken.mapped());
+        return std::nullopt;
     }
 
     // Ends the thread once the lookup under way is done.
