@@ -470,7 +470,8 @@ std::optional<QString> TextScanner::textUnder(const QImage& image, const Normali
     if (!piece || piece->isNull()) return std::nullopt;
     std::vector<RecognizedTextLine> lines;
     try {
-        lines = recognize(*piece);
+        // What the user boxed, as written: a "|" in it is text, not a cursor.
+        lines = recognizer_->recognize(*piece, RecognitionLevel::verbatim);
     } catch (const std::exception&) {
         return std::nullopt;
     }
