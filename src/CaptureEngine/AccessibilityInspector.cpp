@@ -162,14 +162,34 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
     const auto windows = descriptorsFrom(platformWindows);
     const auto topmost = topmostWindowOwnerPID(windows, point);
     if (topmost == own) return fallbackSnapshot(modifiers, own);
+    // The window there. A popup menu whose items the program keeps out of
+    // its accessibility tree is found only as a window; one with a corner
+    // at the point was opened by this very press (a context menu).
+    const PlatformWindowInfo* clickedWindow = nullptr;
+    for (const auto& window : platformWindows) {
+        const auto descriptor = descriptorsFrom({window});
+        if (descriptor.empty() || !qualifies(descriptor.front(), point)) continue;
+        clickedWindow = &window;
+        break;
+    }
+    const auto hasCornerAt = [point](const QRectF& frame) {
+        for (const QPointF corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
+            if (std::abs(corner.x() - point.x()) <= 2 && std::abs(corner.y() - point.y()) <= 2) return true;
+        return false;
+    };
+    const bool isPopupMenu = clickedWindow && clickedWindow->layer == WindowLayer::popupMenu;
+    const bool openedByPress = isPopupMenu && hasCornerAt(clickedWindow->frame);
+    const bool onPopupMenu = isPopupMenu && !openedByPress;
+
     // First the menu item selected there, while a tapped one may still be
     // known as such: its menu closes at the release, before a search at the
     // point could reach it. Only of the program whose window is there: an
     // item of a program gone since is nothing on the screen.
-    if (accessibility_ && topmost) {
+    if (accessibility_ && topmost && !openedByPress) {
         if (const auto item = accessibility_->menuItemSelectedAt(point);
             item && *item && accessibility_->processIdentifier(*item) == topmost)
-            return snapshotFromHit(*item, *topmost, modifiers);
+            return withProgramWindowTitle(snapshotFromHit(*item, *topmost, modifiers), platformWindows, *topmost,
+                                          point);
     }
 
     auto candidates = candidateOwnerPIDs(own, windows, kCandidateLimit, point);
@@ -190,17 +210,53 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
             // does: the element still decides the answer.
             const qint32 hitPID = accessibility_->processIdentifier(*hit).value_or(0);
             if (hitPID == own) continue;
-            return snapshotFromHit(*hit, hitPID, modifiers);
+            AccessibilitySnapshot snapshot = snapshotFromHit(*hit, hitPID, modifiers);
+            // An element not inside the program's popup menu there lies
+            // below it: the menu's item is all that can be told.
+            if (onPopupMenu && clickedWindow->ownerPID == hitPID && snapshot.elementGlobalRect &&
+                !clickedWindow->frame.adjusted(-1, -1, 1, 1).contains(*snapshot.elementGlobalRect))
+                return unexposedMenuItem(std::move(snapshot));
+            return snapshot;
         }
     }
     // No element: the clicked window still tells its application and title,
     // whichever application has the focus.
-    for (const auto& window : platformWindows) {
-        const auto descriptor = descriptorsFrom({window});
-        if (descriptor.empty() || !qualifies(descriptor.front(), point)) continue;
-        return windowSnapshot(modifiers, window);
+    if (clickedWindow) {
+        AccessibilitySnapshot snapshot = windowSnapshot(modifiers, *clickedWindow);
+        return onPopupMenu ? unexposedMenuItem(std::move(snapshot)) : snapshot;
     }
     return fallbackSnapshot(modifiers, own);
+}
+
+AccessibilitySnapshot AccessibilityInspector::withProgramWindowTitle(AccessibilitySnapshot snapshot,
+                                                                   const std::vector<PlatformWindowInfo>& windows,
+                                                                   qint32 pid, QPointF point) {
+    if (snapshot.context.windowTitle) return snapshot;
+    // The program's ordinary window below the popup, else its topmost one.
+    const PlatformWindowInfo* found = nullptr;
+    for (const auto& window : windows) {
+        if (window.ownerPID != pid || window.layer != WindowLayer::normal || window.title.trimmed().isEmpty())
+            continue;
+        if (frameContains(window.frame, point)) {
+            found = &window;
+            break;
+        }
+        if (!found) found = &window;
+    }
+    if (found) snapshot.context.windowTitle = found->title.trimmed();
+    return snapshot;
+}
+
+AccessibilitySnapshot AccessibilityInspector::unexposedMenuItem(AccessibilitySnapshot snapshot) {
+    ClickContext& context = snapshot.context;
+    context.elementRole = QStringLiteral("AXMenuItem");
+    context.elementSubrole.reset();
+    context.elementTitle.reset();
+    context.elementDescription.reset();
+    context.isSecureField = false;
+    snapshot.elementGlobalRect.reset();
+    snapshot.secureFieldGlobalRect.reset();
+    return snapshot;
 }
 
 AccessibilitySnapshot AccessibilityInspector::windowSnapshot(const std::vector<ModifierKey>& modifiers,

@@ -74,6 +74,17 @@ public:
     // is our own): the frontmost other application, else the fallback name.
     AccessibilitySnapshot fallbackSnapshot(const std::vector<ModifierKey>& modifiers, qint32 own) const;
 
+    // The title of the program's window below a popup menu, for an item
+    // whose menu stands outside any window of its accessibility tree.
+    static AccessibilitySnapshot withProgramWindowTitle(AccessibilitySnapshot snapshot,
+                                                        const std::vector<PlatformWindowInfo>& windows,
+                                                        qint32 pid, QPointF point);
+
+    // A click on a popup menu whose items the program does not expose: an
+    // item of it, without a name or a frame, in the application and window
+    // `snapshot` tells.
+    static AccessibilitySnapshot unexposedMenuItem(AccessibilitySnapshot snapshot);
+
     // The answer when another application's window lies under the click but
     // no element of it can be reached: that window's application and title.
     AccessibilitySnapshot windowSnapshot(const std::vector<ModifierKey>& modifiers,

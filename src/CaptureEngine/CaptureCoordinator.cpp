@@ -3,6 +3,7 @@
 #include "CaptureEngine/CoordinateMapper.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/Windows/X11PointerPosition.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -10,6 +11,8 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -21,6 +24,30 @@
 #include <variant>
 
 namespace veltrana {
+
+namespace {
+
+// Whether an inspection lost part of its element: no element, or one
+// without its frame, title or window (one read half before its program ended).
+bool isPartial(const AccessibilitySnapshot& snapshot) {
+    const ClickContext& context = snapshot.context;
+    return !context.elementRole || !snapshot.elementGlobalRect || !context.elementTitle || !context.windowTitle;
+}
+
+// Whether `other` tells more of the element than `partial` does: more of
+// the same one, or all of another one (`partial` found what lay below a
+// popup that closed while it was read).
+bool describesMore(const AccessibilitySnapshot& other, const AccessibilitySnapshot& partial) {
+    const ClickContext& a = other.context;
+    const ClickContext& b = partial.context;
+    if (!a.elementRole) return false;
+    if (!b.elementRole) return true;
+    if (a.elementRole != b.elementRole) return !isPartial(other);
+    return (other.elementGlobalRect && !partial.elementGlobalRect) || (a.elementTitle && !b.elementTitle) ||
+           (a.windowTitle && !b.windowTitle);
+}
+
+}  // namespace
 
 // Clicks from the main thread to the processing worker: unbounded, first in
 // first out, one writer and one reader. After finish() the reader still gets
@@ -212,11 +239,8 @@ struct CaptureCoordinator::EarlyInspections {
         };
         if (!known()) return std::nullopt;
         changed.wait(lock, [&] { return results.count(pressId) != 0 || (!known() && running != pressId); });
-        const auto found = results.find(pressId);
-        if (found == results.end()) return std::nullopt;
-        AccessibilitySnapshot snapshot = std::move(found->second);
-        results.erase(found);
-        return snapshot;
+        if (auto taken = results.extract(pressId)) return std::move(taken.mapped());
+        return std::nullopt;
     }
 
     // Ends the thread once the inspection under way is done.
@@ -274,6 +298,169 @@ private:
     std::thread thread;
 };
 
+// What lies under the pointer where it comes to rest, looked up before any
+// press, on a thread of its own: a tap on a dialog's button ends the dialog,
+// and often its process, a few milliseconds after the release, before even a
+// lookup started at the press can read the button. A press where the pointer
+// rested takes that lookup; a press changes what lies there, so each lookup
+// serves one press at most, and the pointer resting on is looked at afresh.
+struct CaptureCoordinator::RestInspections {
+    RestInspections(InspectFunction inspect, PointerFunction pointer)
+        : inspect(std::move(inspect)), pointer(std::move(pointer)) {
+        thread = std::thread([this] { run(); });
+    }
+    ~RestInspections() { finish(); }
+
+    void setPaused(bool paused) {
+        std::lock_guard lock(mutex);
+        this->paused = paused;
+        rested.reset();
+    }
+
+    // Listener thread: never blocks for longer than the lock.
+    void pressed(std::uint64_t pressId, QPointF location) {
+        if (pressId == 0) return;
+        std::lock_guard lock(mutex);
+        if (rested && near(rested->at, location)) results[pressId] = std::move(rested->snapshot);
+        rested.reset();
+        // One under way serves this press when it looks at the same spot;
+        // otherwise the press may have changed what it reads.
+        if (inFlight) {
+            if (near(inFlight->at, location))
+                inFlight->pressId = pressId;
+            else
+                inFlight->stale = true;
+        }
+        std::erase_if(results, [pressId](const auto& entry) { return entry.first + kKept < pressId; });
+    }
+
+    // Worker: the lookup where the pointer rested before the press, waiting
+    // for it when it is under way.
+    std::optional<AccessibilitySnapshot> take(std::uint64_t pressId) {
+        if (pressId == 0) return std::nullopt;
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !inFlight || inFlight->pressId != pressId; });
+        if (auto taken = results.extract(pressId)) return std::move(taken.mapped());
+        return std::nullopt;
+    }
+
+    // Ends the thread once the lookup under way is done.
+    void finish() {
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        changed.notify_all();
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t kKept = 16;
+    // The pointer is read this often; it rests once it has not moved between two reads.
+    static constexpr std::chrono::milliseconds kPoll{40};
+    // A lookup of a pointer that rests on is renewed after this long, sooner
+    // when it found no whole element (the window there was still being
+    // made), the more rarely the longer it stays so.
+    static constexpr std::chrono::milliseconds kRenewal{3000};
+    static constexpr std::chrono::milliseconds kPartialRenewal{250};
+
+
+    struct Rested {
+        QPointF at;
+        quint64 window = 0;
+        AccessibilitySnapshot snapshot;
+        Clock::time_point takenAt;
+        int renewals = 0;  // in a row at this spot
+    };
+    struct Lookup {
+        QPointF at;
+        std::uint64_t pressId = 0;
+        bool stale = false;
+    };
+
+    static std::chrono::milliseconds renewalOf(const Rested& rested) {
+        if (!isPartial(rested.snapshot)) return kRenewal;
+        return std::min(kRenewal, kPartialRenewal * (1 << std::min(rested.renewals, 4)));
+    }
+
+    static bool near(QPointF a, QPointF b) {
+        return std::abs(a.x() - b.x()) <= 1.0 && std::abs(a.y() - b.y()) <= 1.0;
+    }
+
+    void run() {
+        // Where the pointer was at the previous read (none while paused or unknown).
+        PointerPlace last;
+        bool lastKnown = false;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait_for(lock, kPoll, [this] { return finished; });
+                if (finished) return;
+                if (paused) {
+                    lastKnown = false;
+                    continue;
+                }
+            }
+            const std::optional<PointerPlace> now = pointer();
+            // A window that opened or closed under a resting pointer is a move.
+            const bool resting =
+                now && lastKnown && near(now->location, last.location) && now->window == last.window;
+            lastKnown = now.has_value();
+            if (now) last = *now;
+            if (!resting) {
+                // What was found there no longer lies under the pointer.
+                std::lock_guard lock(mutex);
+                rested.reset();
+                continue;
+            }
+            const QPointF at = now->location;
+            const Clock::time_point startedAt = Clock::now();
+            int renewals = 0;
+            {
+                std::lock_guard lock(mutex);
+                if (rested && near(rested->at, at) && rested->window == now->window) {
+                    if (startedAt - rested->takenAt < renewalOf(*rested)) continue;
+                    renewals = rested->renewals + 1;
+                }
+                inFlight = Lookup{at};
+            }
+            AccessibilitySnapshot snapshot;
+            try {
+                snapshot = inspect({}, at);
+            } catch (...) {
+                // Best effort: the press is looked up as well.
+            }
+            {
+                std::lock_guard lock(mutex);
+                if (inFlight->pressId != 0) {
+                    // A press during a renewal: the earlier lookup stands
+                    // unless this one tells more (the control may have gone
+                    // while this one read it).
+                    const auto earlier = results.find(inFlight->pressId);
+                    if (earlier == results.end() || describesMore(snapshot, earlier->second))
+                        results[inFlight->pressId] = std::move(snapshot);
+                }
+                else if (!inFlight->stale && !paused)
+                    rested = Rested{at, now->window, std::move(snapshot), startedAt, renewals};
+                inFlight.reset();
+            }
+            changed.notify_all();
+        }
+    }
+
+    InspectFunction inspect;
+    PointerFunction pointer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Rested> rested;
+    std::optional<Lookup> inFlight;
+    std::map<std::uint64_t, AccessibilitySnapshot> results;
+    bool paused = false;
+    bool finished = false;
+    std::thread thread;
+};
+
 namespace {
 
 struct GrabOutcome {
@@ -301,6 +488,13 @@ CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject*
         return grabber->grabFrame(point, ownProcessID, useSmartRegion);
     };
     services_.ownProcessID = QCoreApplication::applicationPid();
+    auto pointer = std::make_shared<std::pair<std::mutex, X11PointerPosition>>();
+    services_.pointer = [pointer]() -> std::optional<PointerPlace> {
+        std::lock_guard lock(pointer->first);
+        const auto place = pointer->second.position();
+        if (!place) return std::nullopt;
+        return PointerPlace{place->location, place->window};
+    };
 }
 
 CaptureCoordinator::CaptureCoordinator(Services services, QObject* parent)
@@ -352,8 +546,12 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
     // The worker refers to the streams only, never to the coordinator.
     joinFinishedWorkers();
     auto early = std::make_shared<EarlyInspections>(services_.inspect);
+    auto rest =
+        services_.pointer ? std::make_shared<RestInspections>(services_.inspect, services_.pointer) : nullptr;
+    if (rest) rest->setPaused(services_.eventTap->isPaused());
+    rest_ = rest;
     auto worker = std::make_unique<Worker>();
-    worker->thread = std::thread([clicks, delivery, early, inspect = services_.inspect, grab = services_.grab,
+    worker->thread = std::thread([clicks, delivery, early, rest, inspect = services_.inspect, grab = services_.grab,
                                   ownProcessID = services_.ownProcessID, finished = worker->finished] {
         while (const auto click = clicks->next()) {
             // The screenshot starts at once on a thread of its own, never behind
@@ -379,6 +577,14 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
                     // The inspection is best effort; an empty context still makes a step.
                 }
             }
+            // The control went while it was read (a tapped button that ended
+            // its dialog): as it was while the pointer rested on it.
+            if (rest && isPartial(snapshot)) {
+                if (auto rested = rest->take(click->pressId); rested && describesMore(*rested, snapshot)) {
+                    snapshot = std::move(*rested);
+                    snapshot.context.modifiers = click->modifiers;
+                }
+            }
             const GrabOutcome outcome = screenshot.get();
             if (outcome.error || !outcome.frame) {
                 delivery->append(outcome.error);
@@ -387,6 +593,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
             delivery->append(makePayload(*click, *outcome.frame, snapshot));
         }
         early->finish();
+        if (rest) rest->finish();
         delivery->end();
         finished->store(true);
     });
@@ -395,8 +602,9 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
     delivery->pump();
 
     services_.eventTap->setPressObserver(
-        [early](std::uint64_t pressId, QPointF location, const std::vector<ModifierKey>& modifiers) {
+        [early, rest](std::uint64_t pressId, QPointF location, const std::vector<ModifierKey>& modifiers) {
             early->begin(pressId, location, modifiers);
+            if (rest) rest->pressed(pressId, location);
         });
     QPointer<CaptureCoordinator> self(this);
     try {
@@ -408,6 +616,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
         services_.eventTap->setPressObserver(nullptr);
         clicks->finish();
         clickStream_.reset();
+        rest_.reset();
         throw;
     }
 }
@@ -417,10 +626,14 @@ void CaptureCoordinator::stopCapture() {
     services_.eventTap->setPressObserver(nullptr);
     if (clickStream_) clickStream_->finish();
     clickStream_.reset();
+    // Its thread ends with the worker's.
+    if (rest_) rest_->setPaused(true);
+    rest_.reset();
 }
 
 void CaptureCoordinator::setPaused(bool paused) {
     services_.eventTap->setPaused(paused);
+    if (rest_) rest_->setPaused(paused);
 }
 
 QFuture<void> CaptureCoordinator::waitUntilIdle() const {

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,12 +43,22 @@ public:
     // Takes the screenshot: click point, own process id, smart region. Throws on failure.
     using GrabFunction = std::function<GrabbedFrame(QPointF point, qint64 ownProcessID, bool useSmartRegion)>;
 
+    // Where the pointer is now and which window (any number that tells
+    // windows apart) lies there; absent when it cannot be told.
+    struct PointerPlace {
+        QPointF location;
+        quint64 window = 0;
+    };
+    using PointerFunction = std::function<std::optional<PointerPlace>()>;
+
     // The services a coordinator works with; tests hand in their own.
     struct Services {
         std::unique_ptr<EventTapMonitor> eventTap;
         InspectFunction inspect;
         GrabFunction grab;
         qint64 ownProcessID = 0;
+        // Empty: nothing is looked up before a press.
+        PointerFunction pointer;
     };
 
     // The real services: the X11 click monitor with the given same-spot
@@ -83,6 +94,7 @@ private:
     struct ClickStream;
     struct Delivery;
     struct EarlyInspections;
+    struct RestInspections;
     // One processing thread per recording; it ends once its clicks are handled.
     struct Worker {
         std::thread thread;
@@ -95,6 +107,7 @@ private:
     std::vector<std::unique_ptr<Worker>> workers_;
     std::shared_ptr<ClickStream> clickStream_;
     std::shared_ptr<Delivery> delivery_;
+    std::shared_ptr<RestInspections> rest_;
 };
 
 }  // namespace veltrana

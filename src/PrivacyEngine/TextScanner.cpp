@@ -82,16 +82,15 @@ QRect toPixels(const TextBox& box, QSize size) {
                  QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1));
 }
 
-// The box a match is covered with: the whole visual token it lies in. First
-// the text's token (up to the spaces around it, which the recogniser reads
-// from the pixels), then the ink of the line on both sides up to the first
-// gap wide enough to be a space, so glyphs the recogniser dropped, misread or
-// parted by a space that is not there are covered too.
+// The box a match is covered with: the box of its own glyphs, grown over
+// the ink of the line on both sides up to the first gap wide enough to be a
+// space, so glyphs the recogniser dropped, misread or parted by a space that
+// is not there are covered too. Glyphs the recogniser ran into the match's
+// word across a blank (the side of the box a value stands in, read as "|")
+// stay out of it.
 std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandidate& candidate,
                                 qsizetype start, qsizetype end, const QImage& gray) {
     const QString& text = candidate.text();
-    while (start > 0 && !partsTokens(text, start - 1)) --start;
-    while (end < text.size() && !partsTokens(text, end)) ++end;
     const std::optional<TextBox> box = candidate.boundingBox(start, end);
     if (!box || gray.isNull()) return box;
     const QSize size = gray.size();
@@ -471,7 +470,8 @@ std::optional<QString> TextScanner::textUnder(const QImage& image, const Normali
     if (!piece || piece->isNull()) return std::nullopt;
     std::vector<RecognizedTextLine> lines;
     try {
-        lines = recognize(*piece);
+        // What the user boxed, as written: a "|" in it is text, not a cursor.
+        lines = recognizer_->recognize(*piece, RecognitionLevel::verbatim);
     } catch (const std::exception&) {
         return std::nullopt;
     }

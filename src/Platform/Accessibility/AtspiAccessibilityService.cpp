@@ -65,6 +65,9 @@ constexpr int kMaxAncestors = 256;
 constexpr int kMaxChildrenWalked = 256;
 constexpr int kMaxMenuItems = 256;
 constexpr int kMaxMenuDepth = 6;
+// How deep, and over how many nodes, a window's tree is searched for a popover's menu.
+constexpr int kMaxPopoverDepth = 24;
+constexpr int kMaxPopoverNodes = 600;
 // Toolkits place hidden parts at INT_MIN; any position this far out is none.
 constexpr int kNoPosition = -1000000;
 
@@ -206,6 +209,9 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         std::vector<std::pair<GObjectRef, QRect>> items;
         bool open = true;
         std::chrono::steady_clock::time_point closedAt;
+        // When its opening was heard of: a menu opened by the press itself
+        // (a context menu, under the pointer) is not what was pressed.
+        std::chrono::steady_clock::time_point shownAt;
     };
     std::optional<OpenMenu> openMenu;
     AtspiEventListener* menuListener = nullptr;
@@ -278,7 +284,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         if (!readsScreenCoordinates(menu)) return;
         GError* error = nullptr;
         bool timedOut = false;
-        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}};
+        OpenMenu opened{GObjectRef(g_object_ref(menu)), {}, true, {}, std::chrono::steady_clock::now()};
         const gint count = atspi_accessible_get_child_count(menu, &error);
         if (error != nullptr) {
             g_error_free(error);
@@ -313,7 +319,7 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             if (contains(extents, at))
                 return std::make_pair(GObjectRef(g_object_ref(selectedMenuItem->object.object)), extents);
         }
-        if (openMenu && (openMenu->open || openMenu->closedAt >= pressedBy)) {
+        if (openMenu && openMenu->shownAt < pressedBy && (openMenu->open || openMenu->closedAt >= pressedBy)) {
             for (const auto& [item, extents] : openMenu->items)
                 if (contains(extents, at))
                     return std::make_pair(GObjectRef(g_object_ref(item.object)), extents);
@@ -692,6 +698,93 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
         return best;
     }
 
+    // The topmost popup window of the process under the point (an
+    // override-redirect window: a GTK 4 popover, a menu), where it lies on
+    // the screen.
+    std::optional<QRect> popupWindowAt(qint32 pid, QPointF point) {
+        Display* dpy = xDisplay();
+        if (dpy == nullptr) return std::nullopt;
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count) == 0) return std::nullopt;
+        std::optional<QRect> found;
+        // Bottom to top: the topmost one there is the last.
+        for (unsigned int i = count; i-- > 0 && !found;) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(dpy, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+                continue;
+            const QRect frame(attributes.x, attributes.y, attributes.width, attributes.height);
+            if (!QRectF(frame).contains(point)) continue;
+            // The first window there decides: a popup of another program, or
+            // an ordinary window, covers any popup of this one below it.
+            int format = 0;
+            const QByteArray owner = xProperty(children[i], xAtom("_NET_WM_PID"), XA_CARDINAL, format);
+            if (attributes.override_redirect && format == 32 && owner.size() >= qsizetype(sizeof(long)) &&
+                *reinterpret_cast<const long*>(owner.constData()) == pid)
+                found = frame;
+            break;
+        }
+        if (children != nullptr) XFree(children);
+        return found;
+    }
+
+    // The visible menus below `node` (GTK 4 keeps a popover's menu below the
+    // button that opened it), at most a few hundred nodes deep into the tree.
+    void collectVisibleMenus(AtspiAccessible* node, int depth, int& budget, std::vector<GObjectRef>& menus,
+                             bool& timedOut) {
+        if (depth > kMaxPopoverDepth || timedOut) return;
+        GError* error = nullptr;
+        Request countRequest(timeoutMs);
+        const gint count = atspi_accessible_get_child_count(node, &error);
+        if (countRequest.failed(error, timedOut)) return;
+        for (gint i = 0; i < std::min(count, kMaxChildrenWalked) && !timedOut && --budget > 0; ++i) {
+            Request request(timeoutMs);
+            GObjectRef child(atspi_accessible_get_child_at_index(node, i, &error));
+            if (request.failed(error, timedOut) || child.object == nullptr) continue;
+            if (!hasState(asAccessible(child), ATSPI_STATE_VISIBLE)) continue;
+            if (isMenuContainer(roleOf(asAccessible(child)))) {
+                menus.push_back(std::move(child));
+                continue;
+            }
+            collectVisibleMenus(asAccessible(child), depth + 1, budget, menus, timedOut);
+        }
+    }
+
+    // The element under the point in a GTK 4 popover shown in `popup`. GTK
+    // 4 places a popover's contents as if the popover stood at the origin of
+    // the button that opened it: the menu of the popup's size is found in
+    // the window's tree, and its contents are placed from the popup's corner.
+    std::optional<GObjectRef> hitInPopover(AtspiAccessible* window, const QRect& popup, QPointF point,
+                                           bool& timedOut) {
+        searchCoordinates = ATSPI_COORD_TYPE_WINDOW;
+        std::vector<GObjectRef> menus;
+        int budget = kMaxPopoverNodes;
+        collectVisibleMenus(window, 0, budget, menus, timedOut);
+        for (GObjectRef& menu : menus) {
+            const auto extents = extentsOf(asAccessible(menu), timedOut);
+            if (timedOut) return std::nullopt;
+            if (!extents || std::abs(extents->width() - popup.width()) > 2 ||
+                std::abs(extents->height() - popup.height()) > 2)
+                continue;
+            searchOrigin = popup.topLeft() - extents->topLeft();
+            const QPointF local = point - QPointF(searchOrigin);
+            const QPoint at(static_cast<int>(std::floor(local.x())), static_cast<int>(std::floor(local.y())));
+            // GTK 4 answers no search at a point inside a popover: down by extents.
+            visibleIsShowing = true;
+            GObjectRef current = std::move(menu);
+            for (int depth = 0; depth < kMaxDescent && !timedOut; ++depth) {
+                auto child = childByExtents(asAccessible(current), at, timedOut);
+                if (!child) break;
+                current = std::move(*child);
+            }
+            visibleIsShowing = false;
+            if (timedOut) return std::nullopt;
+            return current;
+        }
+        return std::nullopt;
+    }
+
     std::optional<GObjectRef> elementAt(qint32 pid, QPointF point) {
         handleIncomingTraffic();
         for (GObjectRef& app : applications(pid)) {
@@ -706,6 +799,15 @@ struct AtspiAccessibilityService::Worker : std::enable_shared_from_this<Worker> 
             });
             std::stable_partition(windows.begin(), windows.end(),
                                   [](const GObjectRef& w) { return isPopup(asAccessible(w)); });
+            if (relative) {
+                if (const auto popup = popupWindowAt(pid, point)) {
+                    for (GObjectRef& window : windows) {
+                        auto hit = hitInPopover(asAccessible(window), *popup, point, timedOut);
+                        if (timedOut) return std::nullopt;
+                        if (hit) return hit;
+                    }
+                }
+            }
             for (GObjectRef& window : windows) {
                 searchOrigin = QPoint();
                 searchCoordinates = ATSPI_COORD_TYPE_SCREEN;

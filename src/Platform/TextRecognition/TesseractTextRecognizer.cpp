@@ -372,7 +372,7 @@ std::vector<TextArea> mergedLines(std::vector<TextArea> lines, const std::vector
 // to a readable height; a block's text size is not known, so it is read at
 // the largest scale.
 double readingScale(const TextArea& area, RecognitionLevel level) {
-    if (level != RecognitionLevel::accurate) return 1.0;
+    if (level == RecognitionLevel::fast) return 1.0;
     return area.isLine ? std::clamp(kAccurateLineHeight / std::max(1, area.box.height()), 1.0, kMaxUpscale)
                        : kMaxUpscale;
 }
@@ -494,7 +494,7 @@ void eraseTextCursors(QImage& piece, const QRect& inner, int background) {
     }
 }
 
-AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
+AreaPiece areaPiece(const QImage& gray, const TextArea& area, bool keepBars = false) {
     const QRect& lineBox = area.box;
     const int margin = std::clamp(lineBox.height() / 3, 3, kImageBorder);
     const QRect crop = lineBox.adjusted(-margin, -margin, margin, margin).intersected(gray.rect());
@@ -519,7 +519,7 @@ AreaPiece areaPiece(const QImage& gray, const TextArea& area) {
         for (int y = blank.top(); y <= blank.bottom(); ++y)
             std::fill_n(piece.scanLine(y) + blank.left(), blank.width(), static_cast<uchar>(lineBackground));
     }
-    if (area.isLine) eraseTextCursors(piece, inner, background);
+    if (area.isLine && !keepBars) eraseTextCursors(piece, inner, background);
     if (background < 128) piece.invertPixels();
     return {piece, crop};
 }
@@ -558,7 +558,7 @@ std::vector<TextArea> linesOfBlock(const QImage& gray, const TextArea& block, co
 LineResult recognizeLine(const QImage& gray, const TextArea& area, RecognitionLevel level,
                          const std::string& dataPath) {
     LineResult result;
-    AreaPiece prepared = areaPiece(gray, area);
+    AreaPiece prepared = areaPiece(gray, area, level == RecognitionLevel::verbatim);
     QImage& piece = prepared.image;
     const QRect& crop = prepared.crop;
     const double scale = readingScale(area, level);

@@ -69,6 +69,8 @@ constexpr double kAirySpaceHeightShare = 0.14;
 constexpr double kMonoNarrowMeanTolerance = 0.1;
 constexpr double kWholeCellTolerance = 0.3;
 constexpr double kMaxCellsAcrossSpace = 6;
+constexpr double kOffGridStep = 1.15;
+constexpr double kOffGridGap = 0.55;
 
 // Glyphs with wide blank sides in proportional fonts (or read in place of
 // one: "l" and "I" for a "1").
@@ -219,9 +221,23 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
         }
     }
     const double pitch = median(wordPitches);
+    // A word in another font before or after monospaced text ("or" before an
+    // address): its letter stands more than a pitch from the cell beside it,
+    // across a blank wider than a monospaced letter's sides, yet less than
+    // the one and a half pitches of a whole empty cell. (Punctuation is no
+    // guide: a dash or a dot sits in the middle of its cell, and an
+    // underscore's box is found from its bar below its neighbours.)
+    const auto isLetterOrDigit = [](const PlacedGlyph& g) {
+        return g.text.size() == 1 && g.text.at(0).isLetterOrNumber();
+    };
+    const auto offGridSpace = [&](std::size_t i) {
+        return pitches[i] >= kOffGridStep * pitch && gaps[i] >= kOffGridGap * pitch &&
+               isLetterOrDigit(glyphs[i]) && isLetterOrDigit(glyphs[i + 1]);
+    };
     if (monospaced && pitch > 0) {
         decision.spaceGap = static_cast<int>(std::ceil(0.5 * pitch));
-        for (std::size_t i = 0; i + 1 < n; ++i) decision.space[i] = pitches[i] >= kMonoSpacePitches * pitch;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            decision.space[i] = pitches[i] >= kMonoSpacePitches * pitch || offGridSpace(i);
         return decision;
     }
     const double typicalGap = std::max(0.5, median(glyphGaps));

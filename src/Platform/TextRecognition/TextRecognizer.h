@@ -11,8 +11,10 @@
 namespace veltrana {
 
 // accurate reads small interface text carefully (upscaled lines); fast reads
-// at the image's own scale, for callers that mostly need where text is.
-enum class RecognitionLevel { accurate, fast };
+// at the image's own scale, for callers that mostly need where text is;
+// verbatim reads as accurate does, but keeps every glyph as drawn (a "|" in
+// the text stays, where accurate paints out what looks like a text cursor).
+enum class RecognitionLevel { accurate, fast, verbatim };
 
 // Recognition could not run: no engine (language data missing), an image it
 // cannot read, or the engine failed on it.

@@ -39,15 +39,26 @@ protected:
     std::unique_ptr<CaptureCoordinator> coordinator;
     std::chrono::nanoseconds now{std::chrono::seconds(100)};
 
-    void SetUp() override {
+    void SetUp() override { build(); }
+
+    // With `pointer`, what lies where the pointer rests is looked up too.
+    void build(CaptureCoordinator::PointerFunction pointer = {}) {
+        coordinator.reset();
         CaptureCoordinator::Services services;
+        services.pointer = std::move(pointer);
         services.eventTap = std::make_unique<EventTapMonitor>(
             0.24, 0.14, 0.36, std::make_unique<FakeMouseEventSource>(mouse), [this] { return now; });
         services.inspect = [this](const std::vector<ModifierKey>& modifiers, QPointF location) {
             inspectionStarted.release();
             if (inspectionTime.count() > 0) std::this_thread::sleep_for(inspectionTime);
             AccessibilitySnapshot snapshot;
+            if (screen.load() == kControlGone) {
+                ++inspections;
+                return snapshot;
+            }
             snapshot.context.modifiers = modifiers;
+            snapshot.context.elementRole = QStringLiteral("AXButton");
+            snapshot.context.elementTitle = QStringLiteral("Yes");
             snapshot.context.appName = QString::number(location.x());
             snapshot.context.windowTitle = QString::number(screen.load());
             snapshot.elementGlobalRect = QRectF(location.x(), location.y(), 100, 30);
@@ -70,8 +81,10 @@ protected:
 
     // How long each inspection takes, and when the last screenshot started.
     std::chrono::milliseconds inspectionTime{0};
-    // What the screen shows; inspections report it as the window title.
+    // What the screen shows; inspections report it as the window title, and
+    // find no control at all on this one.
     std::atomic<int> screen{0};
+    static constexpr int kControlGone = 99;
     QSemaphore inspectionStarted;
     std::atomic<std::chrono::steady_clock::rep> grabStarted{0};
 
@@ -157,6 +170,38 @@ TEST_F(CoordinatorTest, PressesAreInspectedAsTheyHappen) {
     EXPECT_EQ(titles, (std::vector<QString>{"0", "1"}));
     EXPECT_EQ(inspections, 2);
     EXPECT_FALSE(mouse.pressObserver) << "stopping lets go of the observer";
+}
+
+// A tapped button that ends its dialog is gone before even the lookup at the
+// press can read it: the press takes what was found where the pointer rested,
+// and only a press at that spot does.
+TEST_F(CoordinatorTest, AControlGoneBeforeItsPressIsReadIsTheOneThePointerRestedOn) {
+    build([] { return CaptureCoordinator::PointerPlace{QPointF(100, 500), 1}; });
+    std::vector<CapturedStepPayload> payloads;
+    coordinator->startCapture([](QPointF) { return false; },
+                              [&](const CapturedStepPayload& payload) {
+                                  payloads.push_back(payload);
+                                  return QtFuture::makeReadyFuture();
+                              },
+                              errorHandler());
+    ASSERT_TRUE(test::waitUntil([&] { return inspections >= 1; }));
+    screen = kControlGone;
+    for (const auto& [id, x] : {std::pair{7, 100.0}, std::pair{8, 300.0}}) {
+        MouseSourceEvent press{MouseSourceEvent::Type::leftMouseDown, QPointF(x, 500), 0, 1, {}};
+        press.pressId = static_cast<std::uint64_t>(id);
+        mouse.pressObserver(press);
+        now += std::chrono::seconds(1);
+        FakeMouseEventSource::send(mouse, press);
+    }
+    coordinator->stopCapture();
+    QFuture<void> idle = coordinator->waitUntilIdle();
+    ASSERT_TRUE(finishes(idle));
+    ASSERT_EQ(payloads.size(), 2u);
+    EXPECT_EQ(payloads[0].context.elementRole, QStringLiteral("AXButton"));
+    EXPECT_EQ(payloads[0].context.elementTitle, QStringLiteral("Yes"));
+    EXPECT_EQ(payloads[0].context.windowTitle, QStringLiteral("0"));
+    EXPECT_TRUE(payloads[0].context.elementRect);
+    EXPECT_FALSE(payloads[1].context.elementRole) << "nothing rested at the second press";
 }
 
 TEST_F(CoordinatorTest, AFailedScreenshotIsReportedInItsPlace) {

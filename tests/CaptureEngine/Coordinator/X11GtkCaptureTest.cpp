@@ -63,6 +63,7 @@ public:
         process_.waitForFinished(5000);
     }
     qint32 pid() const { return static_cast<qint32>(process_.processId()); }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
 
     // The next line the program writes that starts with `prefix`.
     std::optional<QString> waitForLine(const QString& prefix, int timeoutMs = 20000) {
@@ -169,14 +170,14 @@ public:
     // activated) or where it was pressed. The time from press to payload goes
     // to `latenciesMs`.
     const CapturedStepPayload* press(XTestInjector& injector, QPointF at,
-                                     std::optional<QPointF> releaseAt = std::nullopt) {
+                                     std::optional<QPointF> releaseAt = std::nullopt, int button = 1) {
         const std::size_t before = payloads.size();
         injector.moveTo(int(at.x()), int(at.y()));
         const auto pressed = Clock::now();
-        injector.buttonDown(1);
+        injector.buttonDown(button);
         const bool delivered = test::waitUntil([&] { return payloads.size() > before; }, 10000);
         if (releaseAt) injector.moveTo(int(releaseAt->x()), int(releaseAt->y()));
-        injector.buttonUp(1);
+        injector.buttonUp(button);
         // Far enough apart in time never to make a double click.
         test::waitUntil([] { return false; }, 450);
         if (!delivered) return nullptr;
@@ -300,6 +301,28 @@ TEST_F(X11GtkCapture, ClicksOnZenityDialogsAreDescribedAtOnce) {
     EXPECT_LT(slowest, kSlowestClickMs) << "press to payload, ms: " << all;
 }
 
+// A tap on a dialog's button ends the dialog and its process a few
+// milliseconds after the release: the button is still the one tapped.
+TEST_F(X11GtkCapture, ATappedButtonThatEndsItsDialogIsStillTheButton) {
+    Recording recording;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Program zenity(kZenity, {"--question", "--title=Veltrana Tap", "--text=Keep the changes?",
+                                 "--ok-label=Yes", "--cancel-label=No"});
+        const auto yes = waitForControl(zenity.pid(), QStringLiteral("push button"), QStringLiteral("Yes"));
+        ASSERT_TRUE(yes);
+        ASSERT_TRUE(waitUntilTopmostAt(zenity.pid(), yes->center()));
+        const CapturedStepPayload* payload = recording.tap(injector, yes->center());
+        ASSERT_TRUE(payload);
+        EXPECT_EQ(payload->context.elementRole, QStringLiteral("AXButton"));
+        EXPECT_EQ(payload->context.elementTitle, QStringLiteral("Yes"));
+        EXPECT_EQ(payload->context.windowTitle, QStringLiteral("Veltrana Tap"));
+        EXPECT_TRUE(payload->context.elementRect);
+        ASSERT_TRUE(test::waitUntil([&] { return !zenity.running(); }, 10000)) << "the tap must answer the dialog";
+    }
+    EXPECT_EQ(recording.errors, 0);
+}
+
 TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) {
     Program probe(kPython,
                   {QStringLiteral(VELTRANA_GTK3_PROBE), QStringLiteral("420"), QStringLiteral("240")});
@@ -355,7 +378,7 @@ TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) 
 // A Qt 5 text editor from Debian: its menu bar's menus are popup windows
 // over the text area (and beyond the window), their items kept in the
 // window's tree below the menu bar. A press on an item, held or a tap, is
-// that item.
+// that item. Its context menu is not in the tree at all.
 TEST_F(X11GtkCapture, QtMenuItemsPressedOrTappedAreTheItems) {
     ASSERT_TRUE(QFileInfo::exists(kFeatherPad)) << "scripts/setup installs featherpad";
     // Qt 5 joins the accessibility bus only when its registry runs already:
@@ -408,6 +431,36 @@ TEST_F(X11GtkCapture, QtMenuItemsPressedOrTappedAreTheItems) {
             },
             10000));
     }
+
+    // The text's context menu, opened by the right press itself: a popup
+    // window over the text area, outside any window of the accessibility
+    // tree. A click in it is its item, in the program's window.
+    const CapturedStepPayload* right = recording.press(injector, text->center(), std::nullopt, 3);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->context.elementRole, QStringLiteral("AXTextArea"));
+    X11WindowList windows;
+    std::optional<QRectF> menu;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            for (const auto& window : windows.onScreenWindows())
+                if (window.ownerPID == editor.pid() && window.layer == WindowLayer::popupMenu) menu = window.frame;
+            return menu.has_value();
+        },
+        10000));
+    ASSERT_TRUE(menu->intersects(*text)) << "the menu must lie over the text area";
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "pressed");
+        // Undo, at the top, does nothing yet: the menu stays open.
+        const QPointF undo(menu->center().x(), menu->top() + 14);
+        const CapturedStepPayload* item = tap ? recording.tap(injector, undo) : recording.press(injector, undo);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(item->context.elementTitle, QStringLiteral("Undo"));
+        EXPECT_TRUE(item->context.elementRect);
+        EXPECT_EQ(item->context.windowTitle, note);
+    }
+    injector.keyDown("Escape");
+    injector.keyUp("Escape");
     EXPECT_EQ(recording.errors, 0);
 }
 
@@ -424,7 +477,7 @@ std::optional<QPoint> screenOrigin(unsigned long xid) {
     return QPoint(x, y);
 }
 
-TEST_F(X11GtkCapture, Gtk4ControlsAreFoundThoughTheToolkitGivesWindowCoordinates) {
+TEST_F(X11GtkCapture, Gtk4ControlsAndMenuItemsAreFoundThoughTheToolkitGivesWindowCoordinates) {
     Program probe(kPython, {QStringLiteral(VELTRANA_GTK4_PROBE)});
     const auto xid = probe.waitForLine(QStringLiteral("xid "));
     ASSERT_TRUE(xid) << "scripts/setup installs gir1.2-gtk-4.0";
@@ -466,6 +519,35 @@ TEST_F(X11GtkCapture, Gtk4ControlsAreFoundThoughTheToolkitGivesWindowCoordinates
     const CapturedStepPayload* typed = recording.press(injector, entry.center());
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->context.elementRole, QStringLiteral("AXTextField"));
+
+    // A menu button's menu: a popover in a popup window of its own, whose
+    // items GTK 4 places as if the popover stood at the button's corner.
+    const QRectF menuButton = controls->at(QStringLiteral("menubutton")).translated(*origin);
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "pressed");
+        ASSERT_TRUE(recording.press(injector, menuButton.center()));
+        const auto popup = probe.waitForLine(QStringLiteral("popup "));
+        ASSERT_TRUE(popup);
+        const auto items = probe.waitForGeometry(QStringLiteral("menu"));
+        ASSERT_TRUE(items);
+        const auto popupOrigin = screenOrigin(popup->section(u' ', 1).toULong());
+        ASSERT_TRUE(popupOrigin);
+        const QRectF rename = items->at(QStringLiteral("rename")).translated(*popupOrigin);
+        const CapturedStepPayload* item =
+            tap ? recording.tap(injector, rename.center()) : recording.press(injector, rename.center());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->context.elementRole, QStringLiteral("AXMenuItem"));
+        EXPECT_EQ(item->context.elementTitle, QStringLiteral("Rename"));
+        ASSERT_TRUE(item->context.elementRect);
+        const QSizeF size = item->image.size();
+        const NormalizedRect& r = *item->context.elementRect;
+        const QPointF corner = rename.center() - QPointF(item->clickPoint->x * size.width(),
+                                                         item->clickPoint->y * size.height());
+        const QRectF found(corner + QPointF(r.x * size.width(), r.y * size.height()),
+                           QSizeF(r.width * size.width(), r.height * size.height()));
+        EXPECT_TRUE(rename.adjusted(-1, -1, 1, 1).contains(found))
+            << found.x() << "," << found.y() << " " << found.width() << "x" << found.height();
+    }
     EXPECT_EQ(recording.errors, 0);
 }
 

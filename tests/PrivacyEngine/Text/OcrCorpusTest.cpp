@@ -281,6 +281,25 @@ TEST(OcrCorpus, TextUnderARectangleAndNothingOnABlankImage) {
     EXPECT_EQ(scanner().recognizeText(blank, {0, 0, 1, 1}).result(), std::nullopt);
 }
 
+// A "|" is drawn much as a text cursor is, which the scan for secrets paints
+// out; in the text a user boxed it is a glyph like any other.
+TEST(OcrCorpus, TextUnderARectangleKeepsABar) {
+    QImage image(460, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QFont font(u("DejaVu Sans Mono"));
+        font.setPixelSize(18);
+        p.setFont(font);
+        p.setPen(QColor(32, 33, 36));
+        p.drawText(QPoint(16, 38), u("cat notes.txt | grep todo"));
+    }
+    test::saveArtifact(image, "PrivacyEngine/Text", "bar-in-text");
+    const auto text = scanner().recognizeText(image, {0, 0, 1, 1}).result();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(u("txt | grep"))) << text->toStdString();
+}
+
 struct LongLine {
     QString before = u("$ deploy --region eu-west-1 --target production --notify release-team ");
     QString token = u("Bearer A2cvX9kLmQ7rTz4wPb8nHd3sYf6gJ1u");

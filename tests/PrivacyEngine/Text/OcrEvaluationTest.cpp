@@ -375,8 +375,9 @@ TEST(OcrFaults, CardNumberInABlueChatBubbleIsFound) {
 // Scans the screenshots and checks every planted secret is found in its
 // category and covered to its last glyph, by a region that stays on its own
 // line (no more than a third of the text size above or below its token) and
-// within a few characters of its token's ends; and that no region lies
-// anywhere else (on a decoy, say).
+// within half a character of its token's ends (the label before it and the
+// words after it stay readable); and that no region lies anywhere else (on a
+// decoy, say).
 void expectEverySecretCoveredWholeAndNothingElse(std::vector<Screenshot> shots) {
     QThreadPool pool;
     pool.setMaxThreadCount(4);
@@ -413,7 +414,7 @@ void expectEverySecretCoveredWholeAndNothingElse(std::vector<Screenshot> shots) 
                 if (r.regions[i].category != secret.category || !coveredWhole({r.regions[i]}, secret, size))
                     continue;
                 found = true;
-                const int slackX = static_cast<int>(0.005 * size.width()) + 3 * secret.pixelSize;
+                const int slackX = static_cast<int>(0.005 * size.width()) + secret.pixelSize / 2 + 2;
                 const int slackY = static_cast<int>(0.005 * size.height()) + secret.pixelSize / 3 + 2;
                 EXPECT_TRUE(secret.tokenInk.adjusted(-slackX, -slackY, slackX, slackY).contains(area))
                     << secret.text.toStdString() << " covered by a region beyond its line: " << area.x()

@@ -233,6 +233,24 @@ TEST(TextLineAssembler, AMonospacedValueAfterProportionalTextKeepsItsDotsAndTheS
     EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "write to ops+alerts@acme-corp.com");
 }
 
+TEST(TextLineAssembler, AWordRunIntoAMonospacedLineIsPartedWhereItLeavesTheCells) {
+    // A proportional "or", 7 px of blank, then an address in 10 px cells, all
+    // one engine word: the "r" stands a quarter cell off the grid, across a
+    // blank wider than a letter's sides. Dashes a whole cell apart, with wide
+    // blank sides of their own, stay together.
+    std::vector<DrawnGlyph> glyphs = proportional(u("or"), 1, 6);
+    for (DrawnGlyph g : monospaced(u("dev.team@x.io --dry"))) {
+        g.left += 17;
+        if (g.c == U'-') {
+            g.left += 2;
+            g.width = 4;
+        }
+        glyphs.push_back(g);
+    }
+    const auto d = drawn(glyphs, {15, 5});
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "or dev.team@x.io --dry");
+}
+
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
     // The engine took a text cursor beside the "s" into its box: 8 px
     // above and below the line's other glyphs.

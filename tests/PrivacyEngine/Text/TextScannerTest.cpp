@@ -46,7 +46,7 @@ public:
     std::vector<RecognizedTextLine> recognize(const QImage& image, RecognitionLevel level) const override {
         ++calls;
         if (QThread::currentThread() == caller) ranOnCallerThread = true;
-        EXPECT_EQ(level, RecognitionLevel::accurate);
+        EXPECT_NE(level, RecognitionLevel::fast);
         {
             std::lock_guard lock(sizeMutex);
             lastSize = image.size();
