@@ -170,7 +170,6 @@ void AppState::prewarmTextScanner() {
 }
 
 const AccessibilityInspector& AppState::windowInspector() const {
-    if (!windowInspector_) windowInspector_ = std::make_shared<AccessibilityInspector>();
     return *windowInspector_;
 }
 

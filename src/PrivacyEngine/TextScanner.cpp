@@ -2,7 +2,6 @@
 
 #include "Models/Labels.h"
 #include "Platform/Drawing/BitmapImage.h"
-#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
 #include <QPromise>
@@ -345,7 +344,7 @@ std::vector<std::pair<qsizetype, qsizetype>> findFoldedOccurrences(const QString
 
 TextScanner::TextScanner(SensitivePatternMatcher matcher, std::shared_ptr<const TextRecognizer> recognizer)
     : matcher_(std::move(matcher)),
-      recognizer_(recognizer ? std::move(recognizer) : TesseractTextRecognizer::shared()) {}
+      recognizer_(std::move(recognizer)) {}
 
 std::vector<RecognizedTextLine> TextScanner::recognize(const QImage& image) const {
     return recognizer_->recognize(image, RecognitionLevel::accurate);
