@@ -1,12 +1,12 @@
 #include "PrivacyEngine/TextScanner.h"
 
 #include "Models/Labels.h"
+#include "Models/UnicodeText.h"
 #include "Platform/Drawing/BitmapImage.h"
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
 #include <QPromise>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,26 +32,6 @@ constexpr qsizetype kMaximumTextLength = 64;
 
 QString trimmed(const QString& text) {
     return text.trimmed();
-}
-
-qsizetype graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
-    return count;
-}
-
-QString firstGraphemes(const QString& text, qsizetype limit) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    qsizetype end = 0;
-    while (count < limit) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) break;
-        end = next;
-        ++count;
-    }
-    return text.left(end);
 }
 
 // The region rectangle for a character range of a line: the range's box, or
@@ -482,7 +462,7 @@ std::optional<QString> TextScanner::textUnder(const QImage& image, const Normali
         if (graphemeCount(text) >= kMinimumTextLength) texts.push_back(text);
     }
     if (texts.isEmpty()) return std::nullopt;
-    return firstGraphemes(texts.join(QLatin1Char(' ')), kMaximumTextLength);
+    return graphemePrefix(texts.join(QLatin1Char(' ')), kMaximumTextLength);
 }
 
 QFuture<std::vector<RedactionRegion>> TextScanner::detectSensitiveRegions(
