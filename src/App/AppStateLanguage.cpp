@@ -4,7 +4,6 @@
 
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "Platform/Process/ProcessLauncher.h"
@@ -17,20 +16,6 @@
 namespace veltrana {
 
 namespace {
-
-QString describeSaveFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DocumentStoreError& error) {
-        return error.errorDescription();
-    } catch (const FileSystemError& error) {
-        return error.errorDescription();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QString();
-    }
-}
 
 QString cannotRelaunchMessage() {
     return localizedString(StringTable::App, "无法自动重新启动，请退出后重新打开 Veltrana。");
@@ -100,7 +85,7 @@ bool AppState::saveBeforeRelaunch() {
             if (documentAwaitingFolder_ == document_.id) documentAwaitingFolder_.reset();
         } catch (...) {
             setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                                {describeSaveFailure(std::current_exception())}));
+                                                {describeFailure(std::current_exception())}));
             return false;
         }
     }
@@ -108,7 +93,7 @@ bool AppState::saveBeforeRelaunch() {
         documentStore_->saveManifest(document_);
     } catch (...) {
         setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                            {describeSaveFailure(std::current_exception())}));
+                                            {describeFailure(std::current_exception())}));
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "App/AppState.h"
 
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
 
@@ -12,25 +11,6 @@
 #include <exception>
 
 namespace veltrana {
-
-namespace {
-
-// The localized description of a failed save.
-QString describeSaveFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DocumentStoreError& error) {
-        return error.errorDescription();
-    } catch (const FileSystemError& error) {
-        return error.errorDescription();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
-}  // namespace
 
 DocumentPersistenceController::SaveAction AppState::saveAction() {
     QPointer<AppState> self(this);
@@ -44,11 +24,7 @@ void AppState::schedulePersist() {
 }
 
 bool AppState::flushPendingPersist() {
-    persistenceController_->stopTimer();
-    if (!persistenceController_->hasPendingPersist()) return true;
-    if (!persistDocument()) return false;
-    persistenceController_->markSaved();
-    return true;
+    return persistenceController_->flush([this] { return persistDocument(); });
 }
 
 bool AppState::persistDocument() {
@@ -59,7 +35,7 @@ bool AppState::persistDocument() {
         documentStore_->saveManifest(document_);
     } catch (...) {
         setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                            {describeSaveFailure(std::current_exception())}));
+                                            {describeFailure(std::current_exception())}));
         return false;
     }
     // A save that works again after a failure may hold back a later quit again.

@@ -8,7 +8,6 @@
 #include "App/StepRenderCache.h"
 #include "Models/BackgroundPool.h"
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
 #include "RenderEngine/StepRenderSignature.h"
@@ -28,21 +27,6 @@
 namespace veltrana {
 
 namespace {
-
-// The localized description of a failed file or manifest operation.
-QString describeFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DocumentStoreError& error) {
-        return error.errorDescription();
-    } catch (const FileSystemError& error) {
-        return error.errorDescription();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QString();
-    }
-}
 
 // The one-thread pool of background listings (the lower priority).
 QThreadPool* utilityPool() {
