@@ -47,7 +47,7 @@ bool ProjectDuplication::start(const QString& projectURL) {
             return outcome;
         });
     running_.insert(projectURL,
-                    continueOn(copy, this, [this, projectURL, documentID, generation](Outcome outcome) {
+                    guarded(copy).then(this, [this, projectURL, documentID, generation](Outcome outcome) {
                         finish(projectURL, outcome, documentID, generation);
                     }));
     emit duplicatingChanged(projectURL);
