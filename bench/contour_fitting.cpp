@@ -10,6 +10,7 @@
 #include "Platform/Application/FakeApplicationShell.h"
 #include "Platform/Clipboard/FakeClipboard.h"
 #include "Platform/LanguageModel/LanguageModel.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 #include "BenchMain.h"
@@ -120,7 +121,7 @@ void BM_DetectDirect(benchmark::State& state) {
     std::vector<QImage> images;
     for (const TutorialStep& step : p.document.steps)
         images.push_back(p.store->loadImage(step.imageFileName));
-    const SmartButtonContourDetector detector;
+    const SmartButtonContourDetector detector(LinuxServices::textRecognizer());
     int found = 0;
     for (auto _ : state) {
         found = 0;

@@ -6,6 +6,7 @@
 #include "AppStateHarness.h"
 
 #include "App/StepRenderCache.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 #include "BenchMain.h"
 
@@ -101,7 +102,7 @@ void BM_LiveDragChange(benchmark::State& state) {
 
 void BM_PlainDetect(benchmark::State& state) {
     const QImage image = screenshot();
-    const SmartButtonContourDetector detector;
+    const SmartButtonContourDetector detector(LinuxServices::textRecognizer());
     std::size_t i = 0;
     for (auto _ : state) {
         auto rect = detector.detect(image, kPoints[i++ % 2]);

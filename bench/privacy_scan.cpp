@@ -20,6 +20,7 @@
 // windows per step, cut to fit, so every step is full of text.
 #include "AppStateHarness.h"
 #include "OcrEvaluationCorpus.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "PrivacyEngine/TextScanner.h"
 
 #include <benchmark/benchmark.h>
@@ -117,7 +118,7 @@ private:
 };
 
 TextScanner scanner() {
-    return TextScanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    return TextScanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()), LinuxServices::textRecognizer());
 }
 
 void BM_PlainTesseractCalls(benchmark::State& state) {

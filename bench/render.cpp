@@ -2,6 +2,7 @@
 // arrows, two notes) at full size and as a 480-pixel thumbnail, and one
 // contour detection, beside plain copies of the same screenshot.
 #include "Platform/Drawing/DrawingSurface.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "RenderEngine/AnnotatedImageRenderer.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
@@ -119,7 +120,7 @@ void BM_ThumbnailRender(benchmark::State& state) {
 
 void BM_ContourDetection(benchmark::State& state) {
     const QImage& image = screenshot();
-    const SmartButtonContourDetector detector;
+    const SmartButtonContourDetector detector(LinuxServices::textRecognizer());
     const NormalizedPoint click{kButton.center().x() / W, kButton.center().y() / H};
     bool found = false;
     for (auto _ : state) {

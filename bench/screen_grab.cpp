@@ -8,8 +8,9 @@
 #include "App/AppState.h"
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
+#include "MachineCapture.h"
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
-#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/ScreenCapture/X11ScreenCaptureSource.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -104,7 +105,7 @@ BENCHMARK(BM_GrabFrame1920x1080LeavingOutOwnWindow)->Unit(benchmark::kMillisecon
 // percentile over the iterations.
 void clickToPayload(benchmark::State& state, const std::vector<QPoint>& points, QPoint releaseAt) {
     Display* d = display();
-    CaptureCoordinator coordinator(0.24);
+    CaptureCoordinator coordinator(test::machineCapture());
     int delivered = 0;
     coordinator.startCapture([](QPointF) { return false; },
                              [&](const CapturedStepPayload&) {

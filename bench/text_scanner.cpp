@@ -111,7 +111,8 @@ void BM_ColdScanWithoutWarmUp(benchmark::State& state) {
 // comes once it is done (it takes well under the time a user needs to
 // reach the first click), and its scan is timed.
 void BM_ColdScanAfterRecordingStart(benchmark::State& state) {
-    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+                              TesseractTextRecognizer::shared());
     QElapsedTimer warmUp;
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,7 +125,8 @@ void BM_ColdScanAfterRecordingStart(benchmark::State& state) {
 }
 
 void BM_WarmScan(benchmark::State& state) {
-    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+                              TesseractTextRecognizer::shared());
     scanner.prewarm().waitForFinished();
     std::size_t next = 0, regions = 0;
     for (auto _ : state)
@@ -137,7 +139,8 @@ void BM_WarmScan(benchmark::State& state) {
 // The screenshot the cold scans read, scanned once everything is made: the
 // like-for-like figure to hold the cold first scan against.
 void BM_WarmScanFirstShot(benchmark::State& state) {
-    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    const TextScanner scanner(SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+                              TesseractTextRecognizer::shared());
     scanner.prewarm().waitForFinished();
     for (auto _ : state)
         benchmark::DoNotOptimize(scanner.sensitiveRegions(shots().front().image, std::nullopt));

@@ -12,13 +12,8 @@
 #include "IntelligenceEngine/TemplateCopyProvider.h"
 #include "Models/Labels.h"
 #include "Platform/Application/ApplicationShell.h"
-#include "Platform/Application/QtApplicationShell.h"
-#include "Platform/Clipboard/QtClipboard.h"
-#include "Platform/Desktop/DBusFileManager.h"
-#include "Platform/Desktop/UrlOpener.h"
 #include "Platform/Input/HotkeyService.h"
-#include "Platform/LanguageModel/LocalModelServer.h"
-#include "Platform/Process/QtProcessLauncher.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "Platform/Settings/JsonFileSettingsStore.h"
 #include "Platform/Settings/LocaleCode.h"
 #include "Platform/Settings/SettingsStore.h"
@@ -27,6 +22,7 @@
 #include "PrivacyEngine/TextScanner.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -62,6 +58,27 @@ bool isLocalizedLanguage(const QString& code) {
     return false;
 }
 
+// The inspector of this machine's windows and accessibility, for this process.
+std::shared_ptr<const AccessibilityInspector> platformInspector() {
+    const LinuxServices::Inspection& platform = LinuxServices::inspection();
+    return std::make_shared<AccessibilityInspector>(platform.windows, platform.applications,
+                                                    platform.accessibility,
+                                                    static_cast<qint32>(QCoreApplication::applicationPid()));
+}
+
+// A recording's clicks, inspections and screenshots on this machine.
+CaptureCoordinator::Services platformCapture() {
+    CaptureCoordinator::Services services =
+        CaptureCoordinator::platformServices(0.24, LinuxServices::mouseEventSource(), platformInspector(),
+                                             &LinuxServices::screenCapture, QCoreApplication::applicationPid());
+    services.pointer = [read = LinuxServices::pointerReader()]() -> std::optional<CaptureCoordinator::PointerPlace> {
+        const auto place = read();
+        if (!place) return std::nullopt;
+        return CaptureCoordinator::PointerPlace{place->location, place->window};
+    };
+    return services;
+}
+
 }  // namespace
 
 template <typename T>
@@ -91,38 +108,35 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
       userDefaults_(userDefaults ? std::move(userDefaults) : std::make_shared<JsonFileSettingsStore>()) {
     // Services, in the order of the fields that hold them.
     clock_ = services.clock ? std::move(services.clock) : makeSystemTimerSource();
-    shell_ = services.shell ? std::move(services.shell) : std::make_shared<QtApplicationShell>();
+    shell_ = services.shell ? std::move(services.shell) : LinuxServices::applicationShell();
     standardSettings_ = services.standardSettings ? std::move(services.standardSettings) : userDefaults_;
-    clipboard_ = services.clipboard ? std::move(services.clipboard) : std::make_shared<QtClipboard>();
-    fileManager_ = services.fileManager
-                       ? std::move(services.fileManager)
-                       : std::make_shared<DBusFileManager>(std::make_shared<DesktopUrlOpener>());
+    clipboard_ = services.clipboard ? std::move(services.clipboard) : LinuxServices::clipboard();
+    fileManager_ = services.fileManager ? std::move(services.fileManager) : LinuxServices::fileManager();
     exporters_ = std::move(services.exporters);
-    processLauncher_ = services.processLauncher ? std::move(services.processLauncher)
-                                                : std::make_shared<QtProcessLauncher>();
+    processLauncher_ =
+        services.processLauncher ? std::move(services.processLauncher) : LinuxServices::processLauncher();
     // The stored interface-language choice (the running localization was
     // picked from it when the process started).
     interfaceLanguage_ =
         storedInterfaceLanguage(QString::fromLatin1(kApplicationSettingsDomain), *standardSettings_);
     // The manager runs its first cheap check as it is made.
     permissions_ = services.permissions ? std::move(services.permissions)
-                                        : std::make_unique<PermissionManager>(nullptr, clock_);
+                                        : std::make_unique<PermissionManager>(LinuxServices::permissionPlatform(), clock_);
     tourAnchors_ = std::make_unique<TourAnchorRegistry>();
     renderCache_ = std::make_unique<StepRenderCache>(clock_);
     persistenceController_ = std::make_unique<DocumentPersistenceController>(clock_);
     captureCoordinator_ = services.captureCoordinator ? std::move(services.captureCoordinator)
-                                                      : std::make_unique<CaptureCoordinator>(0.24);
-    globalHotkeyMonitor_ = services.hotkeys
-                               ? std::make_unique<GlobalHotkeyMonitor>(std::move(services.hotkeys))
-                               : std::make_unique<GlobalHotkeyMonitor>();
+                                                      : std::make_unique<CaptureCoordinator>(platformCapture());
+    globalHotkeyMonitor_ = std::make_unique<GlobalHotkeyMonitor>(
+        services.hotkeys ? std::move(services.hotkeys) : LinuxServices::hotkeyService());
     hudController_ = services.hud ? std::move(services.hud) : std::make_unique<NullFloatingHUDController>();
     const SensitiveDetectionConfig detection = defaultDetectionConfig();
-    textScanner_ = std::make_unique<TextScanner>(SensitivePatternMatcher(detection), services.textRecognizer);
+    const std::shared_ptr<const TextRecognizer> recognizer =
+        services.textRecognizer ? std::move(services.textRecognizer) : LinuxServices::textRecognizer();
+    textScanner_ = std::make_unique<TextScanner>(SensitivePatternMatcher(detection), recognizer);
     copyProvider_ = std::make_unique<SmartStepCopyProvider>(
-        TemplateCopyProvider(SensitivePatternMatcher(detection)), SensitivePatternMatcher(detection),
-        services.languageModel ? *services.languageModel
-                               : std::shared_ptr<LanguageModel>(LocalModelServer::fromEnvironment()));
-    contourDetector_ = std::make_unique<SmartButtonContourDetector>(services.textRecognizer);
+        detection, services.languageModel ? *services.languageModel : LinuxServices::languageModel());
+    contourDetector_ = std::make_unique<SmartButtonContourDetector>(recognizer);
 
     // The two settings, read without notifying and without writing back.
     readStoredSettings();
@@ -139,7 +153,7 @@ AppState::AppState(ProjectLibrary projectLibrary, std::shared_ptr<StepCopyGenera
 
     if (promptTour) offerTourPrompt();
 
-    windowInspector_ = std::move(services.windowInspector);
+    windowInspector_ = services.windowInspector ? std::move(services.windowInspector) : platformInspector();
 
     // The recording hot key (and, while a recording runs, the pause key).
     if (registerHotkeys) startGlobalHotkeys();

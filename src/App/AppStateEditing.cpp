@@ -184,10 +184,10 @@ void AppState::addManualRedaction(double x, double y, double width, double heigh
 
     const std::optional<QImage> image = renderCache_->rawImage(step);
     if (!image) return;
-    const QUuid documentID = document_.id;
+    const OpenDocumentMark mark = openDocumentMark();
     guarded(textScanner_->recognizeText(*image, rect))
-        .then(this, [this, documentID, stepID = step.id, regionID = region.id](std::optional<QString> text) {
-            if (!text || document_.id != documentID) return;
+        .then(this, [this, mark, stepID = step.id, regionID = region.id](std::optional<QString> text) {
+            if (!text || !isStillOpen(mark)) return;
             const auto at = stepIndex(stepID);
             if (!at) return;
             const auto& regions = document_.steps[*at].redactions;
@@ -368,10 +368,10 @@ void AppState::setHighlightPoint(bool recordUndo, bool allowAsyncDetection, bool
     if (detected || !allowAsyncDetection || !smart) return;
     const auto image = renderCache_->rawImage(snapshotStep);
     if (!image) return;
-    const QUuid documentID = document_.id;
+    const OpenDocumentMark mark = openDocumentMark();
     guarded(contourDetector_->detectWithTextFallback(*image, point))
-        .then(this, [this, documentID, stepID = snapshotStep.id, point](std::optional<NormalizedRect> rect) {
-            if (!rect || document_.id != documentID) return;
+        .then(this, [this, mark, stepID = snapshotStep.id, point](std::optional<NormalizedRect> rect) {
+            if (!rect || !isStillOpen(mark)) return;
             const auto at = stepIndex(stepID);
             if (!at || document_.steps[*at].clickPoint != point) return;
             modifyDocument([&](TutorialDocument& document) {
@@ -429,16 +429,16 @@ void AppState::detectContourForSelectedStep() {
     if (!step.clickPoint) return;
     const auto image = renderCache_->rawImage(step);
     if (!image) return;
-    const QUuid documentID = document_.id;
+    const OpenDocumentMark mark = openDocumentMark();
     const QUuid stepID = step.id;
     const NormalizedPoint point = *step.clickPoint;
     setIsProcessingStep(true);
     guarded(contourDetector_->detectWithTextFallback(*image, point))
-        .then(this, [this, documentID, stepID, point](std::optional<NormalizedRect> rect) {
+        .then(this, [this, mark, stepID, point](std::optional<NormalizedRect> rect) {
             const auto at = stepIndex(stepID);
             // A result for a step that is gone, a document that was replaced or
-            // a click point that moved meanwhile no longer fits.
-            if (document_.id != documentID || !at || document_.steps[*at].clickPoint != point) {
+            // opened again, or a click point that moved meanwhile no longer fits.
+            if (!isStillOpen(mark) || !at || document_.steps[*at].clickPoint != point) {
                 setIsProcessingStep(false);
                 return;
             }

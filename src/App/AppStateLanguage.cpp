@@ -1,11 +1,9 @@
 // The interface language and the relaunch that makes a new choice take effect.
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
-#include "App/FileFailure.h"
 
 #include "CaptureEngine/CaptureCoordinator.h"
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "Platform/Process/ProcessLauncher.h"
@@ -87,7 +85,7 @@ bool AppState::saveBeforeRelaunch() {
             if (documentAwaitingFolder_ == document_.id) documentAwaitingFolder_.reset();
         } catch (...) {
             setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                                {describeFileFailure(std::current_exception())}));
+                                                {describeFailure(std::current_exception())}));
             return false;
         }
     }
@@ -95,7 +93,7 @@ bool AppState::saveBeforeRelaunch() {
         documentStore_->saveManifest(document_);
     } catch (...) {
         setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                            {describeFileFailure(std::current_exception())}));
+                                            {describeFailure(std::current_exception())}));
         return false;
     }
     return true;

@@ -2,9 +2,7 @@
 // and the write itself.
 #include "App/AppState.h"
 
-#include "App/FileFailure.h"
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
 
@@ -26,11 +24,7 @@ void AppState::schedulePersist() {
 }
 
 bool AppState::flushPendingPersist() {
-    persistenceController_->stopTimer();
-    if (!persistenceController_->hasPendingPersist()) return true;
-    if (!persistDocument()) return false;
-    persistenceController_->markSaved();
-    return true;
+    return persistenceController_->flush([this] { return persistDocument(); });
 }
 
 bool AppState::persistDocument() {
@@ -41,7 +35,7 @@ bool AppState::persistDocument() {
         documentStore_->saveManifest(document_);
     } catch (...) {
         setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                            {describeFileFailure(std::current_exception())}));
+                                            {describeFailure(std::current_exception())}));
         return false;
     }
     // A save that works again after a failure may hold back a later quit again.

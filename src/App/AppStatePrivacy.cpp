@@ -11,9 +11,8 @@
 #include "App/StepTransforms.h"
 #include "Models/Labels.h"
 #include "Models/Localization.h"
+#include "Models/UnicodeText.h"
 #include "PrivacyEngine/TextScanner.h"
-
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <exception>
@@ -25,13 +24,6 @@ namespace {
 
 QString number(std::int64_t value) {
     return QString::number(value);
-}
-
-qsizetype graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
-    return count;
 }
 
 QString recognitionFailureMessage(const std::exception_ptr& failure) {

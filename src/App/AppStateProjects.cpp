@@ -5,10 +5,10 @@
 
 #include "App/BlankDocument.h"
 #include "App/ContextContinuation.h"
-#include "App/FileFailure.h"
 #include "App/Runs/ProjectLoadRun.h"
 #include "App/StepRenderCache.h"
 #include "Models/BackgroundPool.h"
+#include "Models/DocumentStoreError.h"
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
 
@@ -56,7 +56,7 @@ void AppState::newBlankTutorial() {
         // The tutorial stays editable; the next save tries the folder again.
         setDocumentStore(std::nullopt);
         documentAwaitingFolder_ = blankID;
-        setLastErrorMessage(describeFileFailure(std::current_exception()));
+        setLastErrorMessage(describeFailure(std::current_exception()));
     }
     renderCache_->resetRenderCache();
     setIsLoadingProject(false);
@@ -122,7 +122,7 @@ bool AppState::createAwaitedProjectFolder() {
         documentAwaitingFolder_.reset();
         return true;
     } catch (...) {
-        setLastErrorMessage(describeFileFailure(std::current_exception()));
+        setLastErrorMessage(describeFailure(std::current_exception()));
         return false;
     }
 }
@@ -221,7 +221,7 @@ void AppState::deleteProject(const QString& projectURL) {
     try {
         projectLibrary_.deleteProject(projectURL, moveDeletedProjectsToTrash_);
     } catch (...) {
-        setLastErrorMessage(describeFileFailure(std::current_exception()));
+        setLastErrorMessage(describeFailure(std::current_exception()));
         return;
     }
     if (wasOpen) {

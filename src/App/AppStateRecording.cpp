@@ -18,6 +18,7 @@
 #include "CaptureEngine/ScreenGrabError.h"
 #include "IntelligenceEngine/SmartStepCopyProvider.h"
 #include "Models/Localization.h"
+#include "Models/UnicodeText.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "PrivacyEngine/TextScanner.h"
 
@@ -71,7 +72,6 @@ void AppState::prewarmTextScanner() {
 }
 
 const AccessibilityInspector& AppState::windowInspector() const {
-    if (!windowInspector_) windowInspector_ = std::make_shared<AccessibilityInspector>();
     return *windowInspector_;
 }
 

@@ -42,24 +42,7 @@ void forwardFinished(QFuture<R> finished, QPromise<R>& promise) {
     promise.finish();
 }
 
-}  // namespace detail
-
-// Runs `function` on `context`'s thread once `future` has finished, and only
-// while `context` is alive: a context destroyed first drops the continuation
-// (nothing runs) and the returned future ends cancelled. Otherwise this works
-// like QFuture::then(context, function): `function` takes the value (or the
-// finished QFuture itself, to see an exception); a cancelled or failed
-// `future` skips it and passes its cancellation or exception on (attach
-// onCanceled to the result to act on a cancellation); an exception thrown by
-// `function` becomes the returned future's. Unlike Qt, `function` never runs
-// inside this call, not even for a future that has already finished: it
-// always runs from the context thread's event loop, so what the caller does
-// right after this call comes first, however fast the work was.
-//
-// Call it on `context`'s thread. The wait is a QFutureWatcher owned by
-// `context`, so destroying the context ends it without a race against the
-// thread that finishes `future`. (Qt 6.4's then(context, ...) asserts instead
-// when its context dies first.)
+// See GuardedFuture::then.
 template <typename T, typename F>
 auto continueOn(QFuture<T> future, QObject* context, F&& function) {
     using Result = decltype(future.then(QtFuture::Launch::Sync, std::forward<F>(function)));
@@ -87,11 +70,13 @@ auto continueOn(QFuture<T> future, QObject* context, F&& function) {
     return result;
 }
 
+}  // namespace detail
+
 // Calls `handler` with the finished future itself, whatever it ended with
 // (a value, a cancellation or an exception), on `context`'s thread and only
 // while `context` is alive: the watcher is owned by the context. Use it where
-// a cancelled future must still be answered (continueOn skips the function
-// then), e.g. a run that must go on to its next step.
+// a cancelled future must still be answered (guarded(future).then skips the
+// function then), e.g. a run that must go on to its next step.
 template <typename T, typename Handler>
 void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
     auto* watcher = new QFutureWatcher<T>(context);
@@ -103,14 +88,31 @@ void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
     watcher->setFuture(std::move(future));
 }
 
-// The same as a chain: guarded(future).then(context, function).
+// A future waited on from a context: guarded(future).then(context, function).
 template <typename T>
 class GuardedFuture {
 public:
     explicit GuardedFuture(QFuture<T> future) : future_(std::move(future)) {}
+
+    // Runs `function` on `context`'s thread once `future` has finished, and only
+    // while `context` is alive: a context destroyed first drops the continuation
+    // (nothing runs) and the returned future ends cancelled. Otherwise this works
+    // like QFuture::then(context, function): `function` takes the value (or the
+    // finished QFuture itself, to see an exception); a cancelled or failed
+    // `future` skips it and passes its cancellation or exception on (attach
+    // onCanceled to the result to act on a cancellation); an exception thrown by
+    // `function` becomes the returned future's. Unlike Qt, `function` never runs
+    // inside this call, not even for a future that has already finished: it
+    // always runs from the context thread's event loop, so what the caller does
+    // right after this call comes first, however fast the work was.
+    //
+    // Call it on `context`'s thread. The wait is a QFutureWatcher owned by
+    // `context`, so destroying the context ends it without a race against the
+    // thread that finishes `future`. (Qt 6.4's then(context, ...) asserts instead
+    // when its context dies first.)
     template <typename F>
     auto then(QObject* context, F&& function) {
-        return continueOn(future_, context, std::forward<F>(function));
+        return detail::continueOn(future_, context, std::forward<F>(function));
     }
 
 private:

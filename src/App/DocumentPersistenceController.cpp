@@ -52,6 +52,14 @@ void DocumentPersistenceController::installLifecycleObservers(ApplicationShell& 
         QObject::connect(&shell, &ApplicationShell::resignedActive, observerContext_.get(), run));
 }
 
+bool DocumentPersistenceController::flush(const WriteAction& write) {
+    stopTimer();
+    if (!hasPendingPersist_) return true;
+    if (!write()) return false;
+    hasPendingPersist_ = false;
+    return true;
+}
+
 void DocumentPersistenceController::stopTimer() {
     if (pendingPersistTask_) pendingPersistTask_->cancel();
     pendingPersistTask_.reset();

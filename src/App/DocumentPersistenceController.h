@@ -19,12 +19,14 @@ class ApplicationShell;
 // A save runs 0.4 s after the last request, at once for a request that comes
 // more than 2.0 s after the oldest unsaved one, and whenever the application
 // resigns active or is about to quit. The save action is the owner's
-// (AppState::flushPendingPersist); it clears the controller with stopTimer()
-// and markSaved(). Time and timers come from the injected TimerSource, so
-// tests move time forward without sleeping. Main thread only.
+// (AppState::flushPendingPersist), which hands its write to flush(). Time and
+// timers come from the injected TimerSource, so tests move time forward
+// without sleeping. Main thread only.
 class DocumentPersistenceController {
 public:
     using SaveAction = std::function<void()>;
+    // Writes the document; false when the write failed.
+    using WriteAction = std::function<bool()>;
 
     static constexpr double debounceInterval = 0.4;
     static constexpr double forcedSaveInterval = 2.0;
@@ -55,17 +57,18 @@ public:
     void installLifecycleObservers(ApplicationShell& shell, SaveAction save);
     std::size_t lifecycleObserverCount() const { return lifecycleObservers_.size(); }
 
-    // The save action's part: stops the timer and forgets the reference time.
-    void stopTimer();
-    // The save action's part after a successful write (or when there is
-    // nothing to write to): nothing is pending any more. A failed write
-    // leaves the change pending, so the next request, deactivation or quit
-    // tries again.
-    void markSaved() { hasPendingPersist_ = false; }
+    // The save itself: stops the timer and forgets the reference time, then,
+    // when a save is pending, runs `write`. After a successful write nothing
+    // is pending any more; a failed one leaves the change pending, so the
+    // next request, deactivation or quit tries again. True unless the write
+    // failed.
+    bool flush(const WriteAction& write);
 
     TimerSource& clock() const { return *clock_; }
 
 private:
+    void stopTimer();
+
     std::shared_ptr<TimerSource> clock_;
     bool hasPendingPersist_ = false;
     std::optional<double> pendingPersistSince_;

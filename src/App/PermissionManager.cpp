@@ -1,6 +1,5 @@
 #include "App/PermissionManager.h"
 
-#include "Platform/Permissions/SystemPermissionPlatform.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -63,7 +62,7 @@ void PermissionPollingTask::step() {
 PermissionManager::PermissionManager(std::shared_ptr<PermissionPlatform> platform,
                                      std::shared_ptr<TimerSource> clock, QThreadPool* pool, QObject* parent)
     : QObject(parent),
-      platform_(platform ? std::move(platform) : std::make_shared<SystemPermissionPlatform>()),
+      platform_(std::move(platform)),
       clock_(clock ? std::move(clock) : makeSystemTimerSource()),
       pool_(pool != nullptr ? pool : QThreadPool::globalInstance()) {
     refreshPermissionStatus();

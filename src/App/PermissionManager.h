@@ -66,9 +66,9 @@ class PermissionManager final : public QObject {
                    didOpenScreenRecordingSettingsChanged)
 public:
     // Every flag false and no polling, then one cheap check, so the flags are
-    // current before any view reads them. Empty arguments: this session's
-    // permissions, Qt timers, the global pool (for the live probe).
-    explicit PermissionManager(std::shared_ptr<PermissionPlatform> platform = nullptr,
+    // current before any view reads them. Empty arguments: Qt timers, the
+    // global pool (for the live probe).
+    explicit PermissionManager(std::shared_ptr<PermissionPlatform> platform,
                                std::shared_ptr<TimerSource> clock = nullptr, QThreadPool* pool = nullptr,
                                QObject* parent = nullptr);
     ~PermissionManager() override;

@@ -1,11 +1,5 @@
 #include "CaptureEngine/AccessibilityInspector.h"
 
-#include "Platform/Accessibility/AtspiAccessibilityService.h"
-#include "Platform/Windows/DesktopApplicationDirectory.h"
-#include "Platform/Windows/X11WindowList.h"
-
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,26 +20,6 @@ const QString& windowServerName() {
 bool frameContains(const QRectF& frame, QPointF point) {
     return point.x() >= frame.left() && point.x() < frame.left() + frame.width() &&
            point.y() >= frame.top() && point.y() < frame.top() + frame.height();
-}
-
-struct SystemPlatform {
-    std::shared_ptr<const WindowList> windows;
-    std::shared_ptr<const ApplicationDirectory> applications;
-    std::shared_ptr<AccessibilityService> accessibility;
-};
-
-// One set per process: the window list holds an X connection and AT-SPI can
-// be set up only once.
-const SystemPlatform& systemPlatform() {
-    static const SystemPlatform platform = [] {
-        SystemPlatform result;
-        auto windows = std::make_shared<X11WindowList>();
-        result.windows = windows;
-        result.applications = std::make_shared<DesktopApplicationDirectory>(windows);
-        result.accessibility = std::make_shared<AtspiAccessibilityService>();
-        return result;
-    }();
-    return platform;
 }
 
 }  // namespace
@@ -82,12 +56,6 @@ const QSet<QString>& AccessibilityInspector::interactiveRoles() {
     static const QSet<QString> roles(interactiveRoleList().begin(), interactiveRoleList().end());
     return roles;
 }
-
-AccessibilityInspector::AccessibilityInspector()
-    : windows_(systemPlatform().windows),
-      applications_(systemPlatform().applications),
-      accessibility_(systemPlatform().accessibility),
-      ownPID_(static_cast<qint32>(QCoreApplication::applicationPid())) {}
 
 AccessibilityInspector::AccessibilityInspector(std::shared_ptr<const WindowList> windows,
                                                std::shared_ptr<const ApplicationDirectory> applications,

@@ -36,9 +36,6 @@ public:
     // The same roles, for lookups.
     static const QSet<QString>& interactiveRoles();
 
-    // The platform of this machine (X11 window list, desktop entries, AT-SPI)
-    // and this process's id.
-    AccessibilityInspector();
     AccessibilityInspector(std::shared_ptr<const WindowList> windows,
                            std::shared_ptr<const ApplicationDirectory> applications,
                            std::shared_ptr<AccessibilityService> accessibility, qint32 ownPID);

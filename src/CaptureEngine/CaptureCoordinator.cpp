@@ -3,7 +3,6 @@
 #include "CaptureEngine/CoordinateMapper.h"
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
-#include "Platform/Windows/X11PointerPosition.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -470,31 +469,28 @@ struct GrabOutcome {
 
 }  // namespace
 
-CaptureCoordinator::CaptureCoordinator(double sameSpotDebounceInterval, QObject* parent) : QObject(parent) {
-    services_.eventTap = std::make_unique<EventTapMonitor>(sameSpotDebounceInterval, 0.14, 0.36);
-    auto inspector = std::make_shared<AccessibilityInspector>();
-    services_.inspect = [inspector](const std::vector<ModifierKey>& modifiers, QPointF location) {
+CaptureCoordinator::Services CaptureCoordinator::platformServices(
+    double sameSpotDebounceInterval, std::unique_ptr<MouseEventSource> clicks,
+    std::shared_ptr<const AccessibilityInspector> inspector,
+    const std::function<std::shared_ptr<ScreenCaptureSource>()>& openScreen, qint64 ownProcessID) {
+    Services services;
+    services.eventTap = std::make_unique<EventTapMonitor>(sameSpotDebounceInterval, 0.14, 0.36, std::move(clicks));
+    services.inspect = [inspector](const std::vector<ModifierKey>& modifiers, QPointF location) {
         return inspector->inspect(modifiers, location);
     };
     std::shared_ptr<ScreenFrameGrabber> grabber;
     std::string unavailable;
     try {
-        grabber = std::make_shared<ScreenFrameGrabber>(sharedX11ScreenCaptureSource());
+        grabber = std::make_shared<ScreenFrameGrabber>(openScreen());
     } catch (const ScreenCapturePlatformError& error) {
         unavailable = error.what();
     }
-    services_.grab = [grabber, unavailable](QPointF point, qint64 ownProcessID, bool useSmartRegion) {
+    services.grab = [grabber, unavailable](QPointF point, qint64 ownProcessID, bool useSmartRegion) {
         if (!grabber) throw ScreenCapturePlatformError(unavailable);
         return grabber->grabFrame(point, ownProcessID, useSmartRegion);
     };
-    services_.ownProcessID = QCoreApplication::applicationPid();
-    auto pointer = std::make_shared<std::pair<std::mutex, X11PointerPosition>>();
-    services_.pointer = [pointer]() -> std::optional<PointerPlace> {
-        std::lock_guard lock(pointer->first);
-        const auto place = pointer->second.position();
-        if (!place) return std::nullopt;
-        return PointerPlace{place->location, place->window};
-    };
+    services.ownProcessID = ownProcessID;
+    return services;
 }
 
 CaptureCoordinator::CaptureCoordinator(Services services, QObject* parent)

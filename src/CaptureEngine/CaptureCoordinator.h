@@ -5,6 +5,8 @@
 #include "CaptureEngine/EventTapMonitor.h"
 #include "CaptureEngine/GrabbedFrame.h"
 #include "CaptureEngine/RawMouseClickEvent.h"
+#include "Platform/Input/MouseEventSource.h"
+#include "Platform/ScreenCapture/ScreenCaptureSource.h"
 
 #include <QFuture>
 #include <QObject>
@@ -61,10 +63,16 @@ public:
         PointerFunction pointer;
     };
 
-    // The real services: the X11 click monitor with the given same-spot
-    // interval (0.14 s between distinct spots, 0.36 s for double clicks), the
-    // accessibility inspector and the X11 screen grabber.
-    explicit CaptureCoordinator(double sameSpotDebounceInterval, QObject* parent = nullptr);
+    // The services of a recording on a real platform: a click monitor over
+    // `clicks` with the given same-spot interval (0.14 s between distinct
+    // spots, 0.36 s for double clicks), `inspector`, and a screen grabber
+    // over the source `openScreen` gives. When that throws, every grab
+    // throws its error.
+    static Services platformServices(double sameSpotDebounceInterval, std::unique_ptr<MouseEventSource> clicks,
+                                     std::shared_ptr<const AccessibilityInspector> inspector,
+                                     const std::function<std::shared_ptr<ScreenCaptureSource>()>& openScreen,
+                                     qint64 ownProcessID);
+
     explicit CaptureCoordinator(Services services, QObject* parent = nullptr);
     // Stops a running capture and waits until the clicks already queued are
     // processed (their results are then no longer delivered).

@@ -1,7 +1,6 @@
 #include "CaptureEngine/EventTapMonitor.h"
 
 #include "CaptureEngine/EventTapError.h"
-#include "Platform/Input/X11MouseEventSource.h"
 
 #include <chrono>
 #include <cmath>
@@ -18,11 +17,6 @@ std::chrono::nanoseconds systemUptime() {
 }
 
 }  // namespace
-
-EventTapMonitor::EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
-                                 double doubleClickThreshold)
-    : EventTapMonitor(sameSpotDebounceInterval, distinctSpotMinInterval, doubleClickThreshold,
-                      createX11MouseEventSource()) {}
 
 EventTapMonitor::EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
                                  double doubleClickThreshold, std::unique_ptr<MouseEventSource> source,

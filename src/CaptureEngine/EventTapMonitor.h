@@ -36,11 +36,8 @@ public:
     // Two clicks at most this far apart (Euclidean, in points) are at the same spot.
     static constexpr double sameSpotDistance = 16;
 
-    // Listens through the X server (XInput2) and measures time on the
-    // system's monotonic clock. Nothing is installed until start.
-    EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval = 0.14,
-                    double doubleClickThreshold = 0.36);
-    // The same with another event source and, when given, another clock.
+    // Listens to `source` and measures time on `clock`, when given, else on
+    // the system's monotonic clock. Nothing is installed until start.
     EventTapMonitor(double sameSpotDebounceInterval, double distinctSpotMinInterval,
                     double doubleClickThreshold, std::unique_ptr<MouseEventSource> source, Clock clock = {});
     // Stops first when still started.

@@ -1,13 +1,9 @@
 #include "CaptureEngine/GlobalHotkeyMonitor.h"
 
-#include "Platform/Input/X11HotkeyService.h"
-
 #include <utility>
 #include <vector>
 
 namespace veltrana {
-
-GlobalHotkeyMonitor::GlobalHotkeyMonitor() : GlobalHotkeyMonitor(createX11HotkeyService()) {}
 
 GlobalHotkeyMonitor::GlobalHotkeyMonitor(std::unique_ptr<HotkeyService> service)
     : service_(std::move(service)) {}

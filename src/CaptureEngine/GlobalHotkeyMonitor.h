@@ -24,8 +24,6 @@ public:
     static constexpr std::uint32_t signature = 0x564C5452;
     static constexpr std::uint32_t modifiers = HotkeyModifier::control | HotkeyModifier::shift;
 
-    // Uses the X server's key grabs.
-    GlobalHotkeyMonitor();
     explicit GlobalHotkeyMonitor(std::unique_ptr<HotkeyService> service);
     // Stops first.
     ~GlobalHotkeyMonitor();

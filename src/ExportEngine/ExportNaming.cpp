@@ -1,7 +1,8 @@
 #include "ExportEngine/ExportNaming.h"
 
+#include "Models/UnicodeText.h"
+
 #include <QDir>
-#include <QTextBoundaryFinder>
 
 #include <sys/stat.h>
 
@@ -34,10 +35,7 @@ bool isNameSeparator(char16_t c) {
 bool isDroppedFromNames(char16_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
     if (c == 0x2028 || c == 0x2029) return true;
-    if (c == 0x061C || c == 0x200E || c == 0x200F) return true;
-    if (c >= 0x202A && c <= 0x202E) return true;
-    if (c >= 0x2066 && c <= 0x2069) return true;
-    return false;
+    return isBidiControl(c);
 }
 
 bool isTrimmedSpace(QChar c) {
@@ -68,34 +66,9 @@ QString safeBaseName(const QString& title) {
     text = text.mid(start, end - start);
     if (text.isEmpty()) return QStringLiteral("Veltrana-Guide");
 
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype cut = 0;
-    qsizetype bytes = 0;
-    int characters = 0;
-    while (characters < kMaxCharacters) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) break;
-        const qsizetype clusterBytes = QStringView(text).mid(cut, next - cut).toUtf8().size();
-        if (bytes + clusterBytes > kMaxUtf8Bytes) break;
-        bytes += clusterBytes;
-        cut = next;
-        ++characters;
-    }
-    if (cut == 0) return QStringLiteral("Veltrana-Guide");  // one cluster over 200 bytes
-    return text.left(cut);
-}
-
-QString cutToUtf8Bytes(const QString& text, qsizetype maxBytes) {
-    if (text.toUtf8().size() <= maxBytes) return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype cut = 0;
-    qsizetype bytes = 0;
-    for (qsizetype next = finder.toNextBoundary(); next >= 0; next = finder.toNextBoundary()) {
-        bytes += QStringView(text).mid(cut, next - cut).toUtf8().size();
-        if (bytes > maxBytes) break;
-        cut = next;
-    }
-    return text.left(cut);
+    const QString cut = graphemePrefix(text, kMaxCharacters, kMaxUtf8Bytes);
+    if (cut.isEmpty()) return QStringLiteral("Veltrana-Guide");  // one cluster over 200 bytes
+    return cut;
 }
 
 QString candidateName(const QString& baseName, const QString& extension, int n) {

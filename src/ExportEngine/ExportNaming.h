@@ -11,10 +11,6 @@ namespace veltrana {
 // (on a character boundary). "Veltrana-Guide" when nothing is left.
 QString safeBaseName(const QString& title);
 
-// The longest leading part of `text`, ending on a user-perceived character
-// boundary, whose UTF-8 encoding takes at most `maxBytes` bytes.
-QString cutToUtf8Bytes(const QString& text, qsizetype maxBytes);
-
 // The most bytes a file name may take on the file systems we write to.
 inline constexpr qsizetype kMaxNameBytes = 255;
 

@@ -3,6 +3,7 @@
 #include "ExportEngine/ExportEngineLocalization.h"
 #include "ExportEngine/ExportError.h"
 #include "ExportEngine/ExportNaming.h"
+#include "Models/UnicodeText.h"
 #include "Models/FileSystemError.h"
 #include "Models/StaleTemporaries.h"
 
@@ -63,7 +64,7 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
 QString temporaryName(const QString& stem, const QString& kind) {
     const QString tail = u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + kind +
                          QStringLiteral(".tmp");
-    return u'.' + cutToUtf8Bytes(stem, kMaxNameBytes - 1 - tail.toUtf8().size()) + tail;
+    return u'.' + utf8Prefix(stem, kMaxNameBytes - 1 - tail.toUtf8().size()) + tail;
 }
 
 constexpr char kUuidPattern[] = "[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}";

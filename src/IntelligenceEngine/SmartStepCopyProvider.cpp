@@ -2,7 +2,6 @@
 
 #include "IntelligenceEngine/TemplatePlaceholders.h"
 #include "Models/Labels.h"
-#include "Platform/LanguageModel/LocalModelServer.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -76,9 +75,10 @@ SmartStepCopyProvider::SmartStepCopyProvider(TemplateCopyProvider fallback, Sens
                                              std::shared_ptr<LanguageModel> model)
     : fallback(std::move(fallback)), sanitizer(std::move(sanitizer)), model_(std::move(model)) {}
 
-SmartStepCopyProvider::SmartStepCopyProvider(const SensitiveDetectionConfig& config)
+SmartStepCopyProvider::SmartStepCopyProvider(const SensitiveDetectionConfig& config,
+                                             std::shared_ptr<LanguageModel> model)
     : SmartStepCopyProvider(TemplateCopyProvider(SensitivePatternMatcher(config)),
-                            SensitivePatternMatcher(config), LocalModelServer::fromEnvironment()) {}
+                            SensitivePatternMatcher(config), std::move(model)) {}
 
 QFuture<GeneratedStepCopy> SmartStepCopyProvider::generate(const ClickContext& context,
                                                            std::int64_t stepNumber, CopyTone tone,

@@ -35,9 +35,8 @@ public:
     SmartStepCopyProvider(TemplateCopyProvider fallback, SensitivePatternMatcher sanitizer,
                           std::shared_ptr<LanguageModel> model);
 
-    // The application's provider: both matchers built from `config`, and the
-    // local model server named by the environment (VELTRANA_LOCAL_MODEL_URL).
-    explicit SmartStepCopyProvider(const SensitiveDetectionConfig& config);
+    // Both matchers built from `config`; `model` as above.
+    SmartStepCopyProvider(const SensitiveDetectionConfig& config, std::shared_ptr<LanguageModel> model);
 
     // Sanitizes the element label inside the template builders.
     TemplateCopyProvider fallback;

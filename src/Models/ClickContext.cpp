@@ -1,8 +1,7 @@
 #include "Models/ClickContext.h"
 
 #include "Models/Hashing.h"
-
-#include <QTextBoundaryFinder>
+#include "Models/UnicodeText.h"
 
 namespace veltrana {
 
@@ -10,26 +9,13 @@ namespace {
 
 constexpr int kMaximumLabelCharacters = 80;
 
-// The first `count` user-perceived characters (grapheme clusters) of `text`,
-// or the whole text when it is shorter.
-QString leadingCharacters(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) return text;
-        end = next;
-    }
-    return text.left(end);
-}
-
 }  // namespace
 
 std::optional<QString> ClickContext::elementLabel() const {
     for (const std::optional<QString>* candidate : {&elementTitle, &elementDescription}) {
         if (!candidate->has_value()) continue;
         const QString trimmed = (*candidate)->trimmed();
-        if (!trimmed.isEmpty()) return leadingCharacters(trimmed, kMaximumLabelCharacters);
+        if (!trimmed.isEmpty()) return graphemePrefix(trimmed, kMaximumLabelCharacters);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "Models/DocumentStoreError.h"
 
+#include "Models/FileSystemError.h"
 #include "Models/Localization.h"
 
 #include <utility>
@@ -23,6 +24,20 @@ QString DocumentStoreError::errorDescription() const {
             return localizedString(StringTable::Models, "无法删除工程：%1", {url_});
     }
     return url_;
+}
+
+QString describeFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DocumentStoreError& error) {
+        return error.errorDescription();
+    } catch (const FileSystemError& error) {
+        return error.errorDescription();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QString();
+    }
 }
 
 }  // namespace veltrana

@@ -39,4 +39,9 @@ private:
     std::string what_;
 };
 
+// The description of a failed store, file or manifest operation to show the
+// user: the store's own (in the current interface language), else the
+// error's text; empty for a failure that is no std::exception.
+QString describeFailure(const std::exception_ptr& failure);
+
 }  // namespace veltrana

@@ -1,13 +1,12 @@
 #include "PrivacyEngine/TextScanner.h"
 
 #include "Models/Labels.h"
+#include "Models/UnicodeText.h"
 #include "Platform/Drawing/BitmapImage.h"
-#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
 #include <QPromise>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -33,26 +32,6 @@ constexpr qsizetype kMaximumTextLength = 64;
 
 QString trimmed(const QString& text) {
     return text.trimmed();
-}
-
-qsizetype graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
-    return count;
-}
-
-QString firstGraphemes(const QString& text, qsizetype limit) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    qsizetype end = 0;
-    while (count < limit) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) break;
-        end = next;
-        ++count;
-    }
-    return text.left(end);
 }
 
 // The region rectangle for a character range of a line: the range's box, or
@@ -344,7 +323,7 @@ std::vector<std::pair<qsizetype, qsizetype>> findFoldedOccurrences(const QString
 
 TextScanner::TextScanner(SensitivePatternMatcher matcher, std::shared_ptr<const TextRecognizer> recognizer)
     : matcher_(std::move(matcher)),
-      recognizer_(recognizer ? std::move(recognizer) : TesseractTextRecognizer::shared()) {}
+      recognizer_(std::move(recognizer)) {}
 
 std::vector<RecognizedTextLine> TextScanner::recognize(const QImage& image) const {
     return recognizer_->recognize(image, RecognitionLevel::accurate);
@@ -483,7 +462,7 @@ std::optional<QString> TextScanner::textUnder(const QImage& image, const Normali
         if (graphemeCount(text) >= kMinimumTextLength) texts.push_back(text);
     }
     if (texts.isEmpty()) return std::nullopt;
-    return firstGraphemes(texts.join(QLatin1Char(' ')), kMaximumTextLength);
+    return graphemePrefix(texts.join(QLatin1Char(' ')), kMaximumTextLength);
 }
 
 QFuture<std::vector<RedactionRegion>> TextScanner::detectSensitiveRegions(

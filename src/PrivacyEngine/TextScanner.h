@@ -24,9 +24,8 @@ namespace veltrana {
 // unchanged (QFuture::result() rethrows it).
 class TextScanner {
 public:
-    // recognizer: null means the process-wide Tesseract recogniser.
-    explicit TextScanner(SensitivePatternMatcher matcher,
-                         std::shared_ptr<const TextRecognizer> recognizer = nullptr);
+    // recognizer: reads the text of every scan; never null.
+    TextScanner(SensitivePatternMatcher matcher, std::shared_ptr<const TextRecognizer> recognizer);
 
     const SensitivePatternMatcher& matcher() const { return matcher_; }
 

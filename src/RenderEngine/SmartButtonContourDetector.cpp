@@ -2,7 +2,6 @@
 
 #include "Platform/Drawing/BitmapImage.h"
 #include "Platform/Drawing/DrawingSurface.h"
-#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "RenderEngine/ContourColourFill.h"
 
 #include <QThreadPool>
@@ -236,9 +235,7 @@ std::optional<NormalizedRect> SmartButtonContourDetector::detectByRecognizedText
 
     std::vector<RecognizedTextLine> lines;
     try {
-        const std::shared_ptr<const TextRecognizer> recognizer =
-            recognizer_ ? recognizer_ : TesseractTextRecognizer::shared();
-        lines = recognizer->recognize(*cropped, RecognitionLevel::fast);
+        lines = recognizer_->recognize(*cropped, RecognitionLevel::fast);
     } catch (const std::exception&) {
         return std::nullopt;  // a failed recognition only means no contour
     }

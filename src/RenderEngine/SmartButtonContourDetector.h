@@ -26,9 +26,8 @@ namespace veltrana {
 // keeps no state between calls and may be used from several threads at once.
 class SmartButtonContourDetector {
 public:
-    // recognizer: null means the process-wide Tesseract recogniser, made on
-    // first use of the text stage.
-    explicit SmartButtonContourDetector(std::shared_ptr<const TextRecognizer> recognizer = nullptr);
+    // recognizer: reads the text around the click in the text stage; never null.
+    explicit SmartButtonContourDetector(std::shared_ptr<const TextRecognizer> recognizer);
 
     // The pixel stage, on the caller's thread.
     std::optional<NormalizedRect> detect(const QImage& image, const NormalizedPoint& click) const;

@@ -7,6 +7,7 @@
 #include "App/StepRenderCache.h"
 #include "IntelligenceEngine/SmartStepCopyProvider.h"
 #include "Models/Localization.h"
+#include "Models/UnicodeText.h"
 #include "PrivacyEngine/TextScanner.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
@@ -25,14 +26,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // The HUD line after a capture: "✓ " and the step's title, which comes from
-// another application's names. The title is bidi-isolated (first-strong
-// isolate ... pop), so a direction override inside it cannot reorder the
-// mark or what follows; isolate marks of its own are dropped so it cannot
-// close the isolate early.
+// another application's names. The title is bidi-isolated, so a direction
+// override inside it cannot reorder the mark or what follows.
 QString capturedFeedback(const QString& title) {
-    QString inner = title;
-    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) inner.remove(QChar(mark));
-    return QStringLiteral("✓ ") + QChar(0x2068) + inner + QChar(0x2069);
+    return QStringLiteral("✓ ") + bidiIsolated(title);
 }
 
 double secondsSince(SteadyClock::time_point start) {

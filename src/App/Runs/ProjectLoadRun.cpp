@@ -1,7 +1,7 @@
 #include "App/Runs/ProjectLoadRun.h"
 
 #include "App/ContextContinuation.h"
-#include "App/FileFailure.h"
+#include "Models/DocumentStoreError.h"
 #include "App/StepRenderCache.h"
 #include "Models/Localization.h"
 #include "RenderEngine/StepRenderSignature.h"
@@ -51,7 +51,7 @@ void ProjectLoadRun::start() {
                                   try {
                                       return {store.loadManifest(), QString()};
                                   } catch (...) {
-                                      return {std::nullopt, describeFileFailure(std::current_exception())};
+                                      return {std::nullopt, describeFailure(std::current_exception())};
                                   }
                               }))
         .then(&state_,

@@ -1,6 +1,6 @@
 #include "Platform/Permissions/SystemPermissionPlatform.h"
 
-#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/ScreenCapture/X11ScreenCaptureSource.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -7,7 +7,7 @@
 // in off-screen pixmaps (the source asks the server to redirect the root's
 // children automatically for as long as it lives). Without Composite such
 // parts are filled with a neutral grey, so an excluded window never shows.
-#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/ScreenCapture/X11ScreenCaptureSource.h"
 
 #include "Platform/Windows/X11ErrorFilter.h"
 #include "Platform/Windows/X11WindowList.h"

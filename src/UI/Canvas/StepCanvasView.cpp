@@ -382,7 +382,7 @@ void StepCanvasView::startImageWork() {
     if (!step) return;
     settleWait_ = state_.renderCache().ensureSettled(*step);
     const QUuid id = step->id;
-    continueOn(settleWait_, this, [this, id] { settleFinished(id); });
+    guarded(settleWait_).then(this, [this, id] { settleFinished(id); });
 }
 
 void StepCanvasView::settleFinished(const QUuid& stepID) {

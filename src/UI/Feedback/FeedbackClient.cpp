@@ -1,6 +1,7 @@
 #include "UI/Feedback/FeedbackClient.h"
 
 #include "UI/Feedback/FeedbackAddresses.h"
+#include "Models/UnicodeText.h"
 #include "UI/Feedback/FeedbackText.h"
 
 #include <QCoreApplication>

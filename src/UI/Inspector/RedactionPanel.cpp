@@ -2,13 +2,13 @@
 
 #include "App/AppState.h"
 #include "Models/Labels.h"
+#include "Models/UnicodeText.h"
 #include "PrivacyEngine/BatchRedaction.h"
 #include "PrivacyEngine/TextScanner.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Feedback/FeedbackText.h"
 #include "UI/Inspector/InspectorBlocks.h"
 
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace veltrana {
 
@@ -150,7 +149,7 @@ bool RedactionPanel::hasRecognisedText(const RedactionRegion& region) {
 
 QString RedactionPanel::buttonText(const QString& recognised) {
     if (graphemeCount(recognised) <= 10) return recognised;
-    return graphemePrefix(recognised, 10, std::numeric_limits<qsizetype>::max()) + QChar(0x2026);
+    return graphemePrefix(recognised, 10) + QChar(0x2026);
 }
 
 bool RedactionPanel::offersTextSearch(const RedactionRegion& region) {

@@ -52,7 +52,7 @@ void AsyncProjectThumbnailView::startLoading() {
     if (started_ || !url_ || !loader_) return;
     started_ = true;
     const std::uint64_t generation = generation_;
-    continueOn(loader_->request(*url_), this, [this, generation](std::optional<QImage> image) {
+    guarded(loader_->request(*url_)).then(this, [this, generation](std::optional<QImage> image) {
         applyResult(generation, std::move(image));
     });
     refreshSpinner();

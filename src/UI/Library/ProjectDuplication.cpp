@@ -4,31 +4,12 @@
 #include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
 #include "Models/DocumentStoreError.h"
-#include "Models/FileSystemError.h"
 #include "Models/ProjectLibrary.h"
 
 #include <QThreadPool>
 #include <QtConcurrent>
 
 namespace veltrana {
-
-namespace {
-
-QString describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DocumentStoreError& error) {
-        return error.errorDescription();
-    } catch (const FileSystemError& error) {
-        return error.errorDescription();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
-}  // namespace
 
 ProjectDuplication::ProjectDuplication(AppState& state) : QObject(&state), state_(state) {
     setObjectName(QStringLiteral("project-duplication"));
@@ -61,12 +42,12 @@ bool ProjectDuplication::start(const QString& projectURL) {
                 outcome.copyURL = library.duplicateProject(projectURL).projectURL();
                 outcome.succeeded = true;
             } catch (...) {
-                outcome.error = describe(std::current_exception());
+                outcome.error = describeFailure(std::current_exception());
             }
             return outcome;
         });
     running_.insert(projectURL,
-                    continueOn(copy, this, [this, projectURL, documentID, generation](Outcome outcome) {
+                    guarded(copy).then(this, [this, projectURL, documentID, generation](Outcome outcome) {
                         finish(projectURL, outcome, documentID, generation);
                     }));
     emit duplicatingChanged(projectURL);

@@ -356,7 +356,7 @@ void ProjectLibrarySheetView::revealProjectAction(const ProjectSummary& project)
 }
 
 QString ProjectLibrarySheetView::deleteTitle(const ProjectSummary& project) {
-    return uiText("删除工程「%1」？", {bidiIsolated(project.title)});
+    return uiText("删除工程「%1」？", {bidiIsolated(plainDisplayText(project.title))});
 }
 
 QString ProjectLibrarySheetView::deleteMessage(const ProjectSummary& project) {

@@ -12,6 +12,7 @@
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Feedback/FeedbackAddresses.h"
+#include "Models/UnicodeText.h"
 #include "UI/Feedback/FeedbackText.h"
 
 #include <QButtonGroup>

@@ -78,6 +78,15 @@ public:
         copy.id = QUuid::createUuid();
         h.loadDocument(copy);
     }
+    // The open project opened again from its folder: the same ids, read anew.
+    void reopen() {
+        s().openProject(s().documentStore()->projectURL());
+        ASSERT_TRUE(test::waitUntil([&] {
+            h.advance(0.05);
+            return !s().isLoadingProject();
+        }));
+        s().setStatusBanner(std::nullopt);
+    }
 
     // Draws the step as the editor shows it, for a reviewer.
     void saveRendered(const QImage& raw, const QString& name) {
@@ -155,6 +164,7 @@ TEST_F(LateResults, TextForAGoneBoxOrStepOrAReplacedDocumentIsDropped) {
              t.s().modifyDocument([](TutorialDocument& d) { d.steps.erase(d.steps.begin()); });
          }},
         {"document replaced by a copy with the same ids", [](LateResults& t) { t.replaceByCopy(); }},
+        {"the same project opened again", [](LateResults& t) { t.reopen(); }},
     };
     for (const auto& [name, change] : meanwhile) {
         SCOPED_TRACE(name);
@@ -202,6 +212,7 @@ TEST_F(LateResults, TheFallbackAfterADragIsDroppedWhenThePointOrDocumentChanged)
              t.s().setHighlightPoint(false, false, false, {0.2, 0.85});
          }},
         {"document replaced by a copy with the same ids", [](LateResults& t) { t.replaceByCopy(); }},
+        {"the same project opened again", [](LateResults& t) { t.reopen(); }},
     };
     for (const auto& [name, change] : meanwhile) {
         SCOPED_TRACE(name);
@@ -249,6 +260,7 @@ TEST_F(LateResults, OneStepDetectionIsAppliedOnlyAtTheSamePointOfTheSameDocument
              t.s().modifyDocument([](TutorialDocument& d) { d.steps.erase(d.steps.begin()); });
          }},
         {"document replaced by a copy with the same ids", [](LateResults& t) { t.replaceByCopy(); }},
+        {"the same project opened again", [](LateResults& t) { t.reopen(); }},
     };
     for (const auto& [name, change] : meanwhile) {
         SCOPED_TRACE(name);

@@ -34,11 +34,11 @@ struct HeldWork {
     }
 };
 
-TEST(ContinueOn, RunsOnTheContextsThreadWithTheValue) {
+TEST(GuardedThen, RunsOnTheContextsThreadWithTheValue) {
     QObject context;
     HeldWork work;
     QThread* ranOn = nullptr;
-    QFuture<int> result = continueOn(work.start(), &context, [&](int value) {
+    QFuture<int> result = guarded(work.start()).then(&context, [&](int value) {
         ranOn = QThread::currentThread();
         return value * 2;
     });
@@ -48,7 +48,7 @@ TEST(ContinueOn, RunsOnTheContextsThreadWithTheValue) {
     EXPECT_EQ(result.result(), 14);
 }
 
-TEST(ContinueOn, AContextDestroyedFirstRunsNothingAndCancelsTheResult) {
+TEST(GuardedThen, AContextDestroyedFirstRunsNothingAndCancelsTheResult) {
     // The pool thread finishes the work while the context is being
     // destroyed or just after; either way nothing runs and nothing asserts.
     for (int i = 0; i < 20; ++i) {
@@ -57,7 +57,7 @@ TEST(ContinueOn, AContextDestroyedFirstRunsNothingAndCancelsTheResult) {
         std::atomic<bool> ran = false;
         bool cancelledHandler = false;
         QFuture<int> work7 = work.start();
-        QFuture<void> result = continueOn(work7, context.get(), [&](int) { ran = true; }).onCanceled([&] {
+        QFuture<void> result = guarded(work7).then(context.get(), [&](int) { ran = true; }).onCanceled([&] {
             cancelledHandler = true;
         });
         if (i % 2) work.gate->release();
@@ -71,14 +71,14 @@ TEST(ContinueOn, AContextDestroyedFirstRunsNothingAndCancelsTheResult) {
     }
 }
 
-TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
+TEST(GuardedThen, FailuresAndCancellationsPassOnAsWithQt) {
     QObject context;
     {
         SCOPED_TRACE("the work throws: a value-taking continuation is skipped, the exception passes on");
         bool ran = false;
         QPromise<int> failing;
         failing.start();
-        QFuture<int> result = continueOn(failing.future(), &context, [&](int v) {
+        QFuture<int> result = guarded(failing.future()).then(&context, [&](int v) {
             ran = true;
             return v;
         });
@@ -92,7 +92,7 @@ TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
         SCOPED_TRACE("the continuation throws: the result holds its exception");
         HeldWork work;
         QFuture<int> result =
-            continueOn(work.start(), &context, [](int) -> int { throw std::logic_error("x"); });
+            guarded(work.start()).then(&context, [](int) -> int { throw std::logic_error("x"); });
         work.gate->release();
         ASSERT_TRUE(waitUntil([&] { return result.isFinished(); }));
         EXPECT_THROW(result.waitForFinished(), std::logic_error);
@@ -102,7 +102,7 @@ TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
         QPromise<int> promise;
         promise.start();
         bool ran = false;
-        QFuture<void> result = continueOn(promise.future(), &context, [&](int) { ran = true; });
+        QFuture<void> result = guarded(promise.future()).then(&context, [&](int) { ran = true; });
         promise.future().cancel();
         promise.finish();
         ASSERT_TRUE(waitUntil([&] { return result.isFinished(); }));
@@ -115,7 +115,7 @@ TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
         int order = 0;
         int ranAt = -1;
         QFuture<void> result =
-            continueOn(QtFuture::makeReadyFuture(1), &context, [&](int) { ranAt = order; });
+            guarded(QtFuture::makeReadyFuture(1)).then(&context, [&](int) { ranAt = order; });
         order = 1;
         ASSERT_TRUE(waitUntil([&] { return result.isFinished(); }));
         EXPECT_EQ(ranAt, 1);
@@ -125,7 +125,7 @@ TEST(ContinueOn, FailuresAndCancellationsPassOnAsWithQt) {
 // Work that ends on a pool thread just as its continuation is attached runs
 // that continuation once (Qt's own then() on such a future may run it again
 // on the pool thread).
-TEST(ContinueOn, WorkEndingAsTheContinuationIsAttachedRunsItOnce) {
+TEST(GuardedThen, WorkEndingAsTheContinuationIsAttachedRunsItOnce) {
     QObject context;
     std::atomic<int> runs{0};
     constexpr int kRounds = 3000;
@@ -136,7 +136,7 @@ TEST(ContinueOn, WorkEndingAsTheContinuationIsAttachedRunsItOnce) {
             return 1;
         });
         started.acquire();
-        const QFuture<int> done = continueOn(work, &context, [&runs](int value) {
+        const QFuture<int> done = guarded(work).then(&context, [&runs](int value) {
             runs += value;
             return value;
         });

@@ -2,6 +2,7 @@
 // reach the real click monitor, screen grabber and inspector, and come back
 // as payloads on the main thread.
 #include "CaptureEngine/CaptureCoordinator.h"
+#include "MachineCapture.h"
 #include "Platform/Windows/X11WindowList.h"
 #include "TestSupport.h"
 #include "XTestInjector.h"
@@ -56,7 +57,7 @@ TEST(X11Capture, AClickInAnotherApplicationBecomesAPayload) {
                             "our-panel");
     QThread::msleep(300);
 
-    CaptureCoordinator coordinator(0.24);
+    CaptureCoordinator coordinator(test::machineCapture());
     std::vector<CapturedStepPayload> payloads;
     int errors = 0;
     int asked = 0;
@@ -136,7 +137,7 @@ TEST(X11Capture, ClicksWhileTheMainThreadIsBusyKeepTheirOwnTimes) {
         },
         10000));
 
-    CaptureCoordinator coordinator(0.24);
+    CaptureCoordinator coordinator(test::machineCapture());
     std::vector<CapturedStepPayload> payloads;
     coordinator.startCapture([](QPointF) { return false; },
                              [&](const CapturedStepPayload& payload) {

@@ -3,6 +3,7 @@
 // grabber: clicks injected through XTest come back as payloads that describe
 // the control under the pointer.
 #include "CaptureEngine/CaptureCoordinator.h"
+#include "MachineCapture.h"
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "Platform/Windows/X11WindowList.h"
 #include "TestSupport.h"
@@ -206,7 +207,7 @@ public:
     int errors = 0;
 
 private:
-    CaptureCoordinator coordinator_{0.24};
+    CaptureCoordinator coordinator_{test::machineCapture()};
 };
 
 class X11GtkCapture : public ::testing::Test {

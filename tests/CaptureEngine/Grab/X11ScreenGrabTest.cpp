@@ -2,7 +2,7 @@
 // windows over it. Our window must never appear in the image; what lies
 // beneath it must.
 #include "CaptureEngine/ScreenFrameGrabber.h"
-#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/ScreenCapture/X11ScreenCaptureSource.h"
 #include "Platform/Windows/X11WindowList.h"
 #include "TestSupport.h"
 

@@ -3,6 +3,7 @@
 #include "CaptureEngine/EventTapError.h"
 #include "CaptureEngine/EventTapMonitor.h"
 #include "CaptureEngine/GlobalHotkeyMonitor.h"
+#include "Platform/Linux/LinuxServices.h"
 
 #include <QByteArray>
 
@@ -30,14 +31,14 @@ protected:
 };
 
 TEST_F(NoDisplayTest, ClickMonitorFailsToStartAndStaysStopped) {
-    EventTapMonitor monitor(0.24);
+    EventTapMonitor monitor(0.24, 0.14, 0.36, LinuxServices::mouseEventSource());
     EXPECT_THROW(monitor.start(nullptr, [](const RawMouseClickEvent&) {}), EventTapError);
     EXPECT_FALSE(monitor.isStarted());
     monitor.stop();
 }
 
 TEST_F(NoDisplayTest, HotkeysAreSilentlyAbsent) {
-    GlobalHotkeyMonitor monitor;
+    GlobalHotkeyMonitor monitor{LinuxServices::hotkeyService()};
     monitor.start([](GlobalHotkeyAction) {});
     monitor.setPauseHotkeyEnabled(true);
     EXPECT_FALSE(monitor.hasEventHandler());

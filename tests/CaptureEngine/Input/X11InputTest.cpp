@@ -2,6 +2,7 @@
 // input injected through XTest.
 #include "CaptureEngine/EventTapMonitor.h"
 #include "CaptureEngine/GlobalHotkeyMonitor.h"
+#include "Platform/Linux/LinuxServices.h"
 #include "TestSupport.h"
 #include "XTestInjector.h"
 
@@ -66,7 +67,7 @@ protected:
         return waitUntil([&] { return clicks.size() >= count; }, 5000);
     }
 
-    EventTapMonitor monitor{0.24, 0.14, 0.36};
+    EventTapMonitor monitor{0.24, 0.14, 0.36, LinuxServices::mouseEventSource()};
     std::vector<RawMouseClickEvent> clicks;
     int vetoCalls = 0;
 };
@@ -172,7 +173,7 @@ protected:
         return waitUntil([&] { return triggered.size() >= count; }, 5000);
     }
 
-    GlobalHotkeyMonitor monitor;
+    GlobalHotkeyMonitor monitor{LinuxServices::hotkeyService()};
     std::vector<GlobalHotkeyAction> triggered;
 };
 

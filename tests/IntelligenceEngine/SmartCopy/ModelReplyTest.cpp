@@ -113,7 +113,7 @@ TEST(ModelPrompt, ActionTypes) {
 }
 
 TEST(SanitizedContext, OnlyWindowTitleAndElementTextsAreSanitized) {
-    const SmartStepCopyProvider provider(SensitiveDetectionConfig::standard());
+    const SmartStepCopyProvider provider(SensitiveDetectionConfig::standard(), nullptr);
     ClickContext context = Click("alice@example.com")
                                .bundle("org.example.alice@example.com")
                                .window("Inbox – bob@example.com")

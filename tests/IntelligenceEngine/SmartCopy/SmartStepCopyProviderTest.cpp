@@ -307,17 +307,17 @@ TEST(SmartCopyServer, StoppedServerOrUnsetAddressGivesTemplates) {
     EXPECT_FALSE(await(provider.isModelAvailable()));
     EXPECT_EQ(await(provider.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)), expected);
 
-    // The application's provider reads the address from the environment.
+    // The model server of the environment reads the address there.
     ChatTestServer running;
     {
         ScopedEnvironment url("VELTRANA_LOCAL_MODEL_URL", std::nullopt);
-        const SmartStepCopyProvider unset(SensitiveDetectionConfig::standard());
+        const SmartStepCopyProvider unset(SensitiveDetectionConfig::standard(), LocalModelServer::fromEnvironment());
         EXPECT_FALSE(await(unset.isModelAvailable()));
         EXPECT_EQ(await(unset.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)), expected);
     }
     {
         ScopedEnvironment url("VELTRANA_LOCAL_MODEL_URL", running.url());
-        const SmartStepCopyProvider set(SensitiveDetectionConfig::standard());
+        const SmartStepCopyProvider set(SensitiveDetectionConfig::standard(), LocalModelServer::fromEnvironment());
         EXPECT_TRUE(await(set.isModelAvailable()));
         EXPECT_EQ(await(set.generate(kSaveClick, 1, CopyTone::sop, CopyLanguage::en)).engine,
                   CopyEngineKind::appleFoundationModels);

@@ -192,7 +192,8 @@ QImage withRegions(const QImage& image, const std::vector<RedactionRegion>& regi
 }
 
 const TextScanner& scanner() {
-    static const TextScanner s(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    static const TextScanner s(SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+                               TesseractTextRecognizer::shared());
     return s;
 }
 

@@ -3,6 +3,7 @@
 // character, whether anything else is flagged, and whether plain Tesseract
 // can still read any found secret once the screenshot is redacted.
 #include "OcrEvaluationCorpus.h"
+#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "PrivacyEngine/RedactionRenderer.h"
 #include "PrivacyEngine/TextScanner.h"
 #include "TestSupport.h"
@@ -112,7 +113,8 @@ QImage withRegions(const QImage& image, const std::vector<RedactionRegion>& regi
 }
 
 const TextScanner& scanner() {
-    static const TextScanner s(SensitivePatternMatcher(SensitiveDetectionConfig::standard()));
+    static const TextScanner s(SensitivePatternMatcher(SensitiveDetectionConfig::standard()),
+                               TesseractTextRecognizer::shared());
     return s;
 }
 

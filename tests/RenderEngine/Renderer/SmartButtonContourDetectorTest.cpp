@@ -1,5 +1,6 @@
 #include "RenderEngine/SmartButtonContourDetector.h"
 
+#include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "RenderEngine/ContourColourFill.h"
 #include "RendererTestSupport.h"
 #include "TestSupport.h"
@@ -82,7 +83,7 @@ class ContourFound : public testing::TestWithParam<FoundCase> {};
 TEST_P(ContourFound, FitsTheButtonUnderTheClick) {
     const FoundCase& c = GetParam();
     const QImage image = buttonScreenshot(c.width, c.height, c.button, c.colour, c.filled);
-    const auto rect = SmartButtonContourDetector().detect(image, centreOf(c.button, image));
+    const auto rect = SmartButtonContourDetector(TesseractTextRecognizer::shared()).detect(image, centreOf(c.button, image));
     saveDetection(image, rect, c.name);
     ASSERT_TRUE(rect);
     const QRectF got = inPixels(*rect, image);
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SmartButtonContourDetector, GivesNothingAwayFromControlsAndForDegenerateInput) {
     const QRect button(100, 100, 120, 32);
     const QImage screenshot = buttonScreenshot(820, 600, button, QColor(10, 110, 240));
-    const SmartButtonContourDetector detector;
+    const SmartButtonContourDetector detector(TesseractTextRecognizer::shared());
     struct Case {
         const char* name;
         QImage image;
@@ -161,7 +162,7 @@ TEST(SmartButtonContourDetector, FaintRegionsMustBeSmallerThanClearOnes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage image = buttonScreenshot(820, 600, c.panel, c.colour, true, QString());
-        const auto rect = SmartButtonContourDetector().detect(image, centreOf(c.panel, image));
+        const auto rect = SmartButtonContourDetector(TesseractTextRecognizer::shared()).detect(image, centreOf(c.panel, image));
         saveDetection(image, rect, QString::fromUtf8(c.name));
         ASSERT_EQ(rect.has_value(), c.found);
         if (!rect) continue;
@@ -180,7 +181,7 @@ TEST(SmartButtonContourDetector, ClickOnAThickOutlineGivesNothing) {
         p.setPen(QPen(QColor(90, 90, 100), 3));
         p.drawRect(QRect(300, 280, 120, 32));
     }
-    const auto rect = SmartButtonContourDetector().detect(image, {360.0 / 820, 279.5 / 600});
+    const auto rect = SmartButtonContourDetector(TesseractTextRecognizer::shared()).detect(image, {360.0 / 820, 279.5 / 600});
     saveDetection(image, rect, "ThickOutlineStroke");
     EXPECT_FALSE(rect);
 }
@@ -400,7 +401,7 @@ TEST(SmartButtonContourDetectorText, BoxesARealTextLabel) {
     const auto ink = test::findPixels(image.convertToFormat(QImage::Format_ARGB32),
                                       [](QColor c) { return c.lightness() < 200; });
     const NormalizedPoint click{ink.centroid.x() / 1000, ink.centroid.y() / 700};
-    const SmartButtonContourDetector detector;
+    const SmartButtonContourDetector detector(TesseractTextRecognizer::shared());
     EXPECT_FALSE(detector.detect(image, click));
     const auto rect = detector.detectWithTextFallback(image, click).result();
     saveDetection(image, rect, "RealTextLabel");

@@ -7,6 +7,7 @@
 #include "Platform/Settings/InMemorySettingsStore.h"
 #include "UI/Feedback/FeedbackAddresses.h"
 #include "UI/Feedback/FeedbackClient.h"
+#include "Models/UnicodeText.h"
 #include "UI/Feedback/FeedbackText.h"
 
 #include <QCoreApplication>

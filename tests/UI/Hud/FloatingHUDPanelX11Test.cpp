@@ -11,7 +11,7 @@
 
 #include "CaptureEngine/ScreenFrameGrabber.h"
 #include "Platform/Application/ApplicationShell.h"
-#include "Platform/ScreenCapture/ScreenCaptureSource.h"
+#include "Platform/ScreenCapture/X11ScreenCaptureSource.h"
 #include "UI/Hud/FloatingHUDPanel.h"
 #include "UI/Hud/FloatingHUDPanelController.h"
 #include "UI/Hud/FloatingHUDView.h"
