@@ -37,6 +37,7 @@
 // the placeholder).
 
 #include "App/InteractiveTour.h"
+#include "UI/Common/SheetPresenter.h"
 
 #include <QString>
 
@@ -52,13 +53,9 @@ namespace veltrana {
 class AppState;
 class TourAnchorRegistry;
 
-// The window's sheets and the language alert, in the order in which waiting
-// ones are presented.
-enum class EditorSheet { permissions, exportSheet, projectLibrary, feedback, languageRestartAlert };
-
 struct EditorViewFactories {
     using ViewFactory = std::function<QWidget*(AppState& state, QWidget* parent)>;
-    using SheetFactory = std::function<QDialog*(AppState& state, QWidget* window)>;
+    using SheetFactory = veltrana::SheetFactory;
     using TourOverlayFactory =
         std::function<QWidget*(AppState& state, QWidget* window, std::function<int()> toolbarBottomEdge)>;
     using ProbeFactory =
