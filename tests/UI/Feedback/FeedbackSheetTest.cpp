@@ -34,9 +34,7 @@ using test::AppStateHarness;
 using test::FeedbackTestServer;
 using test::waitUntil;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 // Types `text` into `widget` key by key (any characters, not only ASCII).
 void typeInto(QWidget* widget, const QString& text) {
