@@ -2,6 +2,7 @@
 
 #include "UI/Common/ElidingButton.h"
 #include "UI/Common/PaintedShapes.h"
+#include "UI/Common/SheetKeys.h"
 
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
@@ -753,17 +754,7 @@ void ExportSheetView::showEvent(QShowEvent* event) {
 }
 
 void ExportSheetView::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
-        closeSheet();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // No default button: Return presses the focused button, if any.
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
-            button->click();
-        return;
-    }
+    if (handleSheetKey(*this, event, [this] { closeSheet(); })) return;
     QDialog::keyPressEvent(event);
 }
 
