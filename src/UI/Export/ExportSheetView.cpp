@@ -1,5 +1,6 @@
 #include "UI/Export/ExportSheetView.h"
 
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/ElidingButton.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/SheetKeys.h"
@@ -25,7 +26,6 @@
 #include <QPainterPath>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <array>
 
@@ -295,42 +295,6 @@ protected:
     }
 };
 
-// A small indeterminate spinner: an arc turning once a second while shown.
-class BusySpinner final : public QWidget {
-public:
-    BusySpinner() {
-        setFixedSize(16, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        animation_ = new QVariantAnimation(this);
-        animation_->setStartValue(0.0);
-        animation_->setEndValue(360.0);
-        animation_->setDuration(1000);
-        animation_->setLoopCount(-1);
-        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            angle_ = value.toDouble();
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { animation_->start(); }
-    void hideEvent(QHideEvent*) override { animation_->stop(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-        const QColor color = semanticColor(SemanticColor::Secondary, palette());
-        painter.setPen(QPen(withOpacity(color, 0.3), 2));
-        painter.drawEllipse(box);
-        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(box, int((90 - angle_) * 16), -100 * 16);
-    }
-
-private:
-    QVariantAnimation* animation_ = nullptr;
-    double angle_ = 0;
-};
-
 ExportSheetView::ExportSheetView(AppState& state, QWidget* parent,
                                  std::shared_ptr<FolderChooser> folderChooser)
     : QDialog(parent),
@@ -590,7 +554,7 @@ QWidget* ExportSheetView::makeFooter() {
     exportButton_->setFocusPolicy(Qt::StrongFocus);
     exportButton_->setAccessibleName(uiText("选择保存目录并导出"));
     connect(exportButton_, &QAbstractButton::clicked, this, [this] { chooseFolderAndExport(); });
-    spinner_ = new BusySpinner;
+    spinner_ = new BusyIndicator(16);
     spinner_->setObjectName(QStringLiteral("exportSpinner"));
     spinner_->setParent(exportButton_);
     spinner_->hide();

@@ -19,7 +19,7 @@ class QVBoxLayout;
 namespace veltrana {
 
 class AppState;
-class BusySpinner;
+class BusyIndicator;
 class ExportFormatCard;
 class FolderChooser;
 class FullHitActionButtonBody;
@@ -133,7 +133,7 @@ private:
     FullHitActionButtonBody* copyButton_ = nullptr;
     FullHitActionButtonBody* cancelButton_ = nullptr;
     FullHitActionButtonBody* exportButton_ = nullptr;
-    BusySpinner* spinner_ = nullptr;
+    BusyIndicator* spinner_ = nullptr;
 };
 
 }  // namespace veltrana

@@ -1,6 +1,7 @@
 #include "UI/Sidebar/StepCardRow.h"
 
 #include "Models/Labels.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
@@ -95,23 +96,6 @@ QStringList breakTitle(const QString& title, const QFont& font, double width) {
 
 double factsHeight(const QFont& base) {
     return std::max(QFontMetricsF(StepCardRow::captionFont(base)).height(), kKindBadgeHeight);
-}
-
-void drawSpinner(QPainter& p, const QPointF& centre, double phase, const QColor& colour) {
-    constexpr int kSpokes = 8;
-    const int lead = static_cast<int>(std::floor(phase * kSpokes)) % kSpokes;
-    p.save();
-    p.translate(centre);
-    for (int i = 0; i < kSpokes; ++i) {
-        const int age = (lead - i + kSpokes) % kSpokes;
-        QColor c = colour;
-        c.setAlphaF(colour.alphaF() * (1.0 - 0.8 * age / double(kSpokes)));
-        p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
-        const double angle = 2 * M_PI * i / kSpokes - M_PI / 2;
-        p.drawLine(QPointF(std::cos(angle) * 3.5, std::sin(angle) * 3.5),
-                   QPointF(std::cos(angle) * 7, std::sin(angle) * 7));
-    }
-    p.restore();
 }
 
 }  // namespace
@@ -255,8 +239,8 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         if (kind == Picture::placeholder || thumbnailOpacity < 1) {
             p.fillPath(pictureShape, withOpacity(primary, 0.06));
             if (kind == Picture::placeholder || thumbnailOpacity < 1)
-                drawSpinner(
-                    p, l.picture.center(), spinnerPhase,
+                paintBusyIndicator(
+                    p, QRectF(l.picture.center() - QPointF(8, 8), QSizeF(16, 16)), spinnerPhase,
                     withOpacity(primary, 0.5 * (1 - (kind == Picture::thumbnail ? thumbnailOpacity : 0))));
         }
         if (kind == Picture::thumbnail) {

@@ -2,9 +2,9 @@
 
 #include "App/AppState.h"
 #include "PrivacyEngine/ImageFilters.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Window/EditorToastView.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -107,6 +107,7 @@ public:
     explicit SpinnerDisc(QWidget* parent) : QWidget(parent) {
         setFixedSize(56, 56);
         auto* spinner = new BusyIndicator(22, this);
+        spinner->setTint(SemanticColor::Accent);
         spinner->move((56 - 22) / 2, (56 - 22) / 2);
     }
 
