@@ -2,13 +2,13 @@
 
 #include "App/AppState.h"
 #include "Models/Labels.h"
+#include "Platform/Feedback/FeedbackText.h"
 #include "PrivacyEngine/BatchRedaction.h"
 #include "PrivacyEngine/TextScanner.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Feedback/FeedbackText.h"
 #include "UI/Inspector/InspectorBlocks.h"
 
 #include <QHBoxLayout>

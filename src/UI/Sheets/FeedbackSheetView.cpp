@@ -7,12 +7,13 @@
 #include "App/ContextContinuation.h"
 #include "Platform/Clipboard/Clipboard.h"
 #include "Platform/Desktop/UrlOpener.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackText.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Feedback/FeedbackAddresses.h"
-#include "UI/Feedback/FeedbackText.h"
+#include "UI/Feedback/FeedbackTexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -249,7 +250,8 @@ void FeedbackSheetView::buildForm() {
     // Diagnostics.
     auto* diagnosticsBlock = new QVBoxLayout();
     diagnosticsBlock->setSpacing(4);
-    diagnosticsToggle_ = new ElidingButton<QCheckBox>(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
+    diagnosticsToggle_ =
+        new ElidingButton<QCheckBox>(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
     diagnosticsToggle_->setObjectName(QStringLiteral("feedbackIncludeDiagnostics"));
     diagnosticsToggle_->setAccessibleName(diagnosticsToggle_->text());
     diagnosticsToggle_->setFont(textStyle(font(), 11));
@@ -376,7 +378,7 @@ QAbstractButton* FeedbackSheetView::categoryButton(FeedbackCategory category) co
 
 std::optional<FeedbackDiagnostics> FeedbackSheetView::diagnosticsIfIncluded() const {
     if (!includeDiagnostics()) return std::nullopt;
-    return FeedbackDiagnostics::collectDiagnostics();
+    return collectFeedbackDiagnostics();
 }
 
 void FeedbackSheetView::copySupportEmail() {
@@ -391,8 +393,8 @@ void FeedbackSheetView::copySupportEmail() {
 }
 
 void FeedbackSheetView::openMailApp() {
-    const std::optional<QUrl> link =
-        FeedbackClient::mailtoURL(category_, message(), diagnosticsIfIncluded(), supportAddress_);
+    const std::optional<QUrl> link = FeedbackClient::mailtoURL(feedbackCategoryTitle(category_), message(),
+                                                               diagnosticsIfIncluded(), supportAddress_);
     if (!link) return;
     if (!services_.urlOpener->openUrl(*link)) {
         errorMessage_ = uiText("未能打开邮件应用，请直接发邮件至 %1。", {supportAddress_});
@@ -417,7 +419,7 @@ void FeedbackSheetView::submitFeedback() {
         if (!result) {
             submittedSuccessfully_ = true;
         } else {
-            errorMessage_ = result->errorDescription(supportAddress_);
+            errorMessage_ = feedbackErrorDescription(*result, supportAddress_);
         }
         isSubmitting_ = false;
         refresh();
@@ -486,8 +488,7 @@ void FeedbackSheetView::refresh() {
     success_->setVisible(submittedSuccessfully_);
 
     diagnosticsPreview_->setVisible(includeDiagnostics());
-    if (includeDiagnostics())
-        diagnosticsPreview_->setText(FeedbackDiagnostics::collectDiagnostics().summary());
+    if (includeDiagnostics()) diagnosticsPreview_->setText(collectFeedbackDiagnostics().summary());
 
     errorRow_->setVisible(errorMessage_.has_value());
     errorLabel_->setText(errorMessage_.value_or(QString()));

@@ -1,7 +1,7 @@
-#include "UI/Feedback/FeedbackClient.h"
+#include "Platform/Feedback/FeedbackClient.h"
 
-#include "UI/Feedback/FeedbackAddresses.h"
-#include "UI/Feedback/FeedbackText.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackText.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -291,7 +291,7 @@ QFuture<FeedbackOutcome> FeedbackClient::submit(FeedbackCategory category, const
     return future;
 }
 
-std::optional<QUrl> FeedbackClient::mailtoURL(FeedbackCategory category, const QString& message,
+std::optional<QUrl> FeedbackClient::mailtoURL(const QString& categoryTitle, const QString& message,
                                               const std::optional<FeedbackDiagnostics>& diagnostics,
                                               const QString& supportAddress) {
     const QString address = supportAddress.trimmed();
@@ -299,7 +299,7 @@ std::optional<QUrl> FeedbackClient::mailtoURL(FeedbackCategory category, const Q
 
     QByteArray head = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(address, "@") +
                       QByteArrayLiteral("?subject=") +
-                      percentEncoded(QStringLiteral("[Veltrana] ") + feedbackCategoryTitle(category)) +
+                      percentEncoded(QStringLiteral("[Veltrana] ") + categoryTitle) +
                       QByteArrayLiteral("&body=");
     const QString text = trimmedFeedbackText(message);
     QByteArray tail;
