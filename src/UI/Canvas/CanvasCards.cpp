@@ -18,13 +18,6 @@ namespace {
 constexpr int kCardShadowMargin = 24;
 constexpr int kCardMaxWidth = 580;
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
 // ---- TextOnlyStepCard

@@ -2,6 +2,7 @@
 
 #include "UI/Common/BusyIndicator.h"
 #include "UI/Common/ElidingButton.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/SheetKeys.h"
 
@@ -47,19 +48,12 @@ bool hasTheme(ExportFormat format) {
     return format == ExportFormat::xiaohongshuLongImage || format == ExportFormat::xiaohongshuCards3x4;
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
 // Every label shows its text as it comes: texts from data (error messages
 // naming other programs' windows) must never be read as rich text.
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = false) {
     auto* label = new QLabel(text);
     label->setFont(font);
-    setTextColor(label, color);
+    setTextColour(label, color);
     label->setWordWrap(wrap);
     label->setTextFormat(Qt::PlainText);
     return label;

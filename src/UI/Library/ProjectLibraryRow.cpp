@@ -1,5 +1,6 @@
 #include "UI/Library/ProjectLibraryRow.h"
 
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "Models/Localization.h"

@@ -1,6 +1,6 @@
 #include "UI/Library/ProjectLibrarySheetView.h"
 
-#include "UI/Common/PaintedShapes.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SheetKeys.h"
 
 #include "App/AppState.h"

@@ -1,7 +1,7 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
 #include "UI/Common/ElidingButton.h"
-#include "UI/Common/PaintedShapes.h"
+#include "UI/Common/Look.h"
 
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
@@ -40,14 +40,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
 }
 
 QString rgba(const QColor& color) {
@@ -466,8 +458,8 @@ void FeedbackSheetView::refreshColors() {
                        static_cast<QWidget*>(emailLabel_), static_cast<QWidget*>(diagnosticsPreview_),
                        static_cast<QWidget*>(copyButton_), static_cast<QWidget*>(mailButton_),
                        static_cast<QWidget*>(successText_)})
-        setTextColor(w, secondary);
-    setTextColor(errorLabel_, red);
+        setTextColour(w, secondary);
+    setTextColour(errorLabel_, red);
     errorIcon_->setPixmap(
         QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.triangle.fill"), 14, red)));
     successIcon_->setPixmap(QPixmap::fromImage(IconProvider::image(
@@ -479,7 +471,7 @@ void FeedbackSheetView::refreshColors() {
                        "QToolButton:checked { background: %4; color: %5; border-color: %4; }")
             .arg(rgba(border), rgba(base), rgba(semanticColor(SemanticColor::Primary, palette())),
                  rgba(accent), rgba(semanticColor(SemanticColor::White, palette()))));
-    setTextColor(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
+    setTextColour(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Sheets/PermissionOnboardingView.h"
 
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "App/PermissionManager.h"

@@ -3,6 +3,7 @@
 #include "Models/Labels.h"
 #include "UI/Common/BusyIndicator.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -24,13 +25,6 @@ constexpr double kTitleToFacts = 4;
 constexpr double kTextInset = 2;
 constexpr double kFactsSpacing = 6;
 constexpr double kKindBadgeHeight = 15;
-
-QFont sized(const QFont& base, double pixelSize, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
-    font.setWeight(weight);
-    return font;
-}
 
 QString oneLine(QString text) {
     for (QChar& c : text)
@@ -101,11 +95,11 @@ double factsHeight(const QFont& base) {
 }  // namespace
 
 QFont StepCardRow::titleFont(const QFont& base, bool selected) {
-    return sized(base, 12.5, selected ? QFont::DemiBold : QFont::Medium);
+    return textStyle(base, 12.5, selected ? QFont::DemiBold : QFont::Medium);
 }
 
 QFont StepCardRow::captionFont(const QFont& base) {
-    return sized(base, 11, QFont::Normal);
+    return textStyle(base, 11, QFont::Normal);
 }
 
 QSizeF StepCardRow::pictureSize(double width) {
@@ -221,7 +215,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
     const Picture kind = picture();
     if (kind == Picture::textOnlyMarker) {
         p.fillPath(pictureShape, withOpacity(accent, 0.08));
-        const QFont caption = sized(font, 12, QFont::Medium);
+        const QFont caption = textStyle(font, 12, QFont::Medium);
         const QString text = uiText("纯文字说明卡片");
         const double textWidth = QFontMetricsF(caption).horizontalAdvance(text);
         constexpr double kIcon = 14;
@@ -264,7 +258,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
     p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(l.badge.adjusted(0.6, 0.6, -0.6, -0.6));
-    QFont badgeFont = sized(font, 11, QFont::Bold);
+    QFont badgeFont = textStyle(font, 11, QFont::Bold);
     p.setFont(badgeFont);
     p.setPen(Qt::white);
     p.drawText(QRectF(badgeCentre.x() - 11, badgeCentre.y() - 11, 22, 22), Qt::AlignCenter,
@@ -316,7 +310,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         kindValue == ClickActionKind::rightClick || kindValue == ClickActionKind::doubleClick;
     QRectF kindRect;
     QString kindText;
-    const QFont kindFont = sized(font, 10, QFont::Medium);
+    const QFont kindFont = textStyle(font, 10, QFont::Medium);
     if (showsKind) {
         kindText = displayName(kindValue);
         const double w = QFontMetricsF(kindFont).horizontalAdvance(kindText) + 10;

@@ -4,6 +4,7 @@
 #include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -29,10 +30,7 @@ constexpr int kMinimumHeight = 38;  // the card's least height
 constexpr int kCornerRadius = 19;
 
 QFont messageFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(13);  // the nearest whole pixel size to 12.5
-    font.setWeight(QFont::Medium);
-    return font;
+    return textStyle(base, 12.5, QFont::Medium);
 }
 
 // The card's shadow (black at 0.18, radius 16, 6 down) and its entrance:
