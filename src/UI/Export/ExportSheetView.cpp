@@ -4,6 +4,7 @@
 #include "UI/Common/ElidingButton.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
+#include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SheetKeys.h"
 
 #include "App/AppState.h"
@@ -72,26 +73,6 @@ QLabel* symbolLabel(const QString& symbol, int size, const QColor& color, qreal 
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
-
-// The segmented control's track; its segments are its children.
-class ThemePicker final : public QWidget {
-public:
-    ThemePicker() {
-        setAttribute(Qt::WA_StyledBackground, false);
-        setMinimumWidth(320);
-        setMaximumWidth(440);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.07));
-        painter.drawRoundedRect(QRectF(rect()), 7, 7);
-    }
-};
 
 }  // namespace
 
@@ -199,61 +180,6 @@ private:
     ExportFormat format_;
     QLabel* icon_ = nullptr;
     QLabel* mark_ = nullptr;
-};
-
-// One segment of the theme picker: the theme's name, raised when chosen.
-class ThemeSegment final : public QAbstractButton {
-public:
-    explicit ThemeSegment(SocialTheme theme) : theme_(theme) {
-        setObjectName(QStringLiteral("themeSegment-") + rawValue(theme));
-        setCheckable(true);
-        setAutoExclusive(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setText(displayName(theme));
-        setFont(textStyle(font(), 12, QFont::Medium));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-    SocialTheme theme() const { return theme_; }
-
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 20, metrics.height() + 10};
-    }
-    // A narrow sheet shortens the names (the whole name is in the tooltip).
-    QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
-
-protected:
-    int textRoom() const { return width() - 8; }
-    void resizeEvent(QResizeEvent* event) override {
-        QAbstractButton::resizeEvent(event);
-        setToolTip(QFontMetrics(font()).horizontalAdvance(text()) > textRoom() ? text() : QString());
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette p = palette();
-        const QColor primary = semanticColor(SemanticColor::Primary, p);
-        if (isChecked()) {
-            const QRectF pill = QRectF(rect()).adjusted(2, 2, -2, -2);
-            painter.setPen(QPen(withOpacity(primary, 0.12), 1));
-            painter.setBrush(isDarkPalette(p) ? withOpacity(primary, 0.22)
-                                              : semanticColor(SemanticColor::ControlBackground, p));
-            painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 5.5, 5.5);
-        }
-        if (hasFocus()) {
-            painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Accent, p), 0.6), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
-        painter.setPen(isChecked() ? primary : withOpacity(primary, 0.75));
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter,
-                         QFontMetrics(font()).elidedText(text(), Qt::ElideRight, textRoom()));
-    }
-
-private:
-    SocialTheme theme_;
 };
 
 // A text button in the accent colour, underlined while hovered.
@@ -437,20 +363,18 @@ QWidget* ExportSheetView::makeThemeRow() {
     row->addWidget(label, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    auto* picker = new ThemePicker;
+    auto* picker = new SegmentedControl;
     picker->setObjectName(QStringLiteral("themePicker"));
     picker->setAccessibleName(uiText("排版视觉主题"));
+    picker->setMinimumWidth(320);
+    picker->setMaximumWidth(440);
+    picker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setBuddy(picker);
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    themes_ = new QButtonGroup(this);
-    themes_->setExclusive(true);
+    themes_ = picker->group();
     for (const SocialTheme theme : kThemes) {
-        auto* segment = new ThemeSegment(theme);
+        QAbstractButton* segment = picker->addSegment(displayName(theme));
+        segment->setObjectName(QStringLiteral("themeSegment-") + rawValue(theme));
         segment->setChecked(theme == socialTheme_);
-        themes_->addButton(segment);
-        segments->addWidget(segment, 1);
         connect(segment, &QAbstractButton::toggled, this, [this, theme](bool on) {
             if (on) socialTheme_ = theme;
         });

@@ -24,7 +24,6 @@ class ExportFormatCard;
 class FolderChooser;
 class FullHitActionButtonBody;
 class LinkButton;
-class ThemeSegment;
 
 // The export sheet: how many steps will be exported, one card per output
 // format, the visual theme for the two image formats, the two output
