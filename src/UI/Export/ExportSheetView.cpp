@@ -1,7 +1,7 @@
 #include "UI/Export/ExportSheetView.h"
 
 #include "UI/Common/BusyIndicator.h"
-#include "UI/Common/ElidingButton.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/SegmentedControl.h"

@@ -16,7 +16,7 @@
 // Values set from code never write: the blocks block their own signals while
 // a panel refreshes them, and only the user's gestures reach the callbacks.
 
-#include "UI/Common/ElidingButton.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SegmentedControl.h"
 

@@ -1,6 +1,6 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
-#include "UI/Common/ElidingButton.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/Look.h"
 
 #include "App/AppState.h"
