@@ -2,6 +2,7 @@
 
 #include "PrivacyEngine/ImageFilters.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -16,6 +17,15 @@ QFont textStyle(const QFont& base, double pixels, QFont::Weight weight) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setWeight(weight);
     return font;
+}
+
+QLabel* plainTextLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->setWordWrap(wrap);
+    return label;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {

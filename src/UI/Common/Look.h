@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QRectF>
 
+class QLabel;
 class QPainter;
 class QWidget;
 
@@ -24,6 +25,11 @@ namespace veltrana {
 // `base` at `pixels` pixels (rounded to the nearest whole pixel, at least 1)
 // and `weight`.
 QFont textStyle(const QFont& base, double pixels, QFont::Weight weight = QFont::Normal);
+
+// A label showing `text` as plain text (never as rich text: texts from data
+// may look like markup) in `font` and `colour`, wrapping at word boundaries
+// when `wrap`.
+QLabel* plainTextLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap);
 
 // Draws the widget's text (labels, buttons, fields) in `colour`, in every
 // state of the window.

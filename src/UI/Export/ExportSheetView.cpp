@@ -51,24 +51,13 @@ bool hasTheme(ExportFormat format) {
 
 // Every label shows its text as it comes: texts from data (error messages
 // naming other programs' windows) must never be read as rich text.
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = false) {
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    setTextColour(label, color);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPixmap symbolPixmap(const QString& symbol, int size, const QColor& color, qreal ratio) {
-    QPixmap pixmap = QPixmap::fromImage(IconProvider::image(symbol, int(size * ratio), color));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap = false) {
+    return plainTextLabel(text, font, colour, wrap);
 }
 
 QLabel* symbolLabel(const QString& symbol, int size, const QColor& color, qreal ratio) {
     auto* label = new QLabel;
-    label->setPixmap(symbolPixmap(symbol, size, color, ratio));
+    label->setPixmap(IconProvider::pixmap(symbol, size, color, ratio));
     label->setFixedSize(size, size);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -166,14 +155,14 @@ private:
         const bool selected = isChecked();
         const QPalette p = palette();
         const qreal ratio = devicePixelRatioF();
-        icon_->setPixmap(symbolPixmap(
+        icon_->setPixmap(IconProvider::pixmap(
             ExportSheetView::formatSymbol(format_), 18,
             semanticColor(selected ? SemanticColor::Accent : SemanticColor::Secondary, p), ratio));
-        mark_->setPixmap(selected ? symbolPixmap(QStringLiteral("checkmark.circle.fill"), 18,
-                                                 semanticColor(SemanticColor::Accent, p), ratio)
-                                  : symbolPixmap(QStringLiteral("circle"), 18,
-                                                 withOpacity(semanticColor(SemanticColor::Secondary, p), 0.4),
-                                                 ratio));
+        mark_->setPixmap(selected ? IconProvider::pixmap(QStringLiteral("checkmark.circle.fill"), 18,
+                                                         semanticColor(SemanticColor::Accent, p), ratio)
+                                  : IconProvider::pixmap(
+                                        QStringLiteral("circle"), 18,
+                                        withOpacity(semanticColor(SemanticColor::Secondary, p), 0.4), ratio));
         update();
     }
 
