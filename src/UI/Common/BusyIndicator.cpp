@@ -22,19 +22,25 @@ void paintBusyIndicator(QPainter& painter, const QRectF& box, double turn, const
     painter.restore();
 }
 
+QVariantAnimation* makeBusyIndicatorTurn(QObject* owner, std::function<void(double turn)> turned) {
+    auto* turn = new QVariantAnimation(owner);
+    turn->setStartValue(0.0);
+    turn->setEndValue(1.0);
+    turn->setDuration(1000);
+    turn->setLoopCount(-1);
+    QObject::connect(turn, &QVariantAnimation::valueChanged, owner,
+                     [turned = std::move(turned)](const QVariant& value) { turned(value.toDouble()); });
+    return turn;
+}
+
 BusyIndicator::BusyIndicator(int diameter, QWidget* parent)
-    : QWidget(parent), diameter_(diameter), turn_(new QVariantAnimation(this)) {
+    : QWidget(parent), diameter_(diameter), turn_(makeBusyIndicatorTurn(this, [this](double turn) {
+          turnShown_ = turn;
+          update();
+      })) {
     setFixedSize(diameter, diameter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(uiText("正在处理"));
-    turn_->setStartValue(0.0);
-    turn_->setEndValue(1.0);
-    turn_->setDuration(1000);
-    turn_->setLoopCount(-1);
-    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        turnShown_ = value.toDouble();
-        update();
-    });
 }
 
 BusyIndicator::~BusyIndicator() = default;

@@ -10,12 +10,16 @@
 // picture with paintBusyIndicator, turning it by their own clock:
 //
 //   paintBusyIndicator(painter, box, std::fmod(seconds, 1.0), colour);
+//
+// or with makeBusyIndicatorTurn's clock.
 
 #include "UI/Common/SemanticColors.h"
 
 #include <QColor>
 #include <QRectF>
 #include <QWidget>
+
+#include <functional>
 
 class QPainter;
 class QVariantAnimation;
@@ -26,6 +30,11 @@ namespace veltrana {
 // edges), `turn` of the way round (0 … 1, the arc's start at the top at 0),
 // in `colour` with the ring at 30 % of it.
 void paintBusyIndicator(QPainter& painter, const QRectF& box, double turn, const QColor& colour);
+
+// The clock of a painted indicator: a looping animation, owned by `owner`,
+// that hands `turned` the turn (0 … 1) once a frame while it runs. It is
+// made stopped.
+QVariantAnimation* makeBusyIndicatorTurn(QObject* owner, std::function<void(double turn)> turned);
 
 class BusyIndicator final : public QWidget {
     Q_OBJECT

@@ -19,13 +19,8 @@ AsyncProjectThumbnailView::AsyncProjectThumbnailView(std::optional<QString> url,
     setObjectName(QStringLiteral("project-thumbnail"));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    spinner_ = new QVariantAnimation(this);
-    spinner_->setStartValue(0.0);
-    spinner_->setEndValue(1.0);
-    spinner_->setDuration(1000);
-    spinner_->setLoopCount(-1);
-    connect(spinner_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        spinnerTurn_ = value.toDouble();
+    spinner_ = makeBusyIndicatorTurn(this, [this](double turn) {
+        spinnerTurn_ = turn;
         update();
     });
 }
