@@ -9,6 +9,11 @@
 
 namespace veltrana::test {
 
+// A QString of UTF-8 text written in the source: u("步骤 1").
+inline QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 // Folder where tests save what they render, for a reviewer to open
 // (<build>/test-artifacts/<suite>/...). Created on demand.
 QString artifactDirectory(const QString& suite);

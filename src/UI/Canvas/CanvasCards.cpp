@@ -1,5 +1,6 @@
 #include "UI/Canvas/CanvasCards.h"
 
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace veltrana {
 
@@ -17,47 +17,6 @@ namespace {
 
 constexpr int kCardShadowMargin = 24;
 constexpr int kCardMaxWidth = 580;
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-// A regular-size indeterminate spinner: an arc turning once a second.
-class Spinner final : public QWidget {
-public:
-    explicit Spinner(QWidget* parent) : QWidget(parent), turn_(new QVariantAnimation(this)) {
-        setObjectName(QStringLiteral("loadingCardSpinner"));
-        setFixedSize(20, 20);
-        turn_->setStartValue(0.0);
-        turn_->setEndValue(360.0);
-        turn_->setDuration(1000);
-        turn_->setLoopCount(-1);
-        connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            angle_ = v.toDouble();
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { turn_->start(); }
-    void hideEvent(QHideEvent*) override { turn_->stop(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        p.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12), 2.2));
-        p.drawEllipse(r);
-        p.setPen(QPen(semanticColor(SemanticColor::Secondary, palette()), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(r, static_cast<int>(-angle_ * 16), 100 * 16);
-    }
-
-private:
-    QVariantAnimation* turn_;
-    double angle_ = 0;
-};
 
 }  // namespace
 
@@ -137,7 +96,8 @@ LoadingCard::LoadingCard(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
-    spinner_ = new Spinner(this);
+    spinner_ = new BusyIndicator(20, this);
+    spinner_->setObjectName(QStringLiteral("loadingCardSpinner"));
     icon_ = new QLabel(this);
     icon_->setFixedSize(20, 20);
     text_ = new QLabel(this);

@@ -7,6 +7,7 @@
 
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/Look.h"
 
 #include <QWidget>
 
@@ -34,7 +35,7 @@ private:
     QLabel* labelText_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* detail_ = nullptr;
-    canvas::CachedShadow shadow_;
+    SoftShadow shadow_;
 };
 
 // A spinning indicator and "正在加载第 n 步高清截图…"; once the screenshot

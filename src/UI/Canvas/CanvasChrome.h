@@ -14,6 +14,7 @@
 
 #include "App/CanvasInteractionMode.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/Look.h"
 
 #include <QWidget>
 
@@ -130,7 +131,7 @@ protected:
 
 private:
     QRect dock_;
-    std::optional<canvas::CachedShadow> shadow_;
+    std::optional<SoftShadow> shadow_;
     double shadowRadius_ = 0;
 };
 

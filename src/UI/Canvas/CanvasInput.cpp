@@ -2,7 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Canvas/StepCanvasView.h"
-#include "UI/Window/EditingRouting.h"
+#include "UI/Common/EditingRouting.h"
 
 #include <QApplication>
 #include <QKeyEvent>

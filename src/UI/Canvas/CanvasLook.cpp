@@ -1,6 +1,5 @@
 #include "UI/Canvas/CanvasLook.h"
 
-#include "PrivacyEngine/ImageFilters.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QPainter>
@@ -24,62 +23,6 @@ QColor underPageColor(const QPalette& palette) {
 
 QColor materialColor(const QPalette& palette) {
     return withOpacity(palette.color(QPalette::Base), isDarkPalette(palette) ? 0.88 : 0.9);
-}
-
-CachedShadow::CachedShadow(double cornerRadius, double blurRadius, QPointF offset, double opacity)
-    : cornerRadius_(cornerRadius), blurRadius_(blurRadius), offset_(offset), opacity_(opacity) {}
-
-double CachedShadow::extent() const {
-    return blurRadius_ + std::max(std::abs(offset_.x()), std::abs(offset_.y()));
-}
-
-void CachedShadow::ensureTile(double ratio) {
-    if (!tile_.isNull() && tileRatio_ == ratio) return;
-    // A caster just large enough for its corners and a straight middle,
-    // blurred once with a margin of the blur's reach on every side.
-    const double margin = blurRadius_ * 1.5;
-    const double side = 2 * (cornerRadius_ + margin) + 4;
-    const int pixels = static_cast<int>(std::ceil((side + 2 * margin) * ratio));
-    QImage shape(pixels, pixels, QImage::Format_RGBA8888_Premultiplied);
-    shape.fill(Qt::transparent);
-    {
-        QPainter p(&shape);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(ratio, ratio);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * opacity_))));
-        p.drawRoundedRect(QRectF(margin, margin, side, side), cornerRadius_, cornerRadius_);
-    }
-    QImage blurred = ImageFilters::gaussianBlur(shape, shape.rect(), blurRadius_ / 2 * ratio);
-    tile_ = blurred.isNull() ? shape : blurred;
-    tile_.setDevicePixelRatio(1);
-    tileRatio_ = ratio;
-}
-
-void CachedShadow::paint(QPainter& painter, const QRectF& shape) {
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    ensureTile(ratio);
-    const double margin = blurRadius_ * 1.5;
-    const double side = 2 * (cornerRadius_ + margin) + 4;
-    const double tileSide = side + 2 * margin;
-    // Nine patches: corners drawn as they are, edges and middle stretched.
-    const double edge = margin * 2 + cornerRadius_;  // tile part kept unstretched at each border
-    const QRectF target = shape.translated(offset_).adjusted(-margin, -margin, margin, margin);
-    const double tx[4] = {target.left(), target.left() + edge, target.right() - edge, target.right()};
-    const double ty[4] = {target.top(), target.top() + edge, target.bottom() - edge, target.bottom()};
-    const double sx[4] = {0, edge, tileSide - edge, tileSide};
-    if (tx[2] < tx[1] || ty[2] < ty[1]) return;  // too small to cast a shadow
-    const bool smooth = painter.renderHints().testFlag(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
-            const QRectF from(QPointF(sx[col] * tileRatio_, sx[row] * tileRatio_),
-                              QPointF(sx[col + 1] * tileRatio_, sx[row + 1] * tileRatio_));
-            if (to.isEmpty() || from.isEmpty()) continue;
-            painter.drawImage(to, tile_, from);
-        }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 }  // namespace veltrana::canvas

@@ -1,18 +1,12 @@
 #pragma once
 
 // Looks shared by the canvas's pieces: fonts by pixel size and weight, the
-// under-page colour behind the stage, the translucent "material" fill of the
-// floating capsules and cards, and a drop shadow that is blurred once into a
-// small nine-patch tile and then only stretched, never blurred per paint.
+// under-page colour behind the stage and the translucent "material" fill of
+// the floating capsules and cards (the soft shadow is UI/Common/Look.h).
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPalette>
-#include <QPointF>
-#include <QRectF>
-
-class QPainter;
 
 namespace veltrana::canvas {
 
@@ -24,27 +18,5 @@ QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight);
 QColor underPageColor(const QPalette& palette);
 // The floating chrome's fill: the palette's base colour, slightly translucent.
 QColor materialColor(const QPalette& palette);
-
-// A soft shadow under a rounded rectangle.
-class CachedShadow {
-public:
-    CachedShadow(double cornerRadius, double blurRadius, QPointF offset, double opacity);
-
-    // Paints the shadow of `shape` (the caster's rectangle, in the painter's
-    // coordinates) at the painter's device pixel ratio.
-    void paint(QPainter& painter, const QRectF& shape);
-    // How far the shadow reaches beyond the caster's rectangle on each side.
-    double extent() const;
-
-private:
-    void ensureTile(double devicePixelRatio);
-
-    double cornerRadius_;
-    double blurRadius_;
-    QPointF offset_;
-    double opacity_;
-    QImage tile_;
-    double tileRatio_ = 0;
-};
 
 }  // namespace veltrana::canvas

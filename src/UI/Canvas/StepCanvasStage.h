@@ -31,6 +31,7 @@
 
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/Look.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -198,7 +199,7 @@ protected:
 
 private:
     StepCanvasStage* stage_;
-    canvas::CachedShadow shadow_;
+    SoftShadow shadow_;
 };
 
 }  // namespace veltrana

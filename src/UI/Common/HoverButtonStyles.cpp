@@ -1,5 +1,6 @@
 #include "UI/Common/HoverButtonStyles.h"
 
+#include "UI/Common/Eliding.h"
 #include "UI/Common/IconProvider.h"
 
 #include <QEasingCurve>
@@ -82,9 +83,7 @@ bool HoverButtonBody::isTextElided() const {
 }
 
 QString HoverButtonBody::effectiveToolTip() const {
-    if (!isTextElided()) return toolTip();
-    if (toolTip().isEmpty() || toolTip() == text()) return text();
-    return text() + QLatin1Char('\n') + toolTip();
+    return elidedToolTip(text(), isTextElided(), toolTip());
 }
 
 void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QColor& color) const {
@@ -115,8 +114,7 @@ void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QCo
         const QFontMetricsF metrics(font());
         const double right = elided ? rect.right() + 1 - horizontalPadding() : rect.right() + 1;
         const QRectF textRect(x, middle - metrics.height() / 2.0, std::max(0.0, right - x), metrics.height());
-        const QString shown =
-            elided ? metrics.elidedText(text(), Qt::ElideRight, textRect.width()) : text();
+        const QString shown = elided ? metrics.elidedText(text(), Qt::ElideRight, textRect.width()) : text();
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 }

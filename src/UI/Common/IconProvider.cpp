@@ -317,6 +317,13 @@ QIcon IconProvider::icon(const QString& symbol, const QColor& color) {
     return QIcon(new SymbolIconEngine(symbol, TintSpec{color}));
 }
 
+QPixmap IconProvider::pixmap(const QString& symbol, int logicalSize, const QColor& color,
+                             qreal devicePixelRatio) {
+    QPixmap pixmap = QPixmap::fromImage(image(symbol, int(logicalSize * devicePixelRatio), color));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
 QImage IconProvider::image(const QString& symbol, int pixelSize, const QColor& color) {
     if (!hasSymbol(symbol)) return {};
     return render(symbol, QSize(pixelSize, pixelSize), color);

@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,9 @@ public:
     // One rendering: `pixelSize` square, transparent background, every inked
     // pixel in `color` (the SVG's own opacity kept). Null for an unknown name.
     static QImage image(const QString& symbol, int pixelSize, const QColor& color);
+    // The same as a pixmap `logicalSize` square on a screen of `devicePixelRatio`.
+    static QPixmap pixmap(const QString& symbol, int logicalSize, const QColor& color,
+                          qreal devicePixelRatio);
 
     // Folder of Adwaita's scalable icons that was found ("" when none).
     static QString adwaitaDirectory();

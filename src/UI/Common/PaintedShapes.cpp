@@ -4,13 +4,6 @@
 
 namespace veltrana {
 
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
 RoundedPanel::RoundedPanel(double radius, QColor fill, QColor border, QWidget* parent)
     : QWidget(parent), radius_(radius), fill_(fill), border_(border) {
     setAttribute(Qt::WA_StyledBackground, false);

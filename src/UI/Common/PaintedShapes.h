@@ -1,18 +1,14 @@
 #pragma once
 
-// Small painted pieces the sheets and cards share: a font at a pixel size,
-// a rounded panel, and a label on a filled capsule. They paint themselves
+// Small painted pieces the sheets and cards share: a rounded panel and a
+// label on a filled capsule. They paint themselves
 // (a style sheet per widget would cost more than the rest of a row).
 
 #include <QColor>
-#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
 namespace veltrana {
-
-// base at `pixels` pixels and `weight`.
-QFont textStyle(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal);
 
 // A rounded rectangle with a fill and an optional 1-pixel border inside its
 // edge, as large as the widget.

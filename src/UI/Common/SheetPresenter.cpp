@@ -16,7 +16,7 @@ constexpr EditorSheet kOrder[] = {EditorSheet::permissions, EditorSheet::exportS
 }  // namespace
 
 SheetPresenter::SheetPresenter(AppState& state, QWidget* window,
-                               std::map<EditorSheet, EditorViewFactories::SheetFactory> factories)
+                               std::map<EditorSheet, SheetFactory> factories)
     : QObject(window), state_(state), window_(window), factories_(std::move(factories)) {
     connect(&state_, &AppState::showPermissionSheetChanged, this, &SheetPresenter::sync);
     connect(&state_, &AppState::showExportSheetChanged, this, &SheetPresenter::sync);

@@ -8,20 +8,20 @@
 //   state.setShowExportSheet(true);      // the export sheet opens
 //   presenter.currentSheet();            // the QDialog on screen, or null
 //
-// - Each presentation builds a new dialog from its factory (see
-//   UI/Window/EditorViewFactories.h for the factory contract), window-modal
-//   over `window`, shown with open() (never exec()), deleted once closed.
+// - Each presentation builds a new dialog from its factory, window-modal over
+//   `window`, shown with open() (never exec()), deleted once closed. A factory
+//   returns a new, unshown QDialog whose parent is `window`; the sheet closes
+//   itself with accept(), reject() or close() and need not touch its flag.
 // - Any dismissal (Escape, the dialog's own buttons, its close button) clears
 //   the flag; a flag cleared in code rejects its dialog.
 // - One at a time: a flag raised while another sheet is up waits, and when that
 //   one closes the first raised flag in EditorSheet's order is presented.
 // Main thread only; a child of `window`.
 
-#include "UI/Window/EditorViewFactories.h"
-
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -32,11 +32,17 @@ namespace veltrana {
 
 class AppState;
 
+// The window's sheets and the language alert, in the order in which waiting
+// ones are presented.
+enum class EditorSheet { permissions, exportSheet, projectLibrary, feedback, languageRestartAlert };
+
+// Builds one sheet for the window (see above).
+using SheetFactory = std::function<QDialog*(AppState& state, QWidget* window)>;
+
 class SheetPresenter final : public QObject {
     Q_OBJECT
 public:
-    SheetPresenter(AppState& state, QWidget* window,
-                   std::map<EditorSheet, EditorViewFactories::SheetFactory> factories);
+    SheetPresenter(AppState& state, QWidget* window, std::map<EditorSheet, SheetFactory> factories);
     ~SheetPresenter() override;
 
     // The dialog on screen now and which sheet it is, or null / nothing.
@@ -58,7 +64,7 @@ private:
 
     AppState& state_;
     QPointer<QWidget> window_;
-    std::map<EditorSheet, EditorViewFactories::SheetFactory> factories_;
+    std::map<EditorSheet, SheetFactory> factories_;
     QPointer<QDialog> current_;
     std::optional<EditorSheet> currentKind_;
     bool syncScheduled_ = false;

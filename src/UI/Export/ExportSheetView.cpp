@@ -1,7 +1,11 @@
 #include "UI/Export/ExportSheetView.h"
 
-#include "UI/Common/ElidingButton.h"
+#include "UI/Common/BusyIndicator.h"
+#include "UI/Common/Eliding.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
+#include "UI/Common/SegmentedControl.h"
+#include "UI/Common/SheetKeys.h"
 
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
@@ -24,7 +28,6 @@
 #include <QPainterPath>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <array>
 
@@ -46,57 +49,19 @@ bool hasTheme(ExportFormat format) {
     return format == ExportFormat::xiaohongshuLongImage || format == ExportFormat::xiaohongshuCards3x4;
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
 // Every label shows its text as it comes: texts from data (error messages
 // naming other programs' windows) must never be read as rich text.
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = false) {
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    setTextColor(label, color);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPixmap symbolPixmap(const QString& symbol, int size, const QColor& color, qreal ratio) {
-    QPixmap pixmap = QPixmap::fromImage(IconProvider::image(symbol, int(size * ratio), color));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap = false) {
+    return plainTextLabel(text, font, colour, wrap);
 }
 
 QLabel* symbolLabel(const QString& symbol, int size, const QColor& color, qreal ratio) {
     auto* label = new QLabel;
-    label->setPixmap(symbolPixmap(symbol, size, color, ratio));
+    label->setPixmap(IconProvider::pixmap(symbol, size, color, ratio));
     label->setFixedSize(size, size);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
-
-// The segmented control's track; its segments are its children.
-class ThemePicker final : public QWidget {
-public:
-    ThemePicker() {
-        setAttribute(Qt::WA_StyledBackground, false);
-        setMinimumWidth(320);
-        setMaximumWidth(440);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.07));
-        painter.drawRoundedRect(QRectF(rect()), 7, 7);
-    }
-};
 
 }  // namespace
 
@@ -190,75 +155,20 @@ private:
         const bool selected = isChecked();
         const QPalette p = palette();
         const qreal ratio = devicePixelRatioF();
-        icon_->setPixmap(symbolPixmap(
+        icon_->setPixmap(IconProvider::pixmap(
             ExportSheetView::formatSymbol(format_), 18,
             semanticColor(selected ? SemanticColor::Accent : SemanticColor::Secondary, p), ratio));
-        mark_->setPixmap(selected ? symbolPixmap(QStringLiteral("checkmark.circle.fill"), 18,
-                                                 semanticColor(SemanticColor::Accent, p), ratio)
-                                  : symbolPixmap(QStringLiteral("circle"), 18,
-                                                 withOpacity(semanticColor(SemanticColor::Secondary, p), 0.4),
-                                                 ratio));
+        mark_->setPixmap(selected ? IconProvider::pixmap(QStringLiteral("checkmark.circle.fill"), 18,
+                                                         semanticColor(SemanticColor::Accent, p), ratio)
+                                  : IconProvider::pixmap(
+                                        QStringLiteral("circle"), 18,
+                                        withOpacity(semanticColor(SemanticColor::Secondary, p), 0.4), ratio));
         update();
     }
 
     ExportFormat format_;
     QLabel* icon_ = nullptr;
     QLabel* mark_ = nullptr;
-};
-
-// One segment of the theme picker: the theme's name, raised when chosen.
-class ThemeSegment final : public QAbstractButton {
-public:
-    explicit ThemeSegment(SocialTheme theme) : theme_(theme) {
-        setObjectName(QStringLiteral("themeSegment-") + rawValue(theme));
-        setCheckable(true);
-        setAutoExclusive(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setText(displayName(theme));
-        setFont(textStyle(font(), 12, QFont::Medium));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-    SocialTheme theme() const { return theme_; }
-
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 20, metrics.height() + 10};
-    }
-    // A narrow sheet shortens the names (the whole name is in the tooltip).
-    QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
-
-protected:
-    int textRoom() const { return width() - 8; }
-    void resizeEvent(QResizeEvent* event) override {
-        QAbstractButton::resizeEvent(event);
-        setToolTip(QFontMetrics(font()).horizontalAdvance(text()) > textRoom() ? text() : QString());
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette p = palette();
-        const QColor primary = semanticColor(SemanticColor::Primary, p);
-        if (isChecked()) {
-            const QRectF pill = QRectF(rect()).adjusted(2, 2, -2, -2);
-            painter.setPen(QPen(withOpacity(primary, 0.12), 1));
-            painter.setBrush(isDarkPalette(p) ? withOpacity(primary, 0.22)
-                                              : semanticColor(SemanticColor::ControlBackground, p));
-            painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 5.5, 5.5);
-        }
-        if (hasFocus()) {
-            painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Accent, p), 0.6), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
-        painter.setPen(isChecked() ? primary : withOpacity(primary, 0.75));
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter,
-                         QFontMetrics(font()).elidedText(text(), Qt::ElideRight, textRoom()));
-    }
-
-private:
-    SocialTheme theme_;
 };
 
 // A text button in the accent colour, underlined while hovered.
@@ -292,42 +202,6 @@ protected:
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) update();
         return QAbstractButton::event(event);
     }
-};
-
-// A small indeterminate spinner: an arc turning once a second while shown.
-class BusySpinner final : public QWidget {
-public:
-    BusySpinner() {
-        setFixedSize(16, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        animation_ = new QVariantAnimation(this);
-        animation_->setStartValue(0.0);
-        animation_->setEndValue(360.0);
-        animation_->setDuration(1000);
-        animation_->setLoopCount(-1);
-        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            angle_ = value.toDouble();
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { animation_->start(); }
-    void hideEvent(QHideEvent*) override { animation_->stop(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-        const QColor color = semanticColor(SemanticColor::Secondary, palette());
-        painter.setPen(QPen(withOpacity(color, 0.3), 2));
-        painter.drawEllipse(box);
-        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(box, int((90 - angle_) * 16), -100 * 16);
-    }
-
-private:
-    QVariantAnimation* animation_ = nullptr;
-    double angle_ = 0;
 };
 
 ExportSheetView::ExportSheetView(AppState& state, QWidget* parent,
@@ -478,20 +352,18 @@ QWidget* ExportSheetView::makeThemeRow() {
     row->addWidget(label, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    auto* picker = new ThemePicker;
+    auto* picker = new SegmentedControl;
     picker->setObjectName(QStringLiteral("themePicker"));
     picker->setAccessibleName(uiText("排版视觉主题"));
+    picker->setMinimumWidth(320);
+    picker->setMaximumWidth(440);
+    picker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setBuddy(picker);
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    themes_ = new QButtonGroup(this);
-    themes_->setExclusive(true);
+    themes_ = picker->group();
     for (const SocialTheme theme : kThemes) {
-        auto* segment = new ThemeSegment(theme);
+        QAbstractButton* segment = picker->addSegment(displayName(theme));
+        segment->setObjectName(QStringLiteral("themeSegment-") + rawValue(theme));
         segment->setChecked(theme == socialTheme_);
-        themes_->addButton(segment);
-        segments->addWidget(segment, 1);
         connect(segment, &QAbstractButton::toggled, this, [this, theme](bool on) {
             if (on) socialTheme_ = theme;
         });
@@ -589,7 +461,7 @@ QWidget* ExportSheetView::makeFooter() {
     exportButton_->setFocusPolicy(Qt::StrongFocus);
     exportButton_->setAccessibleName(uiText("选择保存目录并导出"));
     connect(exportButton_, &QAbstractButton::clicked, this, [this] { chooseFolderAndExport(); });
-    spinner_ = new BusySpinner;
+    spinner_ = new BusyIndicator(16);
     spinner_->setObjectName(QStringLiteral("exportSpinner"));
     spinner_->setParent(exportButton_);
     spinner_->hide();
@@ -753,17 +625,7 @@ void ExportSheetView::showEvent(QShowEvent* event) {
 }
 
 void ExportSheetView::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
-        closeSheet();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // No default button: Return presses the focused button, if any.
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
-            button->click();
-        return;
-    }
+    if (handleSheetKey(*this, event, [this] { closeSheet(); })) return;
     QDialog::keyPressEvent(event);
 }
 

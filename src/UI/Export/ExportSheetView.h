@@ -19,12 +19,11 @@ class QVBoxLayout;
 namespace veltrana {
 
 class AppState;
-class BusySpinner;
+class BusyIndicator;
 class ExportFormatCard;
 class FolderChooser;
 class FullHitActionButtonBody;
 class LinkButton;
-class ThemeSegment;
 
 // The export sheet: how many steps will be exported, one card per output
 // format, the visual theme for the two image formats, the two output
@@ -133,7 +132,7 @@ private:
     FullHitActionButtonBody* copyButton_ = nullptr;
     FullHitActionButtonBody* cancelButton_ = nullptr;
     FullHitActionButtonBody* exportButton_ = nullptr;
-    BusySpinner* spinner_ = nullptr;
+    BusyIndicator* spinner_ = nullptr;
 };
 
 }  // namespace veltrana

@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/PlainText.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
@@ -24,13 +25,6 @@ constexpr int kDotDiameter = 9;
 // The dot's widget leaves room for the pulse (9 × 1.45 ≈ 13) without moving
 // its neighbours: 3 points each side of the 9-point dot.
 constexpr int kDotRoom = 3;
-
-QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ class FloatingHUDView::CountLabel final : public QLabel {
 public:
     explicit CountLabel(QWidget* parent) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
-        setFont(pixelFont(font(), 13, QFont::Bold));
+        setFont(textStyle(font(), 13, QFont::Bold));
         setAlignment(Qt::AlignCenter);
         setContentsMargins(8, 3, 8, 3);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -95,7 +89,7 @@ public:
     explicit StatusLabel(QWidget* parent) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
         setWordWrap(false);
-        setFont(pixelFont(font(), 13, QFont::Medium));  // the nearest whole size to 12.5
+        setFont(textStyle(font(), 13, QFont::Medium));  // the nearest whole size to 12.5
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setMinimumWidth(0);
     }

@@ -18,76 +18,6 @@
 
 namespace veltrana {
 
-namespace {
-
-// One segment of a segmented option list: its text, on a raised fill while checked.
-class SegmentButton final : public QAbstractButton {
-public:
-    SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
-        setText(text);
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFocusPolicy(Qt::StrongFocus);
-        QFont f = font();
-        f.setPixelSize(12);
-        setFont(f);
-    }
-    QSize sizeHint() const override {
-        QFont f = font();
-        f.setWeight(QFont::DemiBold);
-        const QFontMetrics metrics(f);
-        return {metrics.horizontalAdvance(text()) + 16, 24};
-    }
-    QSize minimumSizeHint() const override { return {24, 24}; }
-
-protected:
-    // Room for the text: the segment less 4 on each side.
-    int textRoom() const { return width() - 8; }
-    QString shownText() const {
-        QFont f = font();
-        if (isChecked()) f.setWeight(QFont::DemiBold);
-        return QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRoom());
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QAbstractButton::resizeEvent(event);
-        // A shortened title is shown whole in the tooltip.
-        QFont f = font();
-        f.setWeight(QFont::DemiBold);
-        const bool shortened = QFontMetrics(f).horizontalAdvance(text()) > textRoom();
-        setToolTip(shortened ? text() : QString());
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette& pal = palette();
-        if (isChecked()) {
-            const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-            painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, pal), 0.12), 1));
-            painter.setBrush(isDarkPalette(pal)
-                                 ? withOpacity(semanticColor(SemanticColor::Primary, pal), 0.22)
-                                 : semanticColor(SemanticColor::ControlBackground, pal));
-            painter.drawRoundedRect(box, 5, 5);
-        } else if (isDown()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, pal), 0.08));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
-        }
-        QFont f = font();
-        if (isChecked()) f.setWeight(QFont::DemiBold);
-        painter.setFont(f);
-        painter.setPen(semanticColor(isChecked() ? SemanticColor::Primary : SemanticColor::Secondary, pal));
-        painter.drawText(rect(), Qt::AlignCenter, shownText());
-        if (hasFocus()) {
-            painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
-    }
-};
-
-}  // namespace
-
 QFont captionFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(11);
@@ -246,19 +176,11 @@ void InspectorToggle::showValue(const QUuid& stepID, bool on) {
 
 SegmentedOptionList::SegmentedOptionList(const QString& hiddenLabel, const std::vector<QString>& titles,
                                          std::function<void(int)> chosen, QWidget* parent)
-    : QWidget(parent), group_(new QButtonGroup(this)), chosen_(std::move(chosen)) {
+    : SegmentedControl(parent), chosen_(std::move(chosen)) {
     setAccessibleName(hiddenLabel);
-    group_->setExclusive(true);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
-    for (int i = 0; i < int(titles.size()); ++i) {
-        auto* segment = new SegmentButton(titles[std::size_t(i)], this);
-        segment->setAccessibleDescription(hiddenLabel);
-        group_->addButton(segment, i);
-        row->addWidget(segment);
-    }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int option) {
+    for (int i = 0; i < int(titles.size()); ++i)
+        addSegment(titles[std::size_t(i)], i)->setAccessibleDescription(hiddenLabel);
+    connect(group(), &QButtonGroup::idClicked, this, [this](int option) {
         // The segment already shown: nothing to write.
         if (option == shown_) return;
         chosen_(option);
@@ -269,23 +191,15 @@ SegmentedOptionList::SegmentedOptionList(const QString& hiddenLabel, const std::
 
 void SegmentedOptionList::showOption(int option) {
     shown_ = option;
-    const QSignalBlocker blocker(group_);
-    if (QAbstractButton* button = group_->button(option)) {
+    const QSignalBlocker blocker(group());
+    if (QAbstractButton* button = group()->button(option)) {
         button->setChecked(true);
-    } else if (QAbstractButton* checked = group_->checkedButton()) {
-        group_->setExclusive(false);
+    } else if (QAbstractButton* checked = group()->checkedButton()) {
+        group()->setExclusive(false);
         checked->setChecked(false);
-        group_->setExclusive(true);
+        group()->setExclusive(true);
     }
     update();
-}
-
-void SegmentedOptionList::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.07));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
 }
 
 FullHitActionButtonBody* actionButton(const QString& symbol, const QString& text, bool prominent,

@@ -16,8 +16,9 @@
 // Values set from code never write: the blocks block their own signals while
 // a panel refreshes them, and only the user's gestures reach the callbacks.
 
-#include "UI/Common/ElidingButton.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/SegmentedControl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,20 +119,16 @@ private:
 
 // Segmented option list: one exclusive checkable segment per option; the
 // hidden label is the group's accessible name.
-class SegmentedOptionList final : public QWidget {
+class SegmentedOptionList final : public SegmentedControl {
     Q_OBJECT
 public:
     SegmentedOptionList(const QString& hiddenLabel, const std::vector<QString>& titles,
                         std::function<void(int option)> chosen, QWidget* parent = nullptr);
     void showOption(int option);
-    int shownOption() const { return group_->checkedId(); }
-    QAbstractButton* segment(int option) const { return group_->button(option); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    int shownOption() const { return group()->checkedId(); }
+    QAbstractButton* segment(int option) const { return group()->button(option); }
 
 private:
-    QButtonGroup* group_;
     int shown_ = -1;
     std::function<void(int)> chosen_;
 };

@@ -1,7 +1,7 @@
 #include "UI/Inspector/StepInspectorView.h"
 
 #include "App/AppState.h"
-#include "UI/Common/ElidingLabel.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"

@@ -25,9 +25,9 @@
 // The view keeps no document data: every value is read from the state when a
 // field it reads changes, and every change goes through the state's verbs.
 
-#include "UI/Common/ElidingLabel.h"
 #include "App/InspectorContext.h"
 #include "Models/TutorialStep.h"
+#include "UI/Common/Eliding.h"
 
 #include <QPointer>
 #include <QString>
@@ -40,8 +40,6 @@ class QScrollArea;
 class QStackedLayout;
 
 namespace veltrana {
-
-
 
 class AppState;
 class IconHitButtonBody;

@@ -1,6 +1,7 @@
 #include "UI/Library/AsyncProjectThumbnailView.h"
 
 #include "App/ContextContinuation.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Library/ProjectThumbnailLoader.h"
@@ -18,13 +19,8 @@ AsyncProjectThumbnailView::AsyncProjectThumbnailView(std::optional<QString> url,
     setObjectName(QStringLiteral("project-thumbnail"));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    spinner_ = new QVariantAnimation(this);
-    spinner_->setStartValue(0.0);
-    spinner_->setEndValue(360.0);
-    spinner_->setDuration(1000);
-    spinner_->setLoopCount(-1);
-    connect(spinner_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        spinnerAngle_ = value.toDouble();
+    spinner_ = makeBusyIndicatorTurn(this, [this](double turn) {
+        spinnerTurn_ = turn;
         update();
     });
 }
@@ -113,12 +109,9 @@ void AsyncProjectThumbnailView::paintEvent(QPaintEvent*) {
             break;
         case Phase::loading: {
             painter.fillRect(frame, withOpacity(semanticColor(SemanticColor::Primary, colours), 0.06));
-            const QColor ink = withOpacity(semanticColor(SemanticColor::Primary, colours), 0.5);
-            const QRectF box(frame.center() - QPointF(6, 6), QSizeF(12, 12));
-            painter.setPen(QPen(withOpacity(ink, 0.3), 1.6));
-            painter.drawEllipse(box);
-            painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-            painter.drawArc(box, int((90 - spinnerAngle_) * 16), -100 * 16);
+            const QRectF box(frame.center() - QPointF(7.5, 7.5), QSizeF(15, 15));
+            paintBusyIndicator(painter, box, spinnerTurn_,
+                               withOpacity(semanticColor(SemanticColor::Primary, colours), 0.5));
             break;
         }
         case Phase::placeholder: {

@@ -84,7 +84,7 @@ private:
     // Moves with every URL change: a result for an older one is ignored.
     std::uint64_t generation_ = 0;
     QVariantAnimation* spinner_ = nullptr;
-    double spinnerAngle_ = 0;
+    double spinnerTurn_ = 0;
 };
 
 }  // namespace veltrana

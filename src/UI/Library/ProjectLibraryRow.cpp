@@ -1,8 +1,10 @@
 #include "UI/Library/ProjectLibraryRow.h"
 
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "Models/Localization.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/PlainText.h"
 #include "UI/Common/SemanticColors.h"
@@ -14,7 +16,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace veltrana {
 
@@ -45,42 +46,6 @@ QLocale interfaceLocale() {
     }
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
-
-// A small turning arc over the duplicate button while its copy runs.
-class MiniSpinner final : public QWidget {
-public:
-    explicit MiniSpinner(QWidget* parent) : QWidget(parent) {
-        setFixedSize(14, 14);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        animation_ = new QVariantAnimation(this);
-        animation_->setStartValue(0.0);
-        animation_->setEndValue(360.0);
-        animation_->setDuration(1000);
-        animation_->setLoopCount(-1);
-        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            angle_ = value.toDouble();
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { animation_->start(); }
-    void hideEvent(QHideEvent*) override { animation_->stop(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        const QColor color = semanticColor(SemanticColor::Secondary, palette());
-        painter.setPen(QPen(withOpacity(color, 0.3), 1.6));
-        painter.drawEllipse(box);
-        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(box, int((90 - angle_) * 16), -100 * 16);
-    }
-
-private:
-    QVariantAnimation* animation_ = nullptr;
-    double angle_ = 0;
-};
 
 // "当前打开": accent text on the accent at 12 % in a capsule (drawn here:
 // a style sheet per row would cost more than the rest of the row).
@@ -220,7 +185,7 @@ ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
         actions->addWidget(button, 0, Qt::AlignVCenter);
     row->addLayout(actions);
 
-    spinner_ = new MiniSpinner(duplicate_);
+    spinner_ = new BusyIndicator(14, duplicate_);
     spinner_->move((28 - spinner_->width()) / 2, (28 - spinner_->height()) / 2);
     spinner_->hide();
 

@@ -1,6 +1,7 @@
 #include "UI/Library/ProjectLibrarySheetView.h"
 
-#include "UI/Common/PaintedShapes.h"
+#include "UI/Common/Look.h"
+#include "UI/Common/SheetKeys.h"
 
 #include "App/AppState.h"
 #include "Platform/Desktop/FileManager.h"
@@ -418,17 +419,7 @@ void ProjectLibrarySheetView::showEvent(QShowEvent* event) {
 }
 
 void ProjectLibrarySheetView::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
-        reject();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // No default button: Return presses the focused button, if any.
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
-            button->click();
-        return;
-    }
+    if (handleSheetKey(*this, event, [this] { reject(); })) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -4,7 +4,7 @@
 #include "App/MakerAddresses.h"
 #include "App/UpdaterController.h"
 #include "Platform/Desktop/UrlOpener.h"
-#include "UI/Window/EditingRouting.h"
+#include "UI/Common/EditingRouting.h"
 
 #include <cmath>
 

@@ -1,19 +1,20 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
-#include "UI/Common/ElidingButton.h"
-#include "UI/Common/PaintedShapes.h"
+#include "UI/Common/Eliding.h"
+#include "UI/Common/Look.h"
 
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
 #include "Platform/Clipboard/Clipboard.h"
 #include "Platform/Desktop/UrlOpener.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackText.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Feedback/FeedbackAddresses.h"
 #include "Models/UnicodeText.h"
-#include "UI/Feedback/FeedbackText.h"
+#include "UI/Feedback/FeedbackTexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -40,14 +41,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
 }
 
 QString rgba(const QColor& color) {
@@ -250,7 +243,8 @@ void FeedbackSheetView::buildForm() {
     // Diagnostics.
     auto* diagnosticsBlock = new QVBoxLayout();
     diagnosticsBlock->setSpacing(4);
-    diagnosticsToggle_ = new ElidingButton<QCheckBox>(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
+    diagnosticsToggle_ =
+        new ElidingButton<QCheckBox>(uiText("附带软件版本与 Linux 环境信息（不含截图或隐私数据）"), form_);
     diagnosticsToggle_->setObjectName(QStringLiteral("feedbackIncludeDiagnostics"));
     diagnosticsToggle_->setAccessibleName(diagnosticsToggle_->text());
     diagnosticsToggle_->setFont(textStyle(font(), 11));
@@ -377,7 +371,7 @@ QAbstractButton* FeedbackSheetView::categoryButton(FeedbackCategory category) co
 
 std::optional<FeedbackDiagnostics> FeedbackSheetView::diagnosticsIfIncluded() const {
     if (!includeDiagnostics()) return std::nullopt;
-    return FeedbackDiagnostics::collectDiagnostics();
+    return collectFeedbackDiagnostics();
 }
 
 void FeedbackSheetView::copySupportEmail() {
@@ -392,8 +386,8 @@ void FeedbackSheetView::copySupportEmail() {
 }
 
 void FeedbackSheetView::openMailApp() {
-    const std::optional<QUrl> link =
-        FeedbackClient::mailtoURL(category_, message(), diagnosticsIfIncluded(), supportAddress_);
+    const std::optional<QUrl> link = FeedbackClient::mailtoURL(feedbackCategoryTitle(category_), message(),
+                                                               diagnosticsIfIncluded(), supportAddress_);
     if (!link) return;
     if (!services_.urlOpener->openUrl(*link)) {
         errorMessage_ = uiText("未能打开邮件应用，请直接发邮件至 %1。", {supportAddress_});
@@ -418,7 +412,7 @@ void FeedbackSheetView::submitFeedback() {
         if (!result) {
             submittedSuccessfully_ = true;
         } else {
-            errorMessage_ = result->errorDescription(supportAddress_);
+            errorMessage_ = feedbackErrorDescription(*result, supportAddress_);
         }
         isSubmitting_ = false;
         refresh();
@@ -465,8 +459,8 @@ void FeedbackSheetView::refreshColors() {
                        static_cast<QWidget*>(emailLabel_), static_cast<QWidget*>(diagnosticsPreview_),
                        static_cast<QWidget*>(copyButton_), static_cast<QWidget*>(mailButton_),
                        static_cast<QWidget*>(successText_)})
-        setTextColor(w, secondary);
-    setTextColor(errorLabel_, red);
+        setTextColour(w, secondary);
+    setTextColour(errorLabel_, red);
     errorIcon_->setPixmap(
         QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.triangle.fill"), 14, red)));
     successIcon_->setPixmap(QPixmap::fromImage(IconProvider::image(
@@ -478,7 +472,7 @@ void FeedbackSheetView::refreshColors() {
                        "QToolButton:checked { background: %4; color: %5; border-color: %4; }")
             .arg(rgba(border), rgba(base), rgba(semanticColor(SemanticColor::Primary, palette())),
                  rgba(accent), rgba(semanticColor(SemanticColor::White, palette()))));
-    setTextColor(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
+    setTextColour(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
     update();
 }
 
@@ -487,8 +481,7 @@ void FeedbackSheetView::refresh() {
     success_->setVisible(submittedSuccessfully_);
 
     diagnosticsPreview_->setVisible(includeDiagnostics());
-    if (includeDiagnostics())
-        diagnosticsPreview_->setText(FeedbackDiagnostics::collectDiagnostics().summary());
+    if (includeDiagnostics()) diagnosticsPreview_->setText(collectFeedbackDiagnostics().summary());
 
     errorRow_->setVisible(errorMessage_.has_value());
     errorLabel_->setText(errorMessage_.value_or(QString()));

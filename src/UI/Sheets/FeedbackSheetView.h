@@ -22,9 +22,9 @@
 //   its outcome; nothing touches the closed dialog.
 
 #include "App/TimerSource.h"
-#include "UI/Feedback/FeedbackCategory.h"
-#include "UI/Feedback/FeedbackClient.h"
-#include "UI/Feedback/FeedbackDiagnostics.h"
+#include "Platform/Feedback/FeedbackCategory.h"
+#include "Platform/Feedback/FeedbackClient.h"
+#include "Platform/Feedback/FeedbackDiagnostics.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -1,5 +1,6 @@
 #include "UI/Sheets/PermissionOnboardingView.h"
 
+#include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 
 #include "App/PermissionManager.h"
@@ -25,21 +26,8 @@ constexpr int kSheetWidth = 600;
 
 // Text styles, in logical pixels. Texts wrap unless asked not to (translations
 // run longer than the sheet is wide).
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, bool wrap = true) {
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPixmap symbolPixmap(const QString& symbol, int size, const QColor& color, qreal ratio) {
-    QPixmap pixmap = QPixmap::fromImage(IconProvider::image(symbol, int(size * ratio), color));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap = true) {
+    return plainTextLabel(text, font, colour, wrap);
 }
 
 // A text on a filled capsule.
@@ -100,9 +88,9 @@ PermissionOnboardingView::PermissionOnboardingView(PermissionManager& permission
     reasonRow->setContentsMargins(12, 12, 12, 12);
     reasonRow->setSpacing(10);
     auto* reasonIcon = new QLabel;
-    reasonIcon->setPixmap(symbolPixmap(QStringLiteral("info.circle"), 18,
-                                       semanticColor(SemanticColor::Secondary, palette()),
-                                       devicePixelRatioF()));
+    reasonIcon->setPixmap(IconProvider::pixmap(QStringLiteral("info.circle"), 18,
+                                               semanticColor(SemanticColor::Secondary, palette()),
+                                               devicePixelRatioF()));
     reasonRow->addWidget(reasonIcon, 0, Qt::AlignTop);
     reasonText_ =
         textLabel(QString(), textStyle(font(), 11), semanticColor(SemanticColor::Secondary, palette()), true);
@@ -139,7 +127,7 @@ QWidget* PermissionOnboardingView::makeHeader() {
     auto* badgeLayout = new QVBoxLayout(badge);
     badgeLayout->setContentsMargins(0, 0, 0, 0);
     auto* symbol = new QLabel;
-    symbol->setPixmap(symbolPixmap(QStringLiteral("hand.tap.fill"), 24, accent, devicePixelRatioF()));
+    symbol->setPixmap(IconProvider::pixmap(QStringLiteral("hand.tap.fill"), 24, accent, devicePixelRatioF()));
     symbol->setAlignment(Qt::AlignCenter);
     badgeLayout->addWidget(symbol);
     row->addWidget(badge, 0, Qt::AlignVCenter);
@@ -195,7 +183,7 @@ QWidget* PermissionOnboardingView::makeRelaunchHint() {
     row->setSpacing(10);
     auto* symbol = new QLabel;
     symbol->setPixmap(
-        symbolPixmap(QStringLiteral("arrow.clockwise.circle.fill"), 20, orange, devicePixelRatioF()));
+        IconProvider::pixmap(QStringLiteral("arrow.clockwise.circle.fill"), 20, orange, devicePixelRatioF()));
     row->addWidget(symbol, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -244,7 +232,7 @@ QWidget* PermissionOnboardingView::makeFooter() {
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(5);
     auto* info = new QLabel;
-    info->setPixmap(symbolPixmap(QStringLiteral("info.circle"), 12, secondary, devicePixelRatioF()));
+    info->setPixmap(IconProvider::pixmap(QStringLiteral("info.circle"), 12, secondary, devicePixelRatioF()));
     noteRow->addWidget(info);
     noteRow->addWidget(
         textLabel(uiText("授权状态会在切回窗口时自动检测。"), textStyle(font(), 11), secondary, true), 1);
@@ -292,19 +280,19 @@ void PermissionOnboardingView::refreshCard(Card& card, CardState state) {
     auto* pill = static_cast<PillLabel*>(card.pill);
     switch (state) {
         case CardState::granted:
-            card.status->setPixmap(
-                symbolPixmap(QStringLiteral("checkmark.circle.fill"), 22, green, devicePixelRatioF()));
+            card.status->setPixmap(IconProvider::pixmap(QStringLiteral("checkmark.circle.fill"), 22, green,
+                                                        devicePixelRatioF()));
             pill->setText(uiText("已授权"));
             pill->setColors(green, withOpacity(green, 0.12));
             break;
         case CardState::missing:
-            card.status->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.circle.fill"), 22,
-                                                semanticColor(SemanticColor::Orange, palette),
-                                                devicePixelRatioF()));
+            card.status->setPixmap(IconProvider::pixmap(QStringLiteral("exclamationmark.circle.fill"), 22,
+                                                        semanticColor(SemanticColor::Orange, palette),
+                                                        devicePixelRatioF()));
             break;
         case CardState::notAvailable:
-            card.status->setPixmap(
-                symbolPixmap(QStringLiteral("exclamationmark.circle.fill"), 22, grey, devicePixelRatioF()));
+            card.status->setPixmap(IconProvider::pixmap(QStringLiteral("exclamationmark.circle.fill"), 22,
+                                                        grey, devicePixelRatioF()));
             pill->setText(uiText("不可用"));
             pill->setColors(grey, withOpacity(semanticColor(SemanticColor::Primary, palette), 0.08));
             break;

@@ -1,7 +1,9 @@
 #include "UI/Sidebar/StepCardRow.h"
 
 #include "Models/Labels.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -23,13 +25,6 @@ constexpr double kTitleToFacts = 4;
 constexpr double kTextInset = 2;
 constexpr double kFactsSpacing = 6;
 constexpr double kKindBadgeHeight = 15;
-
-QFont sized(const QFont& base, double pixelSize, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
-    font.setWeight(weight);
-    return font;
-}
 
 QString oneLine(QString text) {
     for (QChar& c : text)
@@ -97,31 +92,14 @@ double factsHeight(const QFont& base) {
     return std::max(QFontMetricsF(StepCardRow::captionFont(base)).height(), kKindBadgeHeight);
 }
 
-void drawSpinner(QPainter& p, const QPointF& centre, double phase, const QColor& colour) {
-    constexpr int kSpokes = 8;
-    const int lead = static_cast<int>(std::floor(phase * kSpokes)) % kSpokes;
-    p.save();
-    p.translate(centre);
-    for (int i = 0; i < kSpokes; ++i) {
-        const int age = (lead - i + kSpokes) % kSpokes;
-        QColor c = colour;
-        c.setAlphaF(colour.alphaF() * (1.0 - 0.8 * age / double(kSpokes)));
-        p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
-        const double angle = 2 * M_PI * i / kSpokes - M_PI / 2;
-        p.drawLine(QPointF(std::cos(angle) * 3.5, std::sin(angle) * 3.5),
-                   QPointF(std::cos(angle) * 7, std::sin(angle) * 7));
-    }
-    p.restore();
-}
-
 }  // namespace
 
 QFont StepCardRow::titleFont(const QFont& base, bool selected) {
-    return sized(base, 12.5, selected ? QFont::DemiBold : QFont::Medium);
+    return textStyle(base, 12.5, selected ? QFont::DemiBold : QFont::Medium);
 }
 
 QFont StepCardRow::captionFont(const QFont& base) {
-    return sized(base, 11, QFont::Normal);
+    return textStyle(base, 11, QFont::Normal);
 }
 
 QSizeF StepCardRow::pictureSize(double width) {
@@ -237,7 +215,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
     const Picture kind = picture();
     if (kind == Picture::textOnlyMarker) {
         p.fillPath(pictureShape, withOpacity(accent, 0.08));
-        const QFont caption = sized(font, 12, QFont::Medium);
+        const QFont caption = textStyle(font, 12, QFont::Medium);
         const QString text = uiText("纯文字说明卡片");
         const double textWidth = QFontMetricsF(caption).horizontalAdvance(text);
         constexpr double kIcon = 14;
@@ -255,8 +233,8 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         if (kind == Picture::placeholder || thumbnailOpacity < 1) {
             p.fillPath(pictureShape, withOpacity(primary, 0.06));
             if (kind == Picture::placeholder || thumbnailOpacity < 1)
-                drawSpinner(
-                    p, l.picture.center(), spinnerPhase,
+                paintBusyIndicator(
+                    p, QRectF(l.picture.center() - QPointF(8, 8), QSizeF(16, 16)), spinnerPhase,
                     withOpacity(primary, 0.5 * (1 - (kind == Picture::thumbnail ? thumbnailOpacity : 0))));
         }
         if (kind == Picture::thumbnail) {
@@ -280,7 +258,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
     p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(l.badge.adjusted(0.6, 0.6, -0.6, -0.6));
-    QFont badgeFont = sized(font, 11, QFont::Bold);
+    QFont badgeFont = textStyle(font, 11, QFont::Bold);
     p.setFont(badgeFont);
     p.setPen(Qt::white);
     p.drawText(QRectF(badgeCentre.x() - 11, badgeCentre.y() - 11, 22, 22), Qt::AlignCenter,
@@ -332,7 +310,7 @@ void StepCardRow::paint(QPainter& p, const QRectF& cardRect, const QPalette& pal
         kindValue == ClickActionKind::rightClick || kindValue == ClickActionKind::doubleClick;
     QRectF kindRect;
     QString kindText;
-    const QFont kindFont = sized(font, 10, QFont::Medium);
+    const QFont kindFont = textStyle(font, 10, QFont::Medium);
     if (showsKind) {
         kindText = displayName(kindValue);
         const double w = QFontMetricsF(kindFont).horizontalAdvance(kindText) + 10;

@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Sidebar/StepListView.h"
@@ -17,22 +18,6 @@
 namespace veltrana {
 
 namespace {
-
-QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-    }
-    widget->setPalette(palette);
-}
 
 // A one-pixel rule across the column.
 class Divider final : public QWidget {
@@ -193,8 +178,8 @@ void StepSidebarView::refreshContent() {
 }
 
 void StepSidebarView::applyLook() {
-    title_->setFont(sizedFont(font(), 15, QFont::Bold));
-    subtitle_->setFont(sizedFont(font(), 12, QFont::Normal));
+    title_->setFont(textStyle(font(), 15, QFont::Bold));
+    subtitle_->setFont(textStyle(font(), 12, QFont::Normal));
     const QPalette base = palette();
     for (QLineEdit* field : {title_, subtitle_}) {
         QPalette p = field->palette();
@@ -205,11 +190,11 @@ void StepSidebarView::applyLook() {
     setTextColour(title_, semanticColor(SemanticColor::Primary, base));
     setTextColour(subtitle_, semanticColor(SemanticColor::Secondary, base));
     if (auto* emptyTitle = empty_->findChild<QLabel*>(QStringLiteral("sidebarEmptyTitle"))) {
-        emptyTitle->setFont(sizedFont(font(), 13, QFont::Medium));
+        emptyTitle->setFont(textStyle(font(), 13, QFont::Medium));
         setTextColour(emptyTitle, semanticColor(SemanticColor::Secondary, base));
     }
     if (auto* emptyHint = empty_->findChild<QLabel*>(QStringLiteral("sidebarEmptyHint"))) {
-        emptyHint->setFont(sizedFont(font(), 12, QFont::Normal));
+        emptyHint->setFont(textStyle(font(), 12, QFont::Normal));
         setTextColour(emptyHint, semanticColor(SemanticColor::Tertiary, base));
     }
 }

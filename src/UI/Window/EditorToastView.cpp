@@ -1,8 +1,10 @@
 #include "UI/Window/EditorToastView.h"
 
 #include "App/AppState.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -28,10 +30,7 @@ constexpr int kMinimumHeight = 38;  // the card's least height
 constexpr int kCornerRadius = 19;
 
 QFont messageFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(13);  // the nearest whole pixel size to 12.5
-    font.setWeight(QFont::Medium);
-    return font;
+    return textStyle(base, 12.5, QFont::Medium);
 }
 
 // The card's shadow (black at 0.18, radius 16, 6 down) and its entrance:
@@ -148,44 +147,6 @@ void ElidedTextView::paintEvent(QPaintEvent*) {
     }
 }
 
-// ---- BusyIndicator -------------------------------------------------------
-
-BusyIndicator::BusyIndicator(int diameter, QWidget* parent) : QWidget(parent), diameter_(diameter) {
-    setFixedSize(diameter, diameter);
-    setAccessibleName(uiText("正在处理"));
-}
-
-QSize BusyIndicator::sizeHint() const {
-    return {diameter_, diameter_};
-}
-
-void BusyIndicator::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double pen = std::max(1.5, diameter_ / 8.0);
-    const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    QColor track = palette().color(QPalette::WindowText);
-    track.setAlphaF(0.15);
-    painter.setPen(QPen(track, pen));
-    painter.drawEllipse(box);
-    painter.setPen(QPen(semanticColor(SemanticColor::Accent, palette()), pen, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(box, -angle_ * 16, 100 * 16);
-}
-
-void BusyIndicator::timerEvent(QTimerEvent*) {
-    angle_ = (angle_ + 30) % 360;
-    update();
-}
-
-void BusyIndicator::showEvent(QShowEvent*) {
-    if (!timer_) timer_ = startTimer(80);
-}
-
-void BusyIndicator::hideEvent(QHideEvent*) {
-    if (timer_) killTimer(timer_);
-    timer_ = 0;
-}
-
 // ---- EditorToastView -----------------------------------------------------
 
 EditorToastView::EditorToastView(AppState& state, int bottomInset, QWidget* region)
@@ -197,6 +158,7 @@ EditorToastView::EditorToastView(AppState& state, int bottomInset, QWidget* regi
     layout_->setSpacing(9);
 
     spinner_ = new BusyIndicator(14, this);
+    spinner_->setTint(SemanticColor::Accent);
     layout_->addWidget(spinner_, 0, Qt::AlignVCenter);
     symbol_ = new QLabel(this);
     symbol_->setObjectName(QStringLiteral("toastSymbol"));

@@ -94,25 +94,6 @@ private:
     QVariantAnimation* entrance_ = nullptr;
 };
 
-// A small spinning indeterminate progress indicator.
-class BusyIndicator final : public QWidget {
-    Q_OBJECT
-public:
-    explicit BusyIndicator(int diameter, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    int diameter_;
-    int angle_ = 0;
-    int timer_ = 0;
-};
-
 // Plain text in at most `maxLines` lines, wrapped at word boundaries (or
 // anywhere for long runs), the last line elided when more would be needed.
 class ElidedTextView final : public QWidget {

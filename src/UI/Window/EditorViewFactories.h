@@ -25,6 +25,7 @@
 //   registry; it is deleted with the region.
 
 #include "App/InteractiveTour.h"
+#include "UI/Common/SheetPresenter.h"
 
 #include <functional>
 #include <map>
@@ -38,13 +39,9 @@ namespace veltrana {
 class AppState;
 class TourAnchorRegistry;
 
-// The window's sheets and the language alert, in the order in which waiting
-// ones are presented.
-enum class EditorSheet { permissions, exportSheet, projectLibrary, feedback, languageRestartAlert };
-
 struct EditorViewFactories {
     using ViewFactory = std::function<QWidget*(AppState& state, QWidget* parent)>;
-    using SheetFactory = std::function<QDialog*(AppState& state, QWidget* window)>;
+    using SheetFactory = veltrana::SheetFactory;
     using TourOverlayFactory =
         std::function<QWidget*(AppState& state, QWidget* window, std::function<int()> toolbarBottomEdge)>;
     using ProbeFactory =

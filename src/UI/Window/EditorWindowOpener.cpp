@@ -2,7 +2,7 @@
 
 #include "App/AppState.h"
 #include "Platform/Application/ApplicationShell.h"
-#include "UI/Window/EditingRouting.h"
+#include "UI/Common/EditingRouting.h"
 
 #include <QEvent>
 #include <QWidget>

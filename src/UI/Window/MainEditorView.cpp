@@ -3,7 +3,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "Platform/Application/ApplicationShell.h"
-#include "UI/Common/ElidingLabel.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/SheetPresenter.h"
@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWindow>
 
 namespace veltrana {
 

@@ -31,7 +31,7 @@
 // the inspector, the canvas stage or the step list (FocusKeeper), never to a
 // text field.
 
-#include "UI/Common/ElidingLabel.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Window/EditorToastView.h"
 #include "UI/Window/EditorViewFactories.h"
 #include "UI/Window/WelcomePage.h"

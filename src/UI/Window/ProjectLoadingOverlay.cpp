@@ -2,9 +2,10 @@
 
 #include "App/AppState.h"
 #include "PrivacyEngine/ImageFilters.h"
+#include "UI/Common/BusyIndicator.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Window/EditorToastView.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -43,23 +44,17 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(rect()).adjusted(kShadowSide + 0.5, kShadowTop + 0.5, -kShadowSide - 0.5,
                                                     -kShadowBottom - 0.5);
-        // The shadow: black at 0.22 in total, spread over 24 px, 10 px down.
-        painter.setPen(Qt::NoPen);
-        constexpr int rings = 12;
-        for (int i = rings; i >= 1; --i) {
-            const double spread = 24.0 * i / rings;
-            QPainterPath ring;
-            ring.addRoundedRect(card.translated(0, 10).adjusted(-spread, -spread, spread, spread),
-                                16 + spread, 16 + spread);
-            painter.fillPath(
-                ring, QColor(0, 0, 0, static_cast<int>(0.22 * 255 / rings * 1.6 * (1.0 - 0.5 * i / rings))));
-        }
+        shadow_.paint(painter, card);
         QPainterPath shape;
         shape.addRoundedRect(card, 16, 16);
         painter.fillPath(shape, semanticColor(SemanticColor::ControlBackground, palette()));
         painter.setPen(QPen(withOpacity(palette().color(QPalette::WindowText), 0.1), 1));
         painter.drawPath(shape);
     }
+
+private:
+    // Black at a quarter, spread over 24 px, 10 px down.
+    SoftShadow shadow_{16, 16, QPointF(0, 10), 0.25};
 };
 
 // The material's blur, and how much smaller the copy it is made on is. At
@@ -107,6 +102,7 @@ public:
     explicit SpinnerDisc(QWidget* parent) : QWidget(parent) {
         setFixedSize(56, 56);
         auto* spinner = new BusyIndicator(22, this);
+        spinner->setTint(SemanticColor::Accent);
         spinner->move((56 - 22) / 2, (56 - 22) / 2);
     }
 

@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -20,22 +21,6 @@
 namespace veltrana {
 
 namespace {
-
-QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
 
 QLabel* symbolLabel(const QString& symbol, int size, SemanticColor tint, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -91,7 +76,7 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(semanticColor(SemanticColor::Accent, palette()));
         p.drawEllipse(rect());
-        QFont font = sizedFont(this->font(), 12, QFont::Bold);
+        QFont font = textStyle(this->font(), 12, QFont::Bold);
         font.setStyleHint(QFont::Monospace);
         p.setFont(font);
         p.setPen(Qt::white);
@@ -132,9 +117,9 @@ WelcomeStepCard::WelcomeStepCard(const QString& number, const QString& title, co
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* titleLabel = new WrappingLabel(title, this);
-    titleLabel->setFont(sizedFont(font(), 13, QFont::DemiBold));
+    titleLabel->setFont(textStyle(font(), 13, QFont::DemiBold));
     auto* subtitleLabel = new WrappingLabel(subtitle, this);
-    subtitleLabel->setFont(sizedFont(font(), 11, QFont::Normal));
+    subtitleLabel->setFont(textStyle(font(), 11, QFont::Normal));
     setTextColour(subtitleLabel, semanticColor(SemanticColor::Secondary, palette()));
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
@@ -159,10 +144,11 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
     // the window is narrow.
     auto* headline = new WrappingLabel(uiText("像平时一样点完操作，教程就写好了"), this);
     headline->setObjectName(QStringLiteral("welcomeHeadline"));
-    headline->setFont(sizedFont(font(), 24, QFont::Bold));
+    headline->setFont(textStyle(font(), 24, QFont::Bold));
     headline->setAlignment(Qt::AlignHCenter);
     hero->addWidget(headline);
-    auto* tagline = new WrappingLabel(uiText("100% 本地离线运行 · 自动识别按钮轮廓 · 本地 OCR 敏感信息打码"), this);
+    auto* tagline =
+        new WrappingLabel(uiText("100% 本地离线运行 · 自动识别按钮轮廓 · 本地 OCR 敏感信息打码"), this);
     tagline->setObjectName(QStringLiteral("welcomeTagline"));
     setTextColour(tagline, semanticColor(SemanticColor::Secondary, palette()));
     tagline->setAlignment(Qt::AlignHCenter);
@@ -231,7 +217,7 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
     auto* status = new QHBoxLayout(statusRow);
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(14);
-    const QFont caption = sizedFont(font(), 11, QFont::Normal);
+    const QFont caption = textStyle(font(), 11, QFont::Normal);
     permissionLabel_ = new QPushButton(statusRow);
     permissionLabel_->setObjectName(QStringLiteral("welcomePermissionLabel"));
     permissionLabel_->setFlat(true);

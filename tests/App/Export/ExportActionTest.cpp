@@ -18,9 +18,7 @@ using test::AppStateHarness;
 using test::samePixels;
 using test::waitUntil;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 const ExportOptions kOptions{false, true, SocialTheme::warmEditorial};
 
@@ -125,7 +123,6 @@ TEST_F(ExportActionTest, FailuresAndRefusals) {
     EXPECT_EQ(state.statusBanner(), u("before"));
     EXPECT_TRUE(state.lastExportURLs().isEmpty());
     EXPECT_FALSE(state.isExporting());
-
 }
 
 TEST_F(ExportActionTest, SocialFormatsExportCardsAndTheLongImage) {
@@ -135,7 +132,8 @@ TEST_F(ExportActionTest, SocialFormatsExportCardsAndTheLongImage) {
     EXPECT_FALSE(state.lastErrorMessage());
     // Cover and one card per step, each a 1080 x 1440 picture.
     ASSERT_EQ(state.lastExportURLs().size(), 4);
-    for (const QString& url : state.lastExportURLs()) EXPECT_EQ(QImage(url).size(), QSize(1080, 1440)) << url.toStdString();
+    for (const QString& url : state.lastExportURLs())
+        EXPECT_EQ(QImage(url).size(), QSize(1080, 1440)) << url.toStdString();
 
     finish(state.exportDocument(ExportFormat::xiaohongshuLongImage, out.path(), kOptions));
     EXPECT_FALSE(state.lastErrorMessage());

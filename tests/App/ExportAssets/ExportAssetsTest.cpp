@@ -2,6 +2,7 @@
 #include "ExportEngine/MarkdownExporter.h"
 #include "ExportTestSupport.h"
 #include "RenderEngine/AnnotatedImageRenderer.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ using test::patternImage;
 using test::samePixels;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 TutorialStep annotated(int index, int width, int height) {
     TutorialStep step = imageStep(index, QStringLiteral("Step %1").arg(index), {}, u("Files"), width, height);

@@ -3,6 +3,7 @@
 #include "ExportEngine/HTMLExporter.h"
 #include "ExportTestSupport.h"
 #include "Models/Localization.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ using test::imageStep;
 using test::sampleDocument;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);

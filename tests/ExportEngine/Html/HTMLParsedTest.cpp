@@ -18,9 +18,7 @@ using test::imageStep;
 using test::sampleDocument;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QString textOf(const QJsonObject& element) {
     return element.value(QStringLiteral("text")).toString();

@@ -21,9 +21,7 @@ using test::patternImage;
 using test::sampleDocument;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);

@@ -16,9 +16,7 @@ using test::elementsWithTag;
 using test::imageStep;
 using test::sampleDocument;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QString textOf(const QJsonObject& element) {
     return element.value(QStringLiteral("text")).toString();

@@ -1,5 +1,6 @@
 #include "ExportEngine/MarkdownExporter.h"
 #include "ExportTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@ using test::imageStep;
 using test::sampleDocument;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 std::vector<RenderedStepAsset> outlineAssets(const TutorialDocument& document) {
     std::vector<RenderedStepAsset> assets;

@@ -20,9 +20,7 @@ using test::imageStep;
 using test::sampleDocument;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

@@ -6,6 +6,7 @@
 #include "ExportEngine/PDFExporter.h"
 #include "ExportEngine/SocialCardExporter.h"
 #include "ExportTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,7 @@ namespace {
 
 using test::imageStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 std::vector<std::unique_ptr<TutorialExporter>> everyExporter() {
     std::vector<std::unique_ptr<TutorialExporter>> exporters;

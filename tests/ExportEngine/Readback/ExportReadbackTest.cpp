@@ -8,6 +8,7 @@
 #include "ExportEngine/PDFExporter.h"
 #include "ExportTestSupport.h"
 #include "Models/Localization.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,7 @@ using test::elementsWithTag;
 using test::imageStep;
 using test::textOnlyStep;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 struct Sample {
     const char* name;

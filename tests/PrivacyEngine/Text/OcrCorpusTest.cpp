@@ -19,9 +19,7 @@ namespace {
 
 using C = RedactionCategory;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 struct Planted {
     C category;

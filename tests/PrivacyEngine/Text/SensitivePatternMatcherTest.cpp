@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "PrivacyEngine/SensitivePatternMatcher.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +35,7 @@ std::vector<Found> found(const QString& text,
     return out;
 }
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 struct Case {
     const char* name;

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "Platform/TextRecognition/TextLineAssembler.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +9,7 @@
 namespace veltrana {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 // A word of equal-width glyphs starting at x, 10 px wide each, on a line at y 100...119.
 OcrWord word(const QString& text, int x, int top = 100, int height = 20) {

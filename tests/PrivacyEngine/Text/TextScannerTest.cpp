@@ -1,5 +1,7 @@
 // The scanner's rules over a fake recogniser: boxes, styles, masking,
 // keywords, the text under a rectangle and failures.
+#include "TestSupport.h"
+
 #include "Models/Labels.h"
 #include "PrivacyEngine/TextScanner.h"
 
@@ -13,9 +15,7 @@
 namespace veltrana {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 // A line whose glyphs sit side by side in equal cells of its box.
 RecognizedTextLine line(const QString& text, TextBox box, bool boxedGlyphs = true) {

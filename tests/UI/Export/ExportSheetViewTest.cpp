@@ -51,9 +51,7 @@ namespace {
 using test::AppStateHarness;
 using test::waitUntil;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 // An exporter in the state's table that records what it was asked for, can
 // be held on its worker until released, fails with a given text, or writes

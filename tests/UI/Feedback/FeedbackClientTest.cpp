@@ -4,11 +4,12 @@
 
 #include "App/AppLanguage.h"
 #include "Models/Localization.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackClient.h"
+#include "Platform/Feedback/FeedbackText.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
-#include "UI/Feedback/FeedbackAddresses.h"
-#include "UI/Feedback/FeedbackClient.h"
 #include "Models/UnicodeText.h"
-#include "UI/Feedback/FeedbackText.h"
+#include "UI/Feedback/FeedbackTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -84,7 +85,7 @@ TEST(FeedbackDiagnostics, NamesTheRealSystemAndVersion) {
     EXPECT_EQ(FeedbackDiagnostics::appVersionText("1.2.3", "45"), "1.2.3 (45)");
 
     installRunningLocalization(QStringLiteral("en"));
-    const FeedbackDiagnostics d = FeedbackDiagnostics::collectDiagnostics();
+    const FeedbackDiagnostics d = collectFeedbackDiagnostics();
     resetRunningLocalization();
     EXPECT_EQ(d.locale, "en");
     EXPECT_FALSE(d.osVersion.contains("macOS"));
@@ -370,22 +371,23 @@ TEST(FeedbackClient, ErrorMessagesNameTheSupportAddress) {
     rejected.serverMessage = QStringLiteral("<b>no</b> %1");
     FeedbackSubmissionError status = error(FeedbackSubmissionError::serverError);
     status.httpStatus = 503;
-    EXPECT_EQ(rejected.errorDescription(address), "<b>no</b> %1");
-    EXPECT_EQ(error(FeedbackSubmissionError::messageTooShort).errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(rejected, address), "<b>no</b> %1");
+    EXPECT_EQ(feedbackErrorDescription(error(FeedbackSubmissionError::messageTooShort), address),
               "请至少输入 5 个字描述你的反馈内容。");
-    EXPECT_EQ(error(FeedbackSubmissionError::invalidEmail).errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(error(FeedbackSubmissionError::invalidEmail), address),
               "联系邮箱格式不太正确，请检查或留空。");
-    EXPECT_EQ(error(FeedbackSubmissionError::rateLimited).errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(error(FeedbackSubmissionError::rateLimited), address),
               "提交过于频繁，请稍后再试，或直接发邮件至 help@example.org。");
-    EXPECT_EQ(error(FeedbackSubmissionError::networkFailure).errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(error(FeedbackSubmissionError::networkFailure), address),
               "当前网络不可用，请检查联网状态，或直接发邮件至 help@example.org。");
-    EXPECT_EQ(status.errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(status, address),
               "反馈服务器暂时无法处理（HTTP 503），请稍后再试，或直接发邮件至 help@example.org。");
-    EXPECT_EQ(error(FeedbackSubmissionError::invalidEndpoint).errorDescription(address),
+    EXPECT_EQ(feedbackErrorDescription(error(FeedbackSubmissionError::invalidEndpoint), address),
               "反馈服务器地址设置无效，请直接发邮件至 help@example.org。");
     LanguageScope en(CopyLanguage::en);
-    EXPECT_TRUE(error(FeedbackSubmissionError::rateLimited).errorDescription(address).contains(address));
-    EXPECT_TRUE(status.errorDescription(address).contains("503"));
+    EXPECT_TRUE(
+        feedbackErrorDescription(error(FeedbackSubmissionError::rateLimited), address).contains(address));
+    EXPECT_TRUE(feedbackErrorDescription(status, address).contains("503"));
 }
 
 TEST(FeedbackAddresses, SettingsOverTheBuiltInDefaults) {
@@ -423,25 +425,31 @@ TEST(FeedbackMailLink, ExactEncoding) {
     const QByteArray subject = "subject=%5BVeltrana%5D%20%E9%97%AE%E9%A2%98%E5%8F%8D%E9%A6%88";
     const QByteArray summary = "Veltrana%201.0%20%282%29%20%C2%B7%20Debian%20%28x86_64%29";
 
-    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(
-                  FeedbackCategory::bug, QStringLiteral("Hi+there & a=b #1 100%\r\nline2"), {}, address)),
-              subject + "&body=Hi%2Bthere%20%26%20a%3Db%20%231%20100%25%0D%0Aline2");
-    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(FeedbackCategory::bug, QStringLiteral("a\nb"), d, address)),
+    EXPECT_EQ(
+        queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug),
+                                          QStringLiteral("Hi+there & a=b #1 100%\r\nline2"), {}, address)),
+        subject + "&body=Hi%2Bthere%20%26%20a%3Db%20%231%20100%25%0D%0Aline2");
+    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug),
+                                                QStringLiteral("a\nb"), d, address)),
               subject + "&body=a%0D%0Ab%0D%0A%0D%0A---%0D%0A" + summary);
-    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(FeedbackCategory::bug, QStringLiteral("  \n "), d, address)),
+    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug),
+                                                QStringLiteral("  \n "), d, address)),
               subject + "&body=%0D%0A---%0D%0A" + summary);
-    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(FeedbackCategory::bug, QString(), {}, address)),
+    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug), QString(), {},
+                                                address)),
               subject + "&body=");
 
     // The whole message, not the 4000 of a post.
     const QString long4500(4500, u'q');
-    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(FeedbackCategory::bug, long4500, {}, address)),
+    EXPECT_EQ(queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug), long4500, {},
+                                                address)),
               subject + "&body=" + QByteArray(4500, 'q'));
 
     // Over 64 KiB: the message is cut on a character boundary, the summary kept.
     QString huge;
     for (int i = 0; i < 20000; ++i) huge += QStringLiteral("中");  // 9 bytes each, encoded
-    const std::optional<QUrl> cut = FeedbackClient::mailtoURL(FeedbackCategory::bug, huge, d, address);
+    const std::optional<QUrl> cut =
+        FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug), huge, d, address);
     ASSERT_TRUE(cut);
     const QByteArray encoded = cut->toEncoded();
     EXPECT_LE(encoded.size(), 64 * 1024);
@@ -453,9 +461,11 @@ TEST(FeedbackMailLink, ExactEncoding) {
 
     // The subject in the interface language of the moment.
     LanguageScope en(CopyLanguage::en);
-    EXPECT_TRUE(queryOf(FeedbackClient::mailtoURL(FeedbackCategory::bug, "x", {}, address))
-                    .startsWith("subject=%5BVeltrana%5D%20Bug%20Report&body="));
-    EXPECT_FALSE(FeedbackClient::mailtoURL(FeedbackCategory::bug, "x", {}, QStringLiteral("  ")));
+    EXPECT_TRUE(
+        queryOf(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug), "x", {}, address))
+            .startsWith("subject=%5BVeltrana%5D%20Bug%20Report&body="));
+    EXPECT_FALSE(FeedbackClient::mailtoURL(feedbackCategoryTitle(FeedbackCategory::bug), "x", {},
+                                           QStringLiteral("  ")));
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include "AppStateHarness.h"
 #include "FeedbackTestServer.h"
 #include "Platform/Desktop/FakeUrlOpener.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
 #include "TestSupport.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
-#include "UI/Feedback/FeedbackAddresses.h"
+#include "UI/Feedback/FeedbackTexts.h"
 #include "UI/Window/EditorViewFactories.h"
 #include "UiLook.h"
 
@@ -34,9 +35,7 @@ using test::AppStateHarness;
 using test::FeedbackTestServer;
 using test::waitUntil;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 // Types `text` into `widget` key by key (any characters, not only ASCII).
 void typeInto(QWidget* widget, const QString& text) {
@@ -286,7 +285,7 @@ TEST(FeedbackSheet, MailLinkCarriesTheMessageAndOnlyTheChosenDiagnostics) {
     // An empty message: the link carries only the diagnostics.
     s.click(sheet->mailButton());
     ASSERT_EQ(s.opener->opened.size(), 1);
-    const QString summary = FeedbackDiagnostics::collectDiagnostics().summary();
+    const QString summary = collectFeedbackDiagnostics().summary();
     const QString bodyOnly = QUrl::fromPercentEncoding(
         s.opener->opened.back().toEncoded().mid(s.opener->opened.back().toEncoded().indexOf("&body=") + 6));
     EXPECT_EQ(bodyOnly, u("\r\n---\r\n") + summary);

@@ -8,7 +8,7 @@
 //   server.respond(201, "");                         // or hold() to never answer
 //   FeedbackClient client(server.url("/v1/feedback"), server.trustingSession());
 
-#include "UI/Feedback/FeedbackClient.h"
+#include "Platform/Feedback/FeedbackClient.h"
 
 #include <QByteArray>
 #include <QList>

@@ -46,9 +46,7 @@ using test::saveProject;
 using test::solidImage;
 using test::waitUntil;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QString withoutIsolates(QString text) {
     text.remove(QChar(0x2068));

@@ -257,7 +257,7 @@ TEST_F(PermissionOnboardingViewTest, ThePresenterFollowsTheFlag) {
     QMainWindow window;
     window.show();
     int relaunches = 0;
-    std::map<EditorSheet, EditorViewFactories::SheetFactory> factories;
+    std::map<EditorSheet, SheetFactory> factories;
     factories[EditorSheet::permissions] = [&](AppState& state, QWidget* parent) -> QDialog* {
         return new PermissionOnboardingView(
             state.permissions(), [&state] { state.setShowPermissionSheet(false); }, [&] { ++relaunches; },

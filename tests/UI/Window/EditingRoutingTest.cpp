@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "Platform/Application/FakeApplicationShell.h"
+#include "UI/Common/EditingRouting.h"
 #include "UI/Common/TypingSession.h"
-#include "UI/Window/EditingRouting.h"
 #include "UI/Window/EditorWindowOpener.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "UiLook.h"
 
 #include "App/UpdaterController.h"
+#include "UI/Common/EditingRouting.h"
 #include "UI/Menus/EditorMenuBar.h"
-#include "UI/Window/EditingRouting.h"
 #include "UI/Window/MainEditorView.h"
 #include "UI/Window/ProjectLoadingOverlay.h"
 

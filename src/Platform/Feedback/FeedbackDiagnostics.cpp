@@ -1,9 +1,6 @@
-#include "UI/Feedback/FeedbackDiagnostics.h"
-
-#include "App/AppLanguage.h"
+#include "Platform/Feedback/FeedbackDiagnostics.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSysInfo>
 
 namespace veltrana {
@@ -26,11 +23,11 @@ QString FeedbackDiagnostics::osVersionText(const QString& productName, const QSt
     return name + QStringLiteral(" (") + arch + QLatin1Char(')');
 }
 
-FeedbackDiagnostics FeedbackDiagnostics::collectDiagnostics() {
+FeedbackDiagnostics FeedbackDiagnostics::collectDiagnostics(const QString& locale) {
     FeedbackDiagnostics diagnostics;
     diagnostics.appVersion = appVersionText(QCoreApplication::applicationVersion(), feedbackBuildNumber());
     diagnostics.osVersion = osVersionText(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
-    diagnostics.locale = runningLocalization().value_or(QLocale().bcp47Name());
+    diagnostics.locale = locale;
     return diagnostics;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// What a piece of feedback is about. The raw value goes on the wire; the
-// title is shown, looked up in the interface language at each call.
+// What a piece of feedback is about; its raw value goes on the wire (the
+// title the interface shows is feedbackCategoryTitle, UI/Feedback/FeedbackTexts.h).
 //
-//   for (FeedbackCategory c : allFeedbackCategories()) picker->addItem(feedbackCategoryTitle(c));
+//   for (FeedbackCategory c : allFeedbackCategories()) payload["category"] = feedbackCategoryRawValue(c);
 
 #include <QString>
 
@@ -23,7 +23,5 @@ constexpr std::array<FeedbackCategory, 3> allFeedbackCategories() {
 QString feedbackCategoryRawValue(FeedbackCategory category);
 // The category of a raw value; nothing for any other text.
 std::optional<FeedbackCategory> feedbackCategoryFromRawValue(const QString& raw);
-// "问题反馈", "功能建议", "使用咨询" in the interface language.
-QString feedbackCategoryTitle(FeedbackCategory category);
 
 }  // namespace veltrana

@@ -1,8 +1,8 @@
-#include "UI/Feedback/FeedbackClient.h"
+#include "Platform/Feedback/FeedbackClient.h"
 
-#include "UI/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
 #include "Models/UnicodeText.h"
-#include "UI/Feedback/FeedbackText.h"
+#include "Platform/Feedback/FeedbackText.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -292,7 +292,7 @@ QFuture<FeedbackOutcome> FeedbackClient::submit(FeedbackCategory category, const
     return future;
 }
 
-std::optional<QUrl> FeedbackClient::mailtoURL(FeedbackCategory category, const QString& message,
+std::optional<QUrl> FeedbackClient::mailtoURL(const QString& categoryTitle, const QString& message,
                                               const std::optional<FeedbackDiagnostics>& diagnostics,
                                               const QString& supportAddress) {
     const QString address = supportAddress.trimmed();
@@ -300,7 +300,7 @@ std::optional<QUrl> FeedbackClient::mailtoURL(FeedbackCategory category, const Q
 
     QByteArray head = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(address, "@") +
                       QByteArrayLiteral("?subject=") +
-                      percentEncoded(QStringLiteral("[Veltrana] ") + feedbackCategoryTitle(category)) +
+                      percentEncoded(QStringLiteral("[Veltrana] ") + categoryTitle) +
                       QByteArrayLiteral("&body=");
     const QString text = trimmedFeedbackText(message);
     QByteArray tail;

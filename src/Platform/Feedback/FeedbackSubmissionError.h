@@ -1,9 +1,9 @@
 #pragma once
 
-// How a feedback submission ends without success, and its message.
+// How a feedback submission ends without success (the message the interface
+// shows for it is feedbackErrorDescription, UI/Feedback/FeedbackTexts.h).
 //
-//   FeedbackSubmissionError e{FeedbackSubmissionError::rateLimited};
-//   e.errorDescription(supportAddress);   // "提交过于频繁，… support@…。"
+//   FeedbackSubmissionError e{FeedbackSubmissionError::serverError, {}, 503};
 
 #include <QString>
 
@@ -34,10 +34,6 @@ struct FeedbackSubmissionError {
     int httpStatus = 0;
 
     bool operator==(const FeedbackSubmissionError&) const = default;
-
-    // The message shown to the user, in the interface language; texts that
-    // point the user to mail name `supportAddress`. Always present.
-    QString errorDescription(const QString& supportAddress) const;
 };
 
 }  // namespace veltrana

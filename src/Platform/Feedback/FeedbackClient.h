@@ -5,8 +5,11 @@
 //
 //   FeedbackClient client(FeedbackClient::defaultEndpoint(settings), FeedbackSession::shared());
 //   QFuture<FeedbackOutcome> done = client.submit(FeedbackCategory::bug, message, replyAddress,
-//                                                 FeedbackDiagnostics::collectDiagnostics());
+//                                                 FeedbackDiagnostics::collectDiagnostics(locale));
 //   whenFinished(context, done, [](QFuture<FeedbackOutcome> f) { /* f.result(): nothing = sent */ });
+//
+// No widgets: the texts the interface shows for categories and errors are
+// UI/Feedback/FeedbackTexts.h.
 //
 // A submission checks the message (at least 5 characters once trimmed) and the
 // reply address first, then sends one POST with "Content-Type:
@@ -21,9 +24,9 @@
 // so the request names neither the user's language nor the program's version
 // unless diagnostics are attached.
 
-#include "UI/Feedback/FeedbackCategory.h"
-#include "UI/Feedback/FeedbackDiagnostics.h"
-#include "UI/Feedback/FeedbackSubmissionError.h"
+#include "Platform/Feedback/FeedbackCategory.h"
+#include "Platform/Feedback/FeedbackDiagnostics.h"
+#include "Platform/Feedback/FeedbackSubmissionError.h"
 
 #include <QFuture>
 #include <QPointer>
@@ -87,13 +90,13 @@ public:
                                     const std::optional<FeedbackDiagnostics>& diagnostics) const;
 
     // "mailto:<supportAddress>?subject=…&body=…": the subject "[Veltrana] "
-    // and the category's title; the body the trimmed message (not cut to 4000
+    // and `categoryTitle` (the category's title as shown); the body the trimmed message (not cut to 4000
     // characters), then with diagnostics an empty line, "---" and the
     // summary. Every byte outside A–Z a–z 0–9 "-._~" is percent-encoded in
     // upper-case hex and every line break is "%0D%0A". A link that would pass
     // 64 KiB has its message cut on a character boundary; the summary stays.
     // Nothing when the support address is empty.
-    static std::optional<QUrl> mailtoURL(FeedbackCategory category, const QString& message,
+    static std::optional<QUrl> mailtoURL(const QString& categoryTitle, const QString& message,
                                          const std::optional<FeedbackDiagnostics>& diagnostics,
                                          const QString& supportAddress);
 

@@ -1,4 +1,4 @@
-#include "UI/Window/EditingRouting.h"
+#include "UI/Common/EditingRouting.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

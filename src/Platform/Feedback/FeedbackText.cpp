@@ -1,4 +1,4 @@
-#include "UI/Feedback/FeedbackText.h"
+#include "Platform/Feedback/FeedbackText.h"
 
 #include "Models/UnicodeText.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackAddresses.h"
 
 #include "Platform/Settings/SettingsStore.h"
 

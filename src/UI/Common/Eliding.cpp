@@ -1,9 +1,27 @@
-#include "UI/Common/ElidingLabel.h"
+#include "UI/Common/Eliding.h"
 
 #include <QPainter>
 #include <QStyle>
 
 namespace veltrana {
+
+QString elidedToolTip(const QString& text, bool elided, const QString& ownToolTip) {
+    if (!elided) return ownToolTip;
+    if (ownToolTip.isEmpty() || ownToolTip == text) return text;
+    return text + QLatin1Char('\n') + ownToolTip;
+}
+
+void ElidedToolTip::setOwn(QWidget* widget, const QString& tip, const QString& text, bool elided) {
+    own_ = tip;
+    shown_ = widget->toolTip();
+    sync(widget, text, elided);
+}
+
+void ElidedToolTip::sync(QWidget* widget, const QString& text, bool elided) {
+    if (widget->toolTip() != shown_) own_ = widget->toolTip();
+    shown_ = elidedToolTip(text, elided, own_);
+    if (widget->toolTip() != shown_) widget->setToolTip(shown_);
+}
 
 ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -12,7 +30,7 @@ ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) {
 
 void ElidingLabel::setText(const QString& text) {
     QLabel::setText(text);
-    syncToolTip();
+    toolTip_.sync(this, this->text(), isElided());
 }
 
 bool ElidingLabel::isElided() const {
@@ -20,8 +38,7 @@ bool ElidingLabel::isElided() const {
 }
 
 void ElidingLabel::setOwnToolTip(const QString& tip) {
-    ownToolTip_ = tip;
-    syncToolTip();
+    toolTip_.setOwn(this, tip, text(), isElided());
 }
 
 QSize ElidingLabel::minimumSizeHint() const {
@@ -40,12 +57,7 @@ void ElidingLabel::paintEvent(QPaintEvent*) {
 
 void ElidingLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    syncToolTip();
-}
-
-void ElidingLabel::syncToolTip() {
-    const QString tip = isElided() ? text() : ownToolTip_;
-    if (toolTip() != tip) setToolTip(tip);
+    toolTip_.sync(this, text(), isElided());
 }
 
 }  // namespace veltrana

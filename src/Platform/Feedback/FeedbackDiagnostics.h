@@ -3,7 +3,7 @@
 // The few facts that may go with a piece of feedback: the program's version,
 // the system and the interface language. Nothing about the user's projects.
 //
-//   const FeedbackDiagnostics d = FeedbackDiagnostics::collectDiagnostics();
+//   const FeedbackDiagnostics d = FeedbackDiagnostics::collectDiagnostics(QStringLiteral("zh-Hans"));
 //   d.summary();   // "Veltrana 0.1.0 (0) · Debian GNU/Linux 12 (bookworm) (x86_64)"
 
 #include <QString>
@@ -21,8 +21,9 @@ struct FeedbackDiagnostics {
 
     bool operator==(const FeedbackDiagnostics&) const = default;
 
-    // From the running program and system. Main thread.
-    static FeedbackDiagnostics collectDiagnostics();
+    // From the running program and system, with the interface language's
+    // code as the locale. Main thread.
+    static FeedbackDiagnostics collectDiagnostics(const QString& locale);
 
     // "Veltrana " + appVersion + " · " + osVersion; the locale stays out.
     QString summary() const;

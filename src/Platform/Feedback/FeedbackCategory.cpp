@@ -1,6 +1,4 @@
-#include "UI/Feedback/FeedbackCategory.h"
-
-#include "UI/Common/UiText.h"
+#include "Platform/Feedback/FeedbackCategory.h"
 
 namespace veltrana {
 
@@ -20,18 +18,6 @@ std::optional<FeedbackCategory> feedbackCategoryFromRawValue(const QString& raw)
     for (FeedbackCategory category : allFeedbackCategories())
         if (feedbackCategoryRawValue(category) == raw) return category;
     return std::nullopt;
-}
-
-QString feedbackCategoryTitle(FeedbackCategory category) {
-    switch (category) {
-        case FeedbackCategory::bug:
-            return uiText("问题反馈");
-        case FeedbackCategory::feature:
-            return uiText("功能建议");
-        case FeedbackCategory::question:
-            return uiText("使用咨询");
-    }
-    return QString();
 }
 
 }  // namespace veltrana

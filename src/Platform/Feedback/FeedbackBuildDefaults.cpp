@@ -1,6 +1,6 @@
-// The values chosen when the program is configured (see src/UI/CMakeLists.txt).
-#include "UI/Feedback/FeedbackAddresses.h"
-#include "UI/Feedback/FeedbackDiagnostics.h"
+// The values chosen when the program is configured (see src/Platform/CMakeLists.txt).
+#include "Platform/Feedback/FeedbackAddresses.h"
+#include "Platform/Feedback/FeedbackDiagnostics.h"
 
 namespace veltrana {
 

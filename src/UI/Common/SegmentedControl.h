@@ -1,0 +1,38 @@
+#pragma once
+
+// The segmented control: a row of exclusive segments on a faintly filled,
+// rounded track. A segment shows its text, on a raised fill while chosen;
+// given less width than its text needs it ends the text in "…" and shows it
+// whole in its tooltip.
+//
+//   auto* picker = new SegmentedControl(parent);
+//   picker->setAccessibleName(uiText("排版视觉主题"));
+//   QAbstractButton* first = picker->addSegment(uiText("暖色杂志"), 0);
+//   connect(picker->group(), &QButtonGroup::idClicked, this, [](int id) { ... });
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QButtonGroup;
+class QHBoxLayout;
+
+namespace veltrana {
+
+class SegmentedControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit SegmentedControl(QWidget* parent = nullptr);
+
+    // Adds a segment at the end; `id` is its number in group().
+    QAbstractButton* addSegment(const QString& text, int id = -1);
+    QButtonGroup* group() const { return group_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QHBoxLayout* row_;
+    QButtonGroup* group_;
+};
+
+}  // namespace veltrana
