@@ -30,8 +30,9 @@ public:
     CachedShadow(double cornerRadius, double blurRadius, QPointF offset, double opacity);
 
     // Paints the shadow of `shape` (the caster's rectangle, in the painter's
-    // coordinates) at the painter's device pixel ratio.
-    void paint(QPainter& painter, const QRectF& shape);
+    // coordinates) at the painter's device pixel ratio. Under a caster that
+    // is opaque but for its rounded corners, the part it hides is left out.
+    void paint(QPainter& painter, const QRectF& shape, bool casterIsOpaque = false);
     // How far the shadow reaches beyond the caster's rectangle on each side.
     double extent() const;
 
@@ -44,6 +45,7 @@ private:
     double opacity_;
     QImage tile_;
     double tileRatio_ = 0;
+    bool stretchRepeats_ = false;
 };
 
 }  // namespace veltrana::canvas

@@ -385,6 +385,7 @@ TEST(StepCanvasView, TourAnchorsFollowTheRegions) {
     auto view = showCanvas(h);
     ASSERT_TRUE(test::waitForCanvasImage(h));
     TourAnchorRegistry& anchors = h.state().tourAnchors();
+    QCoreApplication::processEvents();  // the stage shown with the image reports in the next turn
     EXPECT_EQ(anchors.probe(InteractiveTourStep::stepHeader), view->captionBar());
     EXPECT_EQ(anchors.probe(InteractiveTourStep::canvas), view->stage());
     EXPECT_EQ(anchors.probe(InteractiveTourStep::toolDock), view->toolDock());
