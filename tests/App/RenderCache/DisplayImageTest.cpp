@@ -34,18 +34,6 @@ QImage clippedReference(const QImage& image, QSize size, double radius) {
     return out;
 }
 
-int largestChannelDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 TEST(DisplayImageTest, ScaledDownItIsTheClippedPictureElseTheImageInTheScreensLayout) {
     const QImage screenshot = screenshotImage(900, 600, 3).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QImage translucent = screenshot.copy();

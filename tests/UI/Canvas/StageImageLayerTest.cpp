@@ -107,20 +107,6 @@ QImage referenceStage(const QImage& image, QSizeF stageSize, const QRectF& expos
     return stage;
 }
 
-// Within `within` (the whole image when empty).
-int largestChannelDifference(const QImage& a, const QImage& b, QRect within = QRect()) {
-    if (within.isEmpty()) within = a.rect();
-    int largest = 0;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 // Over an opaque backdrop (the corners must show it), whether the display
 // image comes with the content or the layer makes it, whether the stage is
 // smaller than the image (copied) or larger (stretched), wholly exposed or
@@ -162,7 +148,7 @@ TEST(StageImage, LooksTheSameAsTheImageStretchedThroughTheRoundedOutline) {
         // differ from the whole stretched at once.
         const QRect compared = c.exposed == QRectF(QPointF(0, 0), c.stage) ? stage.rect()
                                                                              : c.exposed.toRect().adjusted(2, 2, -2, -2);
-        EXPECT_LE(largestChannelDifference(stage, reference, compared), c.tolerance) << c.what;
+        EXPECT_LE(test::largestChannelDifference(stage, reference, compared), c.tolerance) << c.what;
         EXPECT_EQ(layer.madeDisplayImages(), c.prepared ? 0 : 1) << c.what;
         if (c.exposed.contains(QPointF(0.5, 0.5))) {
             EXPECT_EQ(stage.pixelColor(0, 0), backdrop) << c.what;
