@@ -92,6 +92,9 @@ double heldMiB(const StepRenderCache& cache) {
         for (const auto& [id, image] : *map) count(image);
     for (const auto* map : {&cache.redactedBaseCache(), &cache.interactiveRedactedBaseCache()})
         for (const auto& [id, base] : *map) count(base.image);
+    for (const auto& [id, held] : cache.displayImageCache())
+        for (const auto* display : {&held.scaled, &held.whole})
+            if (*display) count((*display)->image);
     return total;
 }
 

@@ -58,6 +58,17 @@ bool contains(const std::vector<QUuid>& list, const QUuid& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+// The display image of `source` for `request` among `held`, if there.
+const DisplayImage* matchingDisplay(const StepRenderCache::DisplayImages& held, const QImage& source,
+                                    const StepRenderCache::DisplayRequest& request) {
+    if (!displayImageIsScaled(source.size(), request.deviceSize))
+        return held.whole && held.whole->sourceKey == source.cacheKey() ? &*held.whole : nullptr;
+    if (!held.scaled || held.scaled->sourceKey != source.cacheKey() || held.scaledSize != request.deviceSize ||
+        held.cornerRadius != request.cornerRadius)
+        return nullptr;
+    return &*held.scaled;
+}
+
 bool sameSignature(const StepRenderSignature* stored, const StepRenderSignature& computed) {
     return stored != nullptr && *stored == computed;
 }
@@ -122,6 +133,65 @@ std::optional<QImage> StepRenderCache::thumbnail(const TutorialStep& step) const
     if (step.isTextOnly()) return std::nullopt;
     const QImage* image = findValue(thumbnailCache_, step.id);
     return image ? std::optional<QImage>(*image) : std::nullopt;
+}
+
+std::optional<DisplayImage> StepRenderCache::displayImage(const DisplayRequest& request) const {
+    const QImage* source = findValue(canvasImageCache_, request.stepID);
+    const DisplayImages* held = findValue(displayImageCache_, request.stepID);
+    if (!source || !held) return std::nullopt;
+    const DisplayImage* display = matchingDisplay(*held, *source, request);
+    return display ? std::optional<DisplayImage>(*display) : std::nullopt;
+}
+
+std::optional<DisplayImage> StepRenderCache::ensureDisplayImage(const DisplayRequest& request) {
+    if (auto held = displayImage(request)) return held;
+    const QImage* found = findValue(canvasImageCache_, request.stepID);
+    if (!found) return std::nullopt;
+    const QImage source = *found;
+    DisplayImage display = makeDisplayImage(source, request.deviceSize, request.cornerRadius);
+    if (display.image.isNull()) return std::nullopt;
+    keepDisplayImage(request, display);
+    return display;
+}
+
+void StepRenderCache::prepareDisplayImages(const std::vector<DisplayRequest>& requests) {
+    for (const DisplayRequest& request : requests) {
+        const QImage* found = findValue(canvasImageCache_, request.stepID);
+        if (!found || displayImage(request)) continue;
+        const QImage source = *found;
+        const std::pair<qint64, QSize> job(source.cacheKey(), request.deviceSize);
+        if (const auto* running = findValue(displayJobs_, request.stepID); running && *running == job) continue;
+        displayJobs_[request.stepID] = job;
+        const std::int64_t generation = generation_;
+        guarded(QtConcurrent::run(QThreadPool::globalInstance(),
+                                  [source, request] {
+                                      return makeDisplayImage(source, request.deviceSize, request.cornerRadius);
+                                  }))
+            .then(this, [this, generation, source, request, job](DisplayImage display) {
+                if (const auto* running = findValue(displayJobs_, request.stepID); running && *running == job)
+                    displayJobs_.erase(request.stepID);
+                if (generation_ != generation || display.image.isNull()) return;
+                // Kept only for the canvas image it was made from.
+                const QImage* current = findValue(canvasImageCache_, request.stepID);
+                if (!current || current->cacheKey() != source.cacheKey() || displayImage(request)) return;
+                keepDisplayImage(request, std::move(display));
+            });
+    }
+}
+
+void StepRenderCache::keepDisplayImage(const DisplayRequest& request, DisplayImage display) {
+    DisplayImages& held = displayImageCache_[request.stepID];
+    // Both are of one canvas image.
+    if (held.scaled && held.scaled->sourceKey != display.sourceKey) held.scaled.reset();
+    if (held.whole && held.whole->sourceKey != display.sourceKey) held.whole.reset();
+    if (display.rounded) {
+        held.scaledSize = request.deviceSize;
+        held.cornerRadius = request.cornerRadius;
+        held.scaled = std::move(display);
+    } else {
+        held.whole = std::move(display);
+    }
+    touchFullResolution(request.stepID);
 }
 
 std::optional<QImage> StepRenderCache::rawImage(const TutorialStep& step) {
@@ -260,6 +330,8 @@ std::vector<StepRenderCache::UnpersistedImage> StepRenderCache::resetRenderCache
     renderedImageCache_.clear();
 
     canvasImageCache_.clear();
+    displayImageCache_.clear();
+    displayJobs_.clear();
     thumbnailCache_.clear();
     renderedSignatures_.clear();
     canvasSignatures_.clear();
@@ -282,8 +354,14 @@ std::int64_t StepRenderCache::fullResolutionCost(const QUuid& stepID) const {
     if (!image) image = findValue(renderedImageCache_, stepID);
     if (!image) image = findValue(canvasImageCache_, stepID);
     if (!image) return 0;
+    std::int64_t displayBytes = 0;
+    if (const DisplayImages* held = findValue(displayImageCache_, stepID)) {
+        for (const auto* display : {&held->scaled, &held->whole})
+            if (*display) displayBytes += static_cast<std::int64_t>((*display)->image.sizeInBytes());
+    }
     return static_cast<std::int64_t>(image->width()) * static_cast<std::int64_t>(image->height()) *
-           kBytesPerChargedPixel;
+               kBytesPerChargedPixel +
+           displayBytes;
 }
 
 void StepRenderCache::touchFullResolution(const QUuid& stepID) {
@@ -302,6 +380,7 @@ void StepRenderCache::evictFullResolution(const QUuid& stepID) {
     interactiveCanvasPreviewIDs_.erase(stepID);
     renderedImageCache_.erase(stepID);
     const bool hadCanvas = canvasImageCache_.erase(stepID) > 0;
+    displayImageCache_.erase(stepID);
     renderedSignatures_.erase(stepID);
     canvasSignatures_.erase(stepID);
     fullResRecency_.remove(stepID);
@@ -408,6 +487,11 @@ bool StepRenderCache::isCanvasSettled(const TutorialStep& step) const {
 void StepRenderCache::publishCanvas(const QUuid& id, const QImage& image,
                                     const StepRenderSignature& signature, bool isPreview) {
     canvasImageCache_[id] = image;
+    // The display image of the canvas image this one replaces is of no further use.
+    if (const DisplayImages* held = findValue(displayImageCache_, id);
+        held && ((held->scaled && held->scaled->sourceKey != image.cacheKey()) ||
+                 (held->whole && held->whole->sourceKey != image.cacheKey())))
+        displayImageCache_.erase(id);
     canvasSignatures_.insert_or_assign(id, signature);
     if (isPreview) {
         interactiveCanvasPreviewIDs_.insert(id);

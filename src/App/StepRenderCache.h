@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/DisplayImage.h"
 #include "App/TimerSource.h"
 #include "Models/DocumentStore.h"
 #include "Models/RecencyEvictionList.h"
@@ -38,7 +39,9 @@ namespace veltrana {
 // debounce for live edits. Full-resolution images are kept within an 800 MiB
 // budget (16 bytes per pixel of one image per step), least recently
 // produced first out; the selected step and the steps whose screenshot exists
-// only in memory are never evicted. Thumbnails are outside the budget.
+// only in memory are never evicted. Thumbnails are outside the budget. The
+// copies of a step's canvas image as the canvas draws it (its display images,
+// DisplayImage.h) count towards its step's cost and go with it.
 //
 // Threads: the cache lives on the GUI thread and every member is called there.
 // Background work (file reads and settle renders on QThreadPool::globalInstance,
@@ -157,6 +160,28 @@ public:
     // The sidebar thumbnail (final image with notes, at most 480 pixels).
     std::optional<QImage> thumbnail(const TutorialStep& step) const;
 
+    // ---- Display images (the canvas image as the canvas draws it).
+
+    // What the canvas of a step asks for: its canvas image shown at
+    // `deviceSize` pixels with corners of `cornerRadius` device pixels.
+    struct DisplayRequest {
+        QUuid stepID;
+        QSize deviceSize;
+        double cornerRadius = 0;
+    };
+
+    // The display image made from the step's current canvas image for this
+    // request, if one is held. A dictionary read.
+    std::optional<DisplayImage> displayImage(const DisplayRequest& request) const;
+    // The same, made on this thread when none is held (then kept and
+    // charged). None when the step has no canvas image.
+    std::optional<DisplayImage> ensureDisplayImage(const DisplayRequest& request);
+    // Makes the display images of these steps on the global pool (each step
+    // whose canvas image is cached and whose display image for the request is
+    // not held or under way). A result is kept only while the step's canvas
+    // image is still the one it was made from.
+    void prepareDisplayImages(const std::vector<DisplayRequest>& requests);
+
     // ---- Raw screenshots.
 
     // The cached raw, else the file read on this thread (then cached and
@@ -206,11 +231,11 @@ public:
     // recently charged unprotected steps while the total exceeds the limit.
     void touchFullResolution(const QUuid& stepID);
     // Width × height × 16 of the step's raw, else its final image, else its
-    // canvas image; 0 when it has none.
+    // canvas image, plus the bytes of its display image; 0 when it has none.
     std::int64_t fullResolutionCost(const QUuid& stepID) const;
     // Drops the step's full-resolution set (raw, interactive raw, both
     // redacted bases, canvas and final image, their signatures, the preview
-    // mark and its charge). Thumbnail and unpersisted mark stay.
+    // mark, the display image and its charge). Thumbnail and unpersisted mark stay.
     void evictFullResolution(const QUuid& stepID);
 
     // For each step with a screenshot: its final image when current, else its
@@ -266,6 +291,16 @@ public:
     // ---- State, read-only (for the application state, views and tests).
 
     const IDMap<QImage>& canvasImageCache() const { return canvasImageCache_; }
+    // A step's display images, made from one canvas image: the one scaled
+    // down for the size last asked for, and the image itself for the sizes
+    // larger than it.
+    struct DisplayImages {
+        QSize scaledSize;
+        double cornerRadius = 0;
+        std::optional<DisplayImage> scaled;
+        std::optional<DisplayImage> whole;
+    };
+    const IDMap<DisplayImages>& displayImageCache() const { return displayImageCache_; }
     const IDMap<QImage>& thumbnailCache() const { return thumbnailCache_; }
     const IDMap<QImage>& renderedImageCache() const { return renderedImageCache_; }
     const IDMap<RedactedBase>& redactedBaseCache() const { return redactedBaseCache_; }
@@ -335,7 +370,12 @@ private:
 
     void postToSelf(std::function<void()> work);
 
+    void keepDisplayImage(const DisplayRequest& request, DisplayImage display);
+
     IDMap<QImage> canvasImageCache_;
+    IDMap<DisplayImages> displayImageCache_;
+    // Display images being made on the pool: the step's request and source key.
+    IDMap<std::pair<qint64, QSize>> displayJobs_;
     IDMap<QImage> thumbnailCache_;
     IDMap<QImage> renderedImageCache_;
     IDMap<RedactedBase> redactedBaseCache_;

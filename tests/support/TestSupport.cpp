@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace veltrana::test {
 
 QString artifactDirectory(const QString& suite) {
@@ -27,6 +30,19 @@ int countPixelsOfColour(const QImage& image, QRgb rgb) {
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++count;
     return count;
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b, QRect within) {
+    if (within.isEmpty()) within = a.rect();
+    int largest = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -24,6 +24,10 @@ QString saveArtifact(const QImage& image, const QString& suite, const QString& n
 // How many pixels of `image` have exactly the colour `rgb` (alpha ignored).
 int countPixelsOfColour(const QImage& image, QRgb rgb);
 
+// The largest difference of one channel (alpha, red, green, blue) between
+// two images of one size, within `within` (the whole image when empty).
+int largestChannelDifference(const QImage& a, const QImage& b, QRect within = QRect());
+
 // Runs the Qt event loop until `condition` holds or `timeoutMs` passes.
 // Returns whether the condition held.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);

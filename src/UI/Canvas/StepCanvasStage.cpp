@@ -16,71 +16,52 @@ namespace veltrana {
 
 namespace {
 
-constexpr double kImageCornerRadius = 10;
+constexpr double kImageCornerRadius = StageImageLayer::kCornerRadius;
+
+// Whether the display image `display` is the one for `image` at `device` pixels.
+bool displayFits(const DisplayImage& display, const QImage& image, QSize device) {
+    if (display.image.isNull() || display.sourceKey != image.cacheKey()) return false;
+    return display.rounded == displayImageIsScaled(image.size(), device) &&
+           display.image.size() == displayImageSize(image.size(), device);
+}
 
 }  // namespace
 
 // ---- StageImageLayer
 
+QSize StageImageLayer::deviceSize(const QSizeF& stageSize, double devicePixelRatio) {
+    return QSize(qRound(stageSize.width() * devicePixelRatio), qRound(stageSize.height() * devicePixelRatio));
+}
+
 std::optional<QRectF> StageImageLayer::contentDamage(const StageContent& previous,
                                                      const StageContent& current) {
     if (previous.image.cacheKey() != current.image.cacheKey() || previous.stageSize != current.stageSize ||
-        previous.isShowingThumbnail != current.isShowingThumbnail)
+        previous.isShowingThumbnail != current.isShowingThumbnail ||
+        previous.display.image.cacheKey() != current.display.image.cacheKey())
         return std::nullopt;
     return QRectF();
 }
 
 void StageImageLayer::contentChanged(const StageContent& previous, const StageContent& current) {
+    // The old image's display image is of no further use.
     if (previous.image.cacheKey() != current.image.cacheKey()) {
-        // The old image's conversions are of no further use.
         sourceKey_ = 0;
-        converted_ = QPixmap();
-        scaled_ = QPixmap();
-        scaledDeviceSize_ = QSize();
+        own_ = DisplayImage();
+        madeSize_ = QSize();
     }
 }
 
-const QPixmap& StageImageLayer::pixmapFor(const StageContent& content, double devicePixelRatio,
-                                          bool& rounded) {
-    if (sourceKey_ != content.image.cacheKey()) {
+const DisplayImage& StageImageLayer::displayFor(const StageContent& content, double devicePixelRatio) {
+    const QSize device = deviceSize(content.stageSize, devicePixelRatio);
+    if (displayFits(content.display, content.image, device)) return content.display;
+    const QSize size = displayImageSize(content.image.size(), device);
+    if (sourceKey_ != content.image.cacheKey() || madeSize_ != size) {
+        own_ = makeDisplayImage(content.image, device, kImageCornerRadius * devicePixelRatio);
         sourceKey_ = content.image.cacheKey();
-        converted_ = QPixmap();
-        scaled_ = QPixmap();
-        scaledDeviceSize_ = QSize();
+        madeSize_ = size;
+        ++made_;
     }
-    const QSize device(qRound(content.stageSize.width() * devicePixelRatio),
-                       qRound(content.stageSize.height() * devicePixelRatio));
-    const QSize source = content.image.size();
-    if (device.isEmpty() || device.width() >= source.width() || device.height() >= source.height()) {
-        if (converted_.isNull()) {
-            converted_ = QPixmap::fromImage(content.image);
-            converted_.setDevicePixelRatio(1);
-            ++conversions_;
-        }
-        rounded = false;
-        return converted_;
-    }
-    if (scaledDeviceSize_ != device) {
-        // Scaled straight from the image, the corners cut once.
-        const QImage scaled = content.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QImage cut(device, QImage::Format_ARGB32_Premultiplied);
-        cut.fill(Qt::transparent);
-        {
-            QPainter painter(&cut);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            QPainterPath corners;
-            const double radius = kImageCornerRadius * devicePixelRatio;
-            corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(device)), radius, radius);
-            painter.setClipPath(corners);
-            painter.drawImage(QPoint(0, 0), scaled);
-        }
-        scaled_ = QPixmap::fromImage(std::move(cut));
-        scaled_.setDevicePixelRatio(1);
-        scaledDeviceSize_ = device;
-        ++downscales_;
-    }
-    rounded = true;
-    return scaled_;
+    return own_;
 }
 
 void StageImageLayer::paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
@@ -90,34 +71,90 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
     const QRectF target = exposed & full;
     if (target.isEmpty()) return;
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    bool rounded = false;
-    const QPixmap& pixmap = pixmapFor(content, ratio, rounded);
+    const DisplayImage& display = displayFor(content, ratio);
+    if (display.image.isNull()) return;
+
+    // The corner squares, where the rounded outline cuts the image.
+    const QRectF inner =
+        full.adjusted(kImageCornerRadius, kImageCornerRadius, -kImageCornerRadius, -kImageCornerRadius);
+    const bool touchesCorner = !(QRectF(full.left(), inner.top(), full.width(), inner.height()).contains(target) ||
+                                 QRectF(inner.left(), full.top(), inner.width(), full.height()).contains(target));
 
     painter.save();
-    const double sx = pixmap.width() / full.width();
-    const double sy = pixmap.height() / full.height();
-    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
-    const bool exact = qFuzzyCompare(sx, ratio) && qFuzzyCompare(sy, ratio);
-    if (!rounded) {
-        QPainterPath corners;
-        corners.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setClipPath(corners, Qt::IntersectClip);
+    if (display.rounded) {
+        // The stage's device pixels: copied 1:1 (the stage's widget is its
+        // size rounded, as is the image's). An opaque image replaces what is
+        // beneath it but in the corner squares, which blend their cut edges.
+        const QRectF drawn = exposed & QRectF(QPointF(0, 0), QSizeF(display.image.size()) / ratio);
+        const double w = display.image.width() / ratio;
+        const double h = display.image.height() / ratio;
+        const double r = kImageCornerRadius;
+        const QRectF bands[] = {QRectF(0, r, w, h - 2 * r), QRectF(r, 0, w - 2 * r, r), QRectF(r, h - r, w - 2 * r, r)};
+        const QRectF corners[] = {QRectF(0, 0, r, r), QRectF(w - r, 0, r, r), QRectF(0, h - r, r, r),
+                                  QRectF(w - r, h - r, r, r)};
+        const auto copy = [&](const QRectF& piece, QPainter::CompositionMode mode) {
+            const QRectF part = drawn & piece;
+            if (part.isEmpty()) return;
+            painter.setCompositionMode(mode);
+            painter.drawImage(part, display.image,
+                              QRectF(part.topLeft() * ratio, part.size() * ratio));
+        };
+        const QPainter::CompositionMode bandMode =
+            display.opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver;
+        for (const QRectF& band : bands) copy(band, bandMode);
+        for (const QRectF& corner : corners) copy(corner, QPainter::CompositionMode_SourceOver);
+    } else {
+        const double sx = display.image.width() / full.width();
+        const double sy = display.image.height() / full.height();
+        const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
+        if (touchesCorner) {
+            QPainterPath corners;
+            corners.addRoundedRect(full, kImageCornerRadius, kImageCornerRadius);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setClipPath(corners, Qt::IntersectClip);
+        }
+        // An opaque image needs nothing of what is beneath it (the clip still
+        // blends the rounded edge).
+        if (display.opaque) painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              !(qFuzzyCompare(sx, ratio) && qFuzzyCompare(sy, ratio)));
+        painter.drawImage(target, display.image, source);
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-    painter.drawPixmap(target, pixmap, source);
     painter.restore();
 
-    // A faint outline along the inside of the rounded edge, where exposed.
-    const QRectF edge =
-        full.adjusted(kImageCornerRadius, kImageCornerRadius, -kImageCornerRadius, -kImageCornerRadius);
-    if (edge.contains(target)) return;
+    // A faint outline along the inside of the rounded edge, where exposed:
+    // its straight sides are one-pixel bands, only its corners are stroked.
+    if (inner.contains(target)) return;
+    const QColor outline = withOpacity(semanticColor(SemanticColor::Primary, palette), 0.1);
+    const double r = kImageCornerRadius;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette), 0.1), 1));
+    for (const QRectF& side : {QRectF(r, 0, full.width() - 2 * r, 1), QRectF(r, full.height() - 1, full.width() - 2 * r, 1),
+                               QRectF(0, r, 1, full.height() - 2 * r), QRectF(full.width() - 1, r, 1, full.height() - 2 * r)}) {
+        if (side.intersects(target)) painter.fillRect(side, outline);
+    }
+    QPen pen(outline, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(full.adjusted(0.5, 0.5, -0.5, -0.5), kImageCornerRadius - 0.5,
-                            kImageCornerRadius - 0.5);
+    const double d = 2 * (r - 0.5);
+    // Each corner's quarter arc, from the end of one side to the start of the next.
+    const struct {
+        QRectF corner;
+        QRectF arc;
+        double start;
+    } arcs[] = {{QRectF(0, 0, r, r), QRectF(0.5, 0.5, d, d), 90},
+                {QRectF(full.width() - r, 0, r, r), QRectF(full.width() - 0.5 - d, 0.5, d, d), 0},
+                {QRectF(0, full.height() - r, r, r), QRectF(0.5, full.height() - 0.5 - d, d, d), 180},
+                {QRectF(full.width() - r, full.height() - r, r, r),
+                 QRectF(full.width() - 0.5 - d, full.height() - 0.5 - d, d, d), 270}};
+    for (const auto& corner : arcs) {
+        if (!corner.corner.intersects(target)) continue;
+        QPainterPath arc;
+        arc.arcMoveTo(corner.arc, corner.start);
+        arc.arcTo(corner.arc, corner.start, 90);
+        painter.drawPath(arc);
+    }
     painter.restore();
 }
 
@@ -321,7 +358,9 @@ void StageHost::paintEvent(QPaintEvent* event) {
     const QRect around = stage_->geometry().adjusted(-40, -40, 40, 40);
     if (!event->rect().intersects(around)) return;
     QPainter painter(this);
-    shadow_.paint(painter, QRectF(stage_->geometry()));
+    const DisplayImage& display = stage_->content().display;
+    const bool opaque = !display.image.isNull() && display.opaque && !stage_->content().isShowingThumbnail;
+    shadow_.paint(painter, QRectF(stage_->geometry()), opaque);
 }
 
 }  // namespace veltrana

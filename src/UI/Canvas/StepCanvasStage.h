@@ -29,6 +29,7 @@
 // children of the stage: each with a role, a name, its extents and, when it
 // can be pressed, the press action.
 
+#include "App/DisplayImage.h"
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Common/Look.h"
@@ -52,6 +53,9 @@ struct StageContent {
     TutorialStep step;  // the selected step as the document holds it now
     QImage image;       // the canvas image, or the thumbnail standing in
     bool isShowingThumbnail = false;
+    // `image` as the image layer draws it at the stage's device size, made
+    // ahead (see StageImageLayer); null when the layer makes its own.
+    DisplayImage display;
     QSizeF stageSize;         // cw × ch, points
     QSizeF pixelSize;         // pw × ph, image pixels
     double displayScale = 1;  // points per image pixel
@@ -102,31 +106,34 @@ public:
 };
 
 // The screenshot: stretched to the stage, corners rounded (radius 10), a
-// faint inner outline. An image the stage shows smaller than its own pixels
-// is scaled once (by its cacheKey and the stage's device size) with its
-// corners cut, so a repaint only copies pixels; a larger one is converted
-// once to a pixmap and drawn through the rounded clip.
+// faint inner outline. It draws the image's display image (DisplayImage.h)
+// for the stage's device size: an image shown smaller than its own pixels is
+// scaled once with its corners cut, so a repaint only copies pixels; a larger
+// one is drawn scaled, through the rounded outline where a corner is exposed.
+// The content's display image is used when it fits; else the layer makes one
+// (once per image and device size).
 class StageImageLayer final : public StageLayer {
 public:
+    static constexpr double kCornerRadius = 10;
+
     void paint(QPainter& painter, const StageContent& content, const QRectF& exposed,
                const QPalette& palette) override;
     std::optional<QRectF> contentDamage(const StageContent& previous, const StageContent& current) override;
     void contentChanged(const StageContent& previous, const StageContent& current) override;
 
-    // How many times the layer converted or scaled an image (for tests).
-    int conversions() const { return conversions_; }
-    int downscales() const { return downscales_; }
+    // The stage's size in device pixels at `devicePixelRatio`.
+    static QSize deviceSize(const QSizeF& stageSize, double devicePixelRatio);
+
+    // How many display images the layer made itself (for tests).
+    int madeDisplayImages() const { return made_; }
 
 private:
-    // The pixmap to draw; `rounded` tells whether its corners are cut already.
-    const QPixmap& pixmapFor(const StageContent& content, double devicePixelRatio, bool& rounded);
+    const DisplayImage& displayFor(const StageContent& content, double devicePixelRatio);
 
     qint64 sourceKey_ = 0;
-    QPixmap converted_;
-    QSize scaledDeviceSize_;
-    QPixmap scaled_;
-    int conversions_ = 0;
-    int downscales_ = 0;
+    QSize madeSize_;
+    DisplayImage own_;
+    int made_ = 0;
 };
 
 class StepCanvasStage final : public QWidget {

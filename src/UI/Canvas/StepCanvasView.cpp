@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -155,6 +156,11 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     connect(&state_, &AppState::documentChanged, this, &StepCanvasView::refresh);
     connect(&state_, &AppState::canvasZoomScaleChanged, this, &StepCanvasView::zoomChanged);
     connect(&state_, &AppState::canvasModeChanged, this, &StepCanvasView::modeChanged);
+    neighbourDisplayTimer_ = new QTimer(this);
+    neighbourDisplayTimer_->setSingleShot(true);
+    neighbourDisplayTimer_->setInterval(150);
+    connect(neighbourDisplayTimer_, &QTimer::timeout, this, &StepCanvasView::prepareNeighbourDisplayImages);
+
     StepRenderCache& cache = state_.renderCache();
     connect(&cache, &StepRenderCache::canvasImagesChanged, this, &StepCanvasView::renderCacheChanged);
     connect(&cache, &StepRenderCache::thumbnailsChanged, this, &StepCanvasView::renderCacheChanged);
@@ -235,7 +241,12 @@ void StepCanvasView::selectedStepChanged() {
 
 void StepCanvasView::renderCacheChanged(const QUuid& stepID) {
     const auto& selected = state_.selectedStepID();
-    if (stepID.isNull() || (selected && *selected == stepID)) refresh();
+    if (stepID.isNull() || (selected && *selected == stepID)) {
+        refresh();
+    } else if (content_ == Content::stage) {
+        // A neighbour's new canvas image gets its display image too.
+        neighbourDisplayTimer_->start();
+    }
 }
 
 void StepCanvasView::refresh() {
@@ -359,7 +370,15 @@ void StepCanvasView::layoutStage(StageContent next) {
                          qRound(next.stageSize.width()), qRound(next.stageSize.height()));
     const bool moved = stage()->geometry() != geometry;
     stage()->setGeometry(geometry);
+    if (!next.isShowingThumbnail) {
+        // Made here when it was not made ahead (the same work the layer would do).
+        const auto display = state_.renderCache().ensureDisplayImage(displayRequest(next.step, next.image));
+        next.display = display ? *display : DisplayImage();
+    } else {
+        next.display = DisplayImage();
+    }
     stage()->setContent(std::move(next));
+    neighbourDisplayTimer_->start();
     // The shadow behind the stage changes only with its place and size (a
     // repaint of the host would repaint the whole stage above it).
     if (moved) stageHost_->update();
@@ -371,6 +390,29 @@ void StepCanvasView::updateStageFrame() {
     if (content_ != Content::stage) return;
     const QPoint origin = stage()->mapTo(viewport_, QPoint(0, 0));
     zoomAnchor.stageFrame = QRectF(QPointF(origin), stage()->content().stageSize);
+}
+
+StepRenderCache::DisplayRequest StepCanvasView::displayRequest(const TutorialStep& step,
+                                                               const QImage& image) const {
+    const QSizeF pixels = canvas::pixelSize(static_cast<double>(step.imagePixelWidth),
+                                            static_cast<double>(step.imagePixelHeight), QSizeF(image.size()));
+    const QSizeF stageSize =
+        canvas::stageSize(canvas::fittedSize(pixels, viewportSize()), state_.canvasZoomScale());
+    const double ratio = stage()->devicePixelRatioF();
+    return {step.id, StageImageLayer::deviceSize(stageSize, ratio), StageImageLayer::kCornerRadius * ratio};
+}
+
+void StepCanvasView::prepareNeighbourDisplayImages() {
+    const auto index = state_.selectedStepIndex();
+    if (!index || content_ != Content::stage) return;
+    const std::vector<TutorialStep>& steps = state_.document().steps;
+    StepRenderCache& cache = state_.renderCache();
+    std::vector<StepRenderCache::DisplayRequest> requests;
+    for (const std::size_t at : {*index + 1, *index - 1}) {
+        if (at >= steps.size()) continue;  // also the wrap-around below the first
+        if (const auto image = cache.canvasImage(steps[at])) requests.push_back(displayRequest(steps[at], *image));
+    }
+    cache.prepareDisplayImages(requests);
 }
 
 // ---- Image work per selected step

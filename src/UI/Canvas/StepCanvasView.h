@@ -22,6 +22,9 @@
 // and hovers.
 
 #include "App/CanvasInteractionMode.h"
+#include "App/StepRenderCache.h"
+#include "Models/NormalizedPoint.h"
+#include "Models/NormalizedRect.h"
 #include "Models/TutorialStep.h"
 #include "UI/Canvas/CanvasGeometry.h"
 #include "UI/Canvas/StepCanvasStage.h"
@@ -34,6 +37,7 @@
 
 class QLabel;
 class QScrollArea;
+class QTimer;
 
 namespace veltrana {
 
@@ -115,6 +119,12 @@ private:
     void startImageWork();
     void settleFinished(const QUuid& stepID);
     void updateStageFrame();
+    // What the image layer draws for `step`'s canvas image `image` at the
+    // current zoom in this viewport.
+    StepRenderCache::DisplayRequest displayRequest(const TutorialStep& step, const QImage& image) const;
+    // The neighbours of the selected step get their display images made
+    // ahead, so moving to one only copies pixels.
+    void prepareNeighbourDisplayImages();
     void setContent(Content content);
     QSizeF viewportSize() const;
     std::optional<TutorialStep> selectedStep() const;
@@ -137,6 +147,8 @@ private:
     double shownZoom_ = 1;
     QSizeF fittedSize_;
     QFuture<void> settleWait_;
+    // Waits for the stage to rest before the neighbours' display images are made.
+    QTimer* neighbourDisplayTimer_ = nullptr;
     std::optional<QUuid> unreadableStepID_;
 };
 

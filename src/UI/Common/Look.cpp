@@ -63,18 +63,36 @@ void SoftShadow::ensureTile(double ratio) {
         p.drawRoundedRect(QRectF(margin, margin, side, side), cornerRadius_, cornerRadius_);
     }
     QImage blurred = ImageFilters::gaussianBlur(shape, shape.rect(), blurRadius_ / 2 * ratio);
-    tile_ = blurred.isNull() ? shape : blurred;
+    // In the screen's layout, so drawing it converts nothing.
+    tile_ = (blurred.isNull() ? shape : blurred).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     tile_.setDevicePixelRatio(1);
     tileRatio_ = ratio;
+    // Whether the stretched parts repeat one column (edges above and below,
+    // middle) and one row (edges left and right) to within one level.
+    const double edge = margin * 2 + cornerRadius_;
+    const int from = static_cast<int>(std::floor(edge * ratio));
+    const int to = std::min(tile_.width(), static_cast<int>(std::ceil((tile_.width() / ratio - edge) * ratio)));
+    const auto close = [](QRgb a, QRgb b) {
+        return std::abs(qAlpha(a) - qAlpha(b)) <= 1 && std::abs(qRed(a) - qRed(b)) <= 1 &&
+               std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
+    };
+    stretchRepeats_ = from < to;
+    for (int y = 0; stretchRepeats_ && y < tile_.height(); ++y)
+        for (int x = from; stretchRepeats_ && x < to; ++x)
+            stretchRepeats_ = close(tile_.pixel(x, y), tile_.pixel(from, y)) &&
+                              close(tile_.pixel(y, x), tile_.pixel(y, from));
 }
 
-void SoftShadow::paint(QPainter& painter, const QRectF& shape) {
+void SoftShadow::paint(QPainter& painter, const QRectF& shape, bool casterIsOpaque) {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     ensureTile(ratio);
     const double margin = blurRadius_ * 1.5;
     const double side = 2 * (cornerRadius_ + margin) + 4;
     const double tileSide = side + 2 * margin;
     // Nine patches: corners drawn as they are, edges and middle stretched.
+    // Where the stretched parts of the tile are the same all along the
+    // stretch (far from the corners' curves), repeating pixels gives the
+    // picture of a filtered stretch at the cost of a copy.
     const double edge = margin * 2 + cornerRadius_;  // tile part kept unstretched at each border
     const QRectF target = shape.translated(offset_).adjusted(-margin, -margin, margin, margin);
     const double tx[4] = {target.left(), target.left() + edge, target.right() - edge, target.right()};
@@ -82,13 +100,17 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape) {
     const double sx[4] = {0, edge, tileSide - edge, tileSide};
     if (tx[2] < tx[1] || ty[2] < ty[1]) return;  // too small to cast a shadow
     const bool smooth = painter.renderHints().testFlag(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The middle lies inside the caster, clear of its corners, while the
+    // offset stays within the margin.
+    const bool hidesMiddle =
+        casterIsOpaque && margin >= std::max(std::abs(offset_.x()), std::abs(offset_.y()));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
             const QRectF from(QPointF(sx[col] * tileRatio_, sx[row] * tileRatio_),
                               QPointF(sx[col + 1] * tileRatio_, sx[row + 1] * tileRatio_));
-            if (to.isEmpty() || from.isEmpty()) continue;
+            if (to.isEmpty() || from.isEmpty() || (row == 1 && col == 1 && hidesMiddle)) continue;
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !stretchRepeats_ || (row != 1 && col != 1));
             painter.drawImage(to, tile_, from);
         }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

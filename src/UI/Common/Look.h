@@ -45,8 +45,9 @@ public:
     SoftShadow(double cornerRadius, double blurRadius, QPointF offset, double opacity);
 
     // Paints the shadow of `shape` (the caster's rectangle, in the painter's
-    // coordinates).
-    void paint(QPainter& painter, const QRectF& shape);
+    // coordinates) at the painter's device pixel ratio. Under a caster that
+    // is opaque but for its rounded corners, the part it hides is left out.
+    void paint(QPainter& painter, const QRectF& shape, bool casterIsOpaque = false);
     // How far the shadow reaches beyond the caster's rectangle on each side.
     double extent() const;
 
@@ -59,6 +60,7 @@ private:
     QColor colour_;
     QImage tile_;
     double tileRatio_ = 0;
+    bool stretchRepeats_ = false;
 };
 
 }  // namespace veltrana

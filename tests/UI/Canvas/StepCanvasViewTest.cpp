@@ -380,6 +380,44 @@ TEST(StepCanvasView, SelectionChangeClearsAnnotationsAndStartsAtTheTopLeft) {
     ASSERT_TRUE(test::waitForCanvasImage(h));
 }
 
+// The next step's display image is made ahead at the stage's size, so
+// moving to it shows those very pixels; zooming in and back out again makes
+// nothing anew either.
+TEST(StepCanvasView, MovingToANeighbourShowsItsDisplayImageMadeAhead) {
+    InstantChrome instant;
+    AppStateHarness h;
+    test::loadScreenshotSteps(h, 3, QSize(1440, 900));
+    auto view = showCanvas(h);
+    ASSERT_TRUE(test::waitForCanvasImage(h));
+    const StepRenderCache& cache = h.state().renderCache();
+    const TutorialStep next = h.state().document().steps[1];
+    const auto prepared = [&]() -> std::optional<DisplayImage> {
+        const auto found = cache.displayImageCache().find(next.id);
+        if (found == cache.displayImageCache().end() || !found->second.scaled) return std::nullopt;
+        return found->second.scaled;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return prepared().has_value() && cache.isCanvasSettled(next); }));
+    const qint64 preparedKey = prepared()->image.cacheKey();
+    const QSizeF stageBefore = view->stage()->content().stageSize;
+
+    h.state().selectNextStep();
+    const StageContent& shown = view->stage()->content();
+    EXPECT_EQ(shown.step.id, next.id);
+    EXPECT_EQ(shown.stageSize, stageBefore);
+    EXPECT_EQ(shown.display.image.cacheKey(), preparedKey);
+    EXPECT_EQ(shown.display.image.size(), StageImageLayer::deviceSize(shown.stageSize, 1));
+
+    h.state().setCanvasZoomScale(2);
+    const qint64 wholeKey = view->stage()->content().display.image.cacheKey();
+    EXPECT_FALSE(view->stage()->content().display.rounded);
+    h.state().setCanvasZoomScale(3);
+    EXPECT_EQ(view->stage()->content().display.image.cacheKey(), wholeKey);
+    h.state().setCanvasZoomScale(1);
+    EXPECT_EQ(view->stage()->content().display.image.cacheKey(), preparedKey);
+    view->stage()->repaint();
+    EXPECT_EQ(view->stage()->imageLayer().madeDisplayImages(), 0);
+}
+
 TEST(StepCanvasView, TourAnchorsFollowTheRegions) {
     InstantChrome instant;
     AppStateHarness h;
@@ -387,6 +425,7 @@ TEST(StepCanvasView, TourAnchorsFollowTheRegions) {
     auto view = showCanvas(h);
     ASSERT_TRUE(test::waitForCanvasImage(h));
     TourAnchorRegistry& anchors = h.state().tourAnchors();
+    QCoreApplication::processEvents();  // the stage shown with the image reports in the next turn
     EXPECT_EQ(anchors.probe(InteractiveTourStep::stepHeader), view->captionBar());
     EXPECT_EQ(anchors.probe(InteractiveTourStep::canvas), view->stage());
     EXPECT_EQ(anchors.probe(InteractiveTourStep::toolDock), view->toolDock());
