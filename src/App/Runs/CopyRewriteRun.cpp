@@ -8,7 +8,8 @@
 
 namespace veltrana {
 
-CopyRewriteRun::CopyRewriteRun(AppState& state) : state_(state), mark_(state.openDocumentMark()) {
+CopyRewriteRun::CopyRewriteRun(AppState& state)
+    : state_(state), stateAlive_(&state), mark_(state.openDocumentMark()) {
     done_.start();
 }
 
@@ -75,6 +76,10 @@ void CopyRewriteRun::requestNext() {
 }
 
 void CopyRewriteRun::end() {
+    if (!stateAlive_) {
+        done_.finish();
+        return;
+    }
     const std::shared_ptr<CopyRewriteRun> self = shared_from_this();
     if (state_.runningCopyRewrite_ == self) state_.runningCopyRewrite_.reset();
     done_.finish();

@@ -12,6 +12,7 @@
 #include "App/AppState.h"
 
 #include <QFuture>
+#include <QPointer>
 #include <QPromise>
 
 #include <cstddef>
@@ -46,6 +47,9 @@ private:
     bool stillHoldsCopiedTexts(const TutorialStep& copy) const;
 
     AppState& state_;
+    // Null once the state is being destroyed: its members are gone by the
+    // time the waits it owns are cancelled, so the end touches nothing of it.
+    QPointer<AppState> stateAlive_;
     AppState::OpenDocumentMark mark_;
     std::shared_ptr<AppState::RunEntry> entry_;
     std::vector<TutorialStep> copies_;

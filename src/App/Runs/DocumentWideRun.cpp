@@ -19,11 +19,12 @@ std::shared_ptr<DocumentWideRun> DocumentWideRun::start(AppState& state, AppStat
 }
 
 DocumentWideRun::DocumentWideRun(AppState& state, AppState::BatchRun spec)
-    : state_(state), spec_(std::move(spec)), mark_(state.openDocumentMark()), entry_(state.openRunEntry()) {
+    : state_(state), stateAlive_(&state), spec_(std::move(spec)), mark_(state.openDocumentMark()), entry_(state.openRunEntry()) {
     totals_.steps = static_cast<std::int64_t>(spec_.steps.size());
 }
 
 void DocumentWideRun::end() {
+    if (!stateAlive_) return;
     state_.setIsBatchRedacting(false);
     state_.setBatchRedactionProgress(std::nullopt);
     if (state_.documentWideRun_.get() == this) state_.documentWideRun_.reset();

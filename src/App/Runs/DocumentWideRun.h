@@ -28,6 +28,7 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QPointer>
 
 #include <cstddef>
 #include <functional>
@@ -55,6 +56,9 @@ private:
     const TutorialStep& step() const { return spec_.steps[position_]; }
 
     AppState& state_;
+    // Null once the state is being destroyed: its members are gone by the
+    // time the waits it owns are cancelled, so the end touches nothing of it.
+    QPointer<AppState> stateAlive_;
     AppState::BatchRun spec_;
     AppState::OpenDocumentMark mark_;
     std::shared_ptr<AppState::RunEntry> entry_;

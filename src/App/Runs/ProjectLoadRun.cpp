@@ -30,6 +30,7 @@ struct ManifestRead {
 
 ProjectLoadRun::ProjectLoadRun(AppState& state, DocumentStore store, bool replacesDeletedProject)
     : state_(state),
+      stateAlive_(&state),
       task_(std::make_shared<AppTask>()),
       store_(std::move(store)),
       replacesDeletedProject_(replacesDeletedProject) {
@@ -40,7 +41,7 @@ ProjectLoadRun::ProjectLoadRun(AppState& state, DocumentStore store, bool replac
 void ProjectLoadRun::end() {
     if (!done_.future().isFinished()) done_.finish();
     // Last: the state may hold the only reference.
-    if (state_.projectLoad_.get() == this) state_.projectLoad_.reset();
+    if (stateAlive_ && state_.projectLoad_.get() == this) state_.projectLoad_.reset();
 }
 
 void ProjectLoadRun::start() {

@@ -10,6 +10,7 @@
 
 #include "App/AppState.h"
 
+#include <QPointer>
 #include <QPromise>
 
 #include <cstddef>
@@ -36,6 +37,9 @@ private:
     void end();
 
     AppState& state_;
+    // Null once the state is being destroyed: its members are gone by the
+    // time the waits it owns are cancelled, so the end touches nothing of it.
+    QPointer<AppState> stateAlive_;
     AppTaskHandle task_;
     DocumentStore store_;
     // The open that follows deleting the open project: its failure must not
