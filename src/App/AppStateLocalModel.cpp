@@ -9,7 +9,7 @@ namespace veltrana {
 // page) and the recording, whose model rewrites wait for it.
 void AppState::refreshLocalModelAvailability() {
     const std::uint64_t ask = ++localModelAskGeneration_;
-    whenFinished(this, copyProvider().isModelAvailable(), [this, ask](const QFuture<bool>& answer) {
+    guarded(copyProvider().isModelAvailable()).whenFinished(this, [this, ask](const QFuture<bool>& answer) {
         // An older answer never overrides a newer ask.
         if (ask != localModelAskGeneration_) return;
         bool available = false;

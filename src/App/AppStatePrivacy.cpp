@@ -92,9 +92,8 @@ void AppState::scanSelectedStepForSensitiveText() {
     if (!image) return;
     setIsProcessingStep(true);
     const OpenDocumentMark mark = openDocumentMark();
-    whenFinished(
-        this, textScanner_->detectSensitiveRegions(*image),
-        [this, mark, stepID = step.id](QFuture<std::vector<RedactionRegion>> found) {
+    guarded(textScanner_->detectSensitiveRegions(*image))
+        .whenFinished(this, [this, mark, stepID = step.id](QFuture<std::vector<RedactionRegion>> found) {
             setIsProcessingStep(false);
             if (!isStillOpen(mark)) return;
             std::vector<RedactionRegion> regions;

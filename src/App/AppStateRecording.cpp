@@ -115,65 +115,69 @@ QFuture<void> AppState::startRecording() {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
     const QFuture<void> result = done->future();
-    whenFinished(this, permissions_->checkLivePermissionStatus(), [this, done](const QFuture<bool>& check) {
-        const auto end = [&] {
-            setIsStartingRecording(false);
-            done->finish();
-        };
-        try {
-            const bool granted = resultOr(check, false);
-            if (isRestartingForLanguage_) return end();
-            if (granted && isLoadingProject_) {
-                refuseRecordingWhileLoading();
-                return end();
-            }
-            if (!granted) {
-                setShowPermissionSheet(true);
-                showMainWindow();
-                return end();
-            }
-            setLastErrorMessage(std::nullopt);
-            if (!documentStore_) {
-                try {
-                    setDocumentStore(DocumentStore(document_.id, projectLibrary_.rootURL()));
-                    if (documentAwaitingFolder_ == document_.id) documentAwaitingFolder_.reset();
-                } catch (...) {
-                    // The recording goes on; every step then reports its unsaved screenshot.
-                    setDocumentStore(std::nullopt);
-                }
-            }
-            const QUuid recordingDocumentID = document_.id;
-            // Clicks and errors belong to this document as it is now: a
-            // reopened or duplicated project keeps its ids but is not it.
-            const OpenDocumentMark recordingMark = openDocumentMark();
-            hudController_->show(*this);
-            const QPointer<AppState> self(this);
+    guarded(permissions_->checkLivePermissionStatus())
+        .whenFinished(this, [this, done](const QFuture<bool>& check) {
+            const auto end = [&] {
+                setIsStartingRecording(false);
+                done->finish();
+            };
             try {
-                captureCoordinator_->startCapture(
-                    [self](QPointF point) { return self ? self->shouldIgnoreCapturePoint(point) : false; },
-                    [self, recordingDocumentID,
-                     recordingMark](const CapturedStepPayload& payload) -> QFuture<void> {
-                        if (!self || !self->isStillOpen(recordingMark)) return QtFuture::makeReadyFuture();
-                        return self->handleCapturedStep(payload, recordingDocumentID);
-                    },
-                    [self, recordingDocumentID, recordingMark](std::exception_ptr error) {
-                        if (self && self->isStillOpen(recordingMark))
-                            self->handleCaptureError(error, recordingDocumentID);
-                    });
+                const bool granted = resultOr(check, false);
+                if (isRestartingForLanguage_) return end();
+                if (granted && isLoadingProject_) {
+                    refuseRecordingWhileLoading();
+                    return end();
+                }
+                if (!granted) {
+                    setShowPermissionSheet(true);
+                    showMainWindow();
+                    return end();
+                }
+                setLastErrorMessage(std::nullopt);
+                if (!documentStore_) {
+                    try {
+                        setDocumentStore(DocumentStore(document_.id, projectLibrary_.rootURL()));
+                        if (documentAwaitingFolder_ == document_.id) documentAwaitingFolder_.reset();
+                    } catch (...) {
+                        // The recording goes on; every step then reports its unsaved screenshot.
+                        setDocumentStore(std::nullopt);
+                    }
+                }
+                const QUuid recordingDocumentID = document_.id;
+                // Clicks and errors belong to this document as it is now: a
+                // reopened or duplicated project keeps its ids but is not it.
+                const OpenDocumentMark recordingMark = openDocumentMark();
+                hudController_->show(*this);
+                const QPointer<AppState> self(this);
+                try {
+                    captureCoordinator_->startCapture(
+                        [self](QPointF point) {
+                            return self ? self->shouldIgnoreCapturePoint(point) : false;
+                        },
+                        [self, recordingDocumentID,
+                         recordingMark](const CapturedStepPayload& payload) -> QFuture<void> {
+                            if (!self || !self->isStillOpen(recordingMark))
+                                return QtFuture::makeReadyFuture();
+                            return self->handleCapturedStep(payload, recordingDocumentID);
+                        },
+                        [self, recordingDocumentID, recordingMark](std::exception_ptr error) {
+                            if (self && self->isStillOpen(recordingMark))
+                                self->handleCaptureError(error, recordingDocumentID);
+                        });
+                } catch (...) {
+                    if (hudController_->hasPanel()) hudController_->hide();
+                    setRecordingState(RecordingState::idle);
+                    setLastErrorMessage(describeCaptureFailure(std::current_exception()));
+                    return end();
+                }
+                beginRecording();
+            } catch (const std::exception& error) {
+                qWarning("Recording: the start failed: %s", error.what());
             } catch (...) {
-                if (hudController_->hasPanel()) hudController_->hide();
-                setRecordingState(RecordingState::idle);
-                setLastErrorMessage(describeCaptureFailure(std::current_exception()));
-                return end();
+                qWarning("Recording: the start failed");
             }
-            beginRecording();
-        } catch (const std::exception& error) {
-            qWarning("Recording: the start failed: %s", error.what());
-        } catch (...) {
-            qWarning("Recording: the start failed");
-        }
-        end();
-    });
+            end();
+        });
     return result;
 }
 
@@ -285,54 +289,50 @@ void AppState::queueStepCopyRefinement(QUuid stepID, const OpenDocumentMark& mar
     const QFuture<void> after =
         previous && previous->completion.isValid() ? previous->completion : QtFuture::makeReadyFuture();
     // Each rewrite starts when the one before it has ended, and none is cancelled.
-    whenFinished(
-        this, after, [this, done, stepID, mark, context, tone, language, templateCopy](const QFuture<void>&) {
-            const auto end = [done] { done->finish(); };
-            guardedStage(
-                [&] {
-                    // The answer belongs to the step in the document it was recorded
-                    // into: a duplicated project keeps its steps' ids.
-                    const auto index = stepIndex(stepID);
-                    if (!isStillOpen(mark) || !index) return end();
-                    const QFuture<GeneratedStepCopy> answer =
-                        copyProvider_->generate(context, document_.steps[*index].index, tone, language);
-                    whenFinished(
-                        this, answer,
-                        [this, end, stepID, mark, templateCopy](const QFuture<GeneratedStepCopy>& finished) {
-                            guardedStage(
-                                [&] {
-                                    const GeneratedStepCopy copy = resultOr(finished, GeneratedStepCopy{});
-                                    if (copy.engine != CopyEngineKind::appleFoundationModels) return end();
-                                    const auto at = stepIndex(stepID);
-                                    if (!isStillOpen(mark) || !at) return end();
-                                    const TutorialStep& step = document_.steps[*at];
-                                    if (step.title != templateCopy.title ||
-                                        step.detail != templateCopy.detail)
-                                        return end();
-                                    // No undo step, no time stamp, no render: only the texts change.
-                                    const auto rewrite = [&](TutorialStep& s, bool) {
-                                        if (s.title != templateCopy.title || s.detail != templateCopy.detail)
-                                            return false;
-                                        s.title = copy.title;
-                                        s.detail = copy.detail;
-                                        return true;
-                                    };
-                                    modifyDocument([&](TutorialDocument& document) {
-                                        rewrite(document.steps[*at], true);
-                                    });
-                                    // The history's states that still show the
-                                    // template texts get the rewrite too: undoing
-                                    // an edit made meanwhile must not bring them back.
-                                    applyToHistoryEntries(stepID, rewrite,
-                                                          [](std::uint64_t, bool) { return true; });
-                                    schedulePersist();
-                                    end();
-                                },
-                                end);
-                        });
-                },
-                end);
-        });
+    guarded(after).whenFinished(this, [this, done, stepID, mark, context, tone, language,
+                                       templateCopy](const QFuture<void>&) {
+        const auto end = [done] { done->finish(); };
+        guardedStage(
+            [&] {
+                // The answer belongs to the step in the document it was recorded
+                // into: a duplicated project keeps its steps' ids.
+                const auto index = stepIndex(stepID);
+                if (!isStillOpen(mark) || !index) return end();
+                const QFuture<GeneratedStepCopy> answer =
+                    copyProvider_->generate(context, document_.steps[*index].index, tone, language);
+                guarded(answer).whenFinished(this, [this, end, stepID, mark, templateCopy](
+                                                       const QFuture<GeneratedStepCopy>& finished) {
+                    guardedStage(
+                        [&] {
+                            const GeneratedStepCopy copy = resultOr(finished, GeneratedStepCopy{});
+                            if (copy.engine != CopyEngineKind::appleFoundationModels) return end();
+                            const auto at = stepIndex(stepID);
+                            if (!isStillOpen(mark) || !at) return end();
+                            const TutorialStep& step = document_.steps[*at];
+                            if (step.title != templateCopy.title || step.detail != templateCopy.detail)
+                                return end();
+                            // No undo step, no time stamp, no render: only the texts change.
+                            const auto rewrite = [&](TutorialStep& s, bool) {
+                                if (s.title != templateCopy.title || s.detail != templateCopy.detail)
+                                    return false;
+                                s.title = copy.title;
+                                s.detail = copy.detail;
+                                return true;
+                            };
+                            modifyDocument(
+                                [&](TutorialDocument& document) { rewrite(document.steps[*at], true); });
+                            // The history's states that still show the
+                            // template texts get the rewrite too: undoing
+                            // an edit made meanwhile must not bring them back.
+                            applyToHistoryEntries(stepID, rewrite, [](std::uint64_t, bool) { return true; });
+                            schedulePersist();
+                            end();
+                        },
+                        end);
+                });
+            },
+            end);
+    });
     setCopyRefinementTail(std::move(task));
 }
 

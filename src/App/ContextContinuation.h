@@ -72,22 +72,6 @@ auto continueOn(QFuture<T> future, QObject* context, F&& function) {
 
 }  // namespace detail
 
-// Calls `handler` with the finished future itself, whatever it ended with
-// (a value, a cancellation or an exception), on `context`'s thread and only
-// while `context` is alive: the watcher is owned by the context. Use it where
-// a cancelled future must still be answered (guarded(future).then skips the
-// function then), e.g. a run that must go on to its next step.
-template <typename T, typename Handler>
-void whenFinished(QObject* context, QFuture<T> future, Handler handler) {
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, handler = std::move(handler)]() mutable {
-                         watcher->deleteLater();
-                         handler(watcher->future());
-                     });
-    watcher->setFuture(std::move(future));
-}
-
 // A future waited on from a context: guarded(future).then(context, function).
 template <typename T>
 class GuardedFuture {
@@ -113,6 +97,22 @@ public:
     template <typename F>
     auto then(QObject* context, F&& function) {
         return detail::continueOn(future_, context, std::forward<F>(function));
+    }
+
+    // Calls `handler` with the finished future itself, whatever it ended with
+    // (a value, a cancellation or an exception), on `context`'s thread and only
+    // while `context` is alive: the watcher is owned by the context. Use it where
+    // a cancelled future must still be answered (then() skips the function
+    // then), e.g. a run that must go on to its next step.
+    template <typename Handler>
+    void whenFinished(QObject* context, Handler handler) {
+        auto* watcher = new QFutureWatcher<T>(context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                         [watcher, handler = std::move(handler)]() mutable {
+                             watcher->deleteLater();
+                             handler(watcher->future());
+                         });
+        watcher->setFuture(future_);
     }
 
 private:

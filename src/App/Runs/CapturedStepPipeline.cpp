@@ -137,30 +137,31 @@ void CapturedStepPipeline::mergeDoubleClick(const std::shared_ptr<Capture>& run)
     context.actionKind = ClickActionKind::doubleClick;
     const QFuture<GeneratedStepCopy> copy =
         state_.copyProvider_->generateTemplateCopy(context, last.index, run->tone, run->language);
-    whenFinished(&state_, copy, [this, run, stepID, context](const QFuture<GeneratedStepCopy>& answer) {
-        guardedStage(
-            [&] {
-                const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
-                if (!state_.isStillOpen(run->mark) || !state_.stepIndex(stepID)) return finish(run);
-                state_.recordRecordingEntry();
-                state_.modifyDocument([&](TutorialDocument& document) {
-                    for (TutorialStep& step : document.steps) {
-                        if (step.id != stepID) continue;
-                        step.clickContext.actionKind = ClickActionKind::doubleClick;
-                        step.title = texts.title;
-                        step.detail = texts.detail;
-                        break;
-                    }
-                });
-                state_.setLastCapturedFeedback(capturedFeedback(texts.title));
-                state_.setLastCapturePulseID(QUuid::createUuid());
-                state_.schedulePersist();
-                state_.queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone, run->language,
-                                                      texts);
-                finish(run);
-            },
-            [&] { finish(run); });
-    });
+    guarded(copy).whenFinished(
+        &state_, [this, run, stepID, context](const QFuture<GeneratedStepCopy>& answer) {
+            guardedStage(
+                [&] {
+                    const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
+                    if (!state_.isStillOpen(run->mark) || !state_.stepIndex(stepID)) return finish(run);
+                    state_.recordRecordingEntry();
+                    state_.modifyDocument([&](TutorialDocument& document) {
+                        for (TutorialStep& step : document.steps) {
+                            if (step.id != stepID) continue;
+                            step.clickContext.actionKind = ClickActionKind::doubleClick;
+                            step.title = texts.title;
+                            step.detail = texts.detail;
+                            break;
+                        }
+                    });
+                    state_.setLastCapturedFeedback(capturedFeedback(texts.title));
+                    state_.setLastCapturePulseID(QUuid::createUuid());
+                    state_.schedulePersist();
+                    state_.queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone,
+                                                          run->language, texts);
+                    finish(run);
+                },
+                [&] { finish(run); });
+        });
 }
 
 void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
@@ -204,7 +205,7 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
                 outcome.seconds = secondsSince(start);
                 return outcome;
             });
-        whenFinished(&state_, scan, [run, partDone](const QFuture<ScanOutcome>& finished) {
+        guarded(scan).whenFinished(&state_, [run, partDone](const QFuture<ScanOutcome>& finished) {
             ScanOutcome failed;
             failed.failed = true;
             const ScanOutcome outcome = resultOr(finished, failed);
@@ -233,7 +234,7 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
                 outcome.seconds = secondsSince(start);
                 return outcome;
             });
-        whenFinished(&state_, contour, [run, partDone](const QFuture<ContourOutcome>& finished) {
+        guarded(contour).whenFinished(&state_, [run, partDone](const QFuture<ContourOutcome>& finished) {
             const ContourOutcome outcome = resultOr(finished, ContourOutcome{});
             run->contour = outcome.rect;
             run->timings.contour = outcome.seconds;
@@ -243,7 +244,7 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
     const QFuture<GeneratedStepCopy> copy = state_.copyProvider_->generateTemplateCopy(
         payload.context, static_cast<std::int64_t>(state_.document_.steps.size()) + 1, run->tone,
         run->language);
-    whenFinished(&state_, copy, [run, partDone](const QFuture<GeneratedStepCopy>& finished) {
+    guarded(copy).whenFinished(&state_, [run, partDone](const QFuture<GeneratedStepCopy>& finished) {
         run->copy = resultOr(finished, GeneratedStepCopy{});
         run->timings.templates = secondsSince(run->startedAt);
         partDone();
@@ -273,7 +274,7 @@ void CapturedStepPipeline::writeScreenshot(const std::shared_ptr<Capture>& run) 
                               outcome.seconds = secondsSince(start);
                               return outcome;
                           });
-    whenFinished(&state_, write, [this, run](const QFuture<WriteOutcome>& finished) {
+    guarded(write).whenFinished(&state_, [this, run](const QFuture<WriteOutcome>& finished) {
         guardedStage(
             [&] {
                 const WriteOutcome outcome = resultOr(finished, WriteOutcome{});

@@ -50,32 +50,32 @@ void DocumentWideRun::continueRun() {
     if (position_ == spec_.steps.size()) return finish();
     state_.setBatchRedactionProgress(
         spec_.progressText(static_cast<std::int64_t>(position_) + 1, totals_.steps));
-    whenFinished(&state_, state_.renderCache().rawImageAsync(step()),
-                 [self = shared_from_this()](QFuture<std::optional<QImage>> loaded) {
-                     DocumentWideRun& run = *self;
-                     if (!run.state_.isStillOpen(run.mark_)) return run.end();
-                     std::optional<QImage> image;
-                     if (!loaded.isCanceled() && loaded.resultCount() > 0) image = loaded.result();
-                     QFuture<AppState::BatchStepApply> result;
-                     try {
-                         if (image) result = run.spec_.work(run.step(), *image);
-                     } catch (...) {
-                         image.reset();
-                     }
-                     if (!image) {
-                         ++run.totals_.unchecked;
-                         ++run.position_;
-                         return run.continueRun();
-                     }
-                     whenFinished(&run.state_, std::move(result),
-                                  [self](QFuture<AppState::BatchStepApply> finished) {
-                                      DocumentWideRun& run = *self;
-                                      if (!run.state_.isStillOpen(run.mark_)) return run.end();
-                                      run.applyStep(std::move(finished));
-                                      ++run.position_;
-                                      run.continueRun();
-                                  });
-                 });
+    guarded(state_.renderCache().rawImageAsync(step()))
+        .whenFinished(&state_, [self = shared_from_this()](QFuture<std::optional<QImage>> loaded) {
+            DocumentWideRun& run = *self;
+            if (!run.state_.isStillOpen(run.mark_)) return run.end();
+            std::optional<QImage> image;
+            if (!loaded.isCanceled() && loaded.resultCount() > 0) image = loaded.result();
+            QFuture<AppState::BatchStepApply> result;
+            try {
+                if (image) result = run.spec_.work(run.step(), *image);
+            } catch (...) {
+                image.reset();
+            }
+            if (!image) {
+                ++run.totals_.unchecked;
+                ++run.position_;
+                return run.continueRun();
+            }
+            guarded(std::move(result))
+                .whenFinished(&run.state_, [self](QFuture<AppState::BatchStepApply> finished) {
+                    DocumentWideRun& run = *self;
+                    if (!run.state_.isStillOpen(run.mark_)) return run.end();
+                    run.applyStep(std::move(finished));
+                    ++run.position_;
+                    run.continueRun();
+                });
+        });
 }
 
 void DocumentWideRun::applyStep(QFuture<AppState::BatchStepApply> result) {

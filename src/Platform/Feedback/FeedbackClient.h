@@ -6,7 +6,7 @@
 //   FeedbackClient client(FeedbackClient::defaultEndpoint(settings), FeedbackSession::shared());
 //   QFuture<FeedbackOutcome> done = client.submit(FeedbackCategory::bug, message, replyAddress,
 //                                                 FeedbackDiagnostics::collectDiagnostics(locale));
-//   whenFinished(context, done, [](QFuture<FeedbackOutcome> f) { /* f.result(): nothing = sent */ });
+//   guarded(done).whenFinished(context, [](QFuture<FeedbackOutcome> f) { /* f.result(): nothing = sent */ });
 //
 // No widgets: the texts the interface shows for categories and errors are
 // UI/Feedback/FeedbackTexts.h.

@@ -5,6 +5,7 @@
 
 #include "App/AppState.h"
 #include "App/ContextContinuation.h"
+#include "Models/UnicodeText.h"
 #include "Platform/Clipboard/Clipboard.h"
 #include "Platform/Desktop/UrlOpener.h"
 #include "Platform/Feedback/FeedbackAddresses.h"
@@ -13,7 +14,6 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "Models/UnicodeText.h"
 #include "UI/Feedback/FeedbackTexts.h"
 
 #include <QButtonGroup>
@@ -403,7 +403,7 @@ void FeedbackSheetView::submitFeedback() {
     const FeedbackClient client = services_.makeClient();
     const QFuture<FeedbackOutcome> outcome =
         client.submit(category_, message(), replyEmail(), diagnosticsIfIncluded());
-    whenFinished(this, outcome, [this](QFuture<FeedbackOutcome> finished) {
+    guarded(outcome).whenFinished(this, [this](QFuture<FeedbackOutcome> finished) {
         if (closed_) return;
         const FeedbackOutcome result =
             finished.resultCount() > 0
