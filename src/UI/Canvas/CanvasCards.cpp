@@ -4,6 +4,7 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
+#include "UI/Common/Look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ TextOnlyStepCard::TextOnlyStepCard(QWidget* parent) : QWidget(parent), shadow_(1
     labelIcon_->setFixedSize(13, 13);
     labelText_ = new QLabel(uiText("纯文字说明步骤（导出时将作为独立说明卡呈现）"), this);
     labelText_->setWordWrap(true);
-    labelText_->setFont(canvas::sizedFont(font(), 11, QFont::DemiBold));
+    labelText_->setFont(textStyle(font(), 11, QFont::DemiBold));
     labelRow->addWidget(labelIcon_);
     labelRow->addWidget(labelText_);
     labelRow->addStretch(1);
@@ -45,14 +46,14 @@ TextOnlyStepCard::TextOnlyStepCard(QWidget* parent) : QWidget(parent), shadow_(1
     title_->setObjectName(QStringLiteral("textOnlyCardTitle"));
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
-    title_->setFont(canvas::sizedFont(font(), 22, QFont::Bold));
+    title_->setFont(textStyle(font(), 22, QFont::Bold));
     column->addWidget(title_);
 
     detail_ = new QLabel(this);
     detail_->setObjectName(QStringLiteral("textOnlyCardDetail"));
     detail_->setTextFormat(Qt::RichText);
     detail_->setWordWrap(true);
-    detail_->setFont(canvas::sizedFont(font(), 13, QFont::Normal));
+    detail_->setFont(textStyle(font(), 13, QFont::Normal));
     column->addWidget(detail_);
 }
 
@@ -103,7 +104,7 @@ LoadingCard::LoadingCard(QWidget* parent) : QWidget(parent) {
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("loadingCardText"));
     text_->setAlignment(Qt::AlignCenter);
-    text_->setFont(canvas::sizedFont(font(), 11, QFont::Medium));
+    text_->setFont(textStyle(font(), 11, QFont::Medium));
     column->addWidget(spinner_, 0, Qt::AlignHCenter);
     column->addWidget(icon_, 0, Qt::AlignHCenter);
     column->addWidget(text_, 0, Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
+#include "UI/Common/Look.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -133,7 +134,7 @@ void ModeHint::setMode(CanvasInteractionMode mode) {
 }
 
 QSize ModeHint::sizeHint() const {
-    const QFont textFont = canvas::sizedFont(font(), 11.5, QFont::Medium);
+    const QFont textFont = textStyle(font(), 11.5, QFont::Medium);
     const int textWidth = QFontMetrics(textFont).horizontalAdvance(text_);
     const int textHeight = QFontMetrics(textFont).height();
     return {12 + 12 + 6 + textWidth + 12, std::max(12, textHeight) + 10};
@@ -153,7 +154,7 @@ void ModeHint::paintEvent(QPaintEvent*) {
     const QImage glyph = IconProvider::image(symbol_, 12 * 2, accent);
     const double y = (height() - 12) / 2.0;
     p.drawImage(QRectF(12, y, 12, 12), glyph);
-    p.setFont(canvas::sizedFont(font(), 11.5, QFont::Medium));
+    p.setFont(textStyle(font(), 11.5, QFont::Medium));
     p.setPen(semanticColor(SemanticColor::Secondary, palette()));
     p.drawText(QRectF(12 + 12 + 6, 0, width() - 30, height()), Qt::AlignVCenter | Qt::AlignLeft, text_);
 }
@@ -189,7 +190,7 @@ ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVar
     row->setSpacing(3);
     row->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QFont toolFont = canvas::sizedFont(font(), 12, QFont::DemiBold);
+    const QFont toolFont = textStyle(font(), 12, QFont::DemiBold);
     for (std::size_t i = 0; i < kCanvasTools.size(); ++i) {
         const CanvasInteractionMode mode = kCanvasTools[i];
         auto* button = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = false}, this);
@@ -214,7 +215,7 @@ ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVar
     zoomOut_->setToolTip(uiText("缩小（Ctrl+- 或双指捏合）"));
     zoomLabel_ = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = true}, this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabelButton"));
-    zoomLabel_->setFont(canvas::sizedFont(font(), 12, QFont::Medium));
+    zoomLabel_->setFont(textStyle(font(), 12, QFont::Medium));
     zoomLabel_->setMinimumWidth(44);
     zoomLabel_->setToolTip(uiText("点击重置为适应窗口（Ctrl+0）· 支持触控板双指缩放与拖动"));
     zoomIn_ = new IconHitButtonBody(zoomStyle, this);

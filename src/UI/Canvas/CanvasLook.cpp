@@ -10,13 +10,6 @@
 
 namespace veltrana::canvas {
 
-QFont sizedFont(const QFont& base, double pixelSize, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    font.setWeight(weight);
-    return font;
-}
-
 QColor underPageColor(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
     return isDarkPalette(palette) ? window.darker(135) : window.darker(108);

@@ -6,6 +6,7 @@
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
 #include "UI/Common/UiText.h"
+#include "UI/Common/Look.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(semanticColor(SemanticColor::Accent, palette()));
         p.drawEllipse(QRectF(rect()));
-        p.setFont(canvas::sizedFont(font(), 13.5, QFont::Bold));
+        p.setFont(textStyle(font(), 13.5, QFont::Bold));
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter, number_);
     }
@@ -113,9 +114,9 @@ StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(paren
     texts->setSpacing(3);
     texts->setContentsMargins(0, 0, 0, 0);
     title_ = captionField(QStringLiteral("stepTitleField"), "输入这一步的操作标题…", this);
-    title_->setFont(canvas::sizedFont(font(), 16, QFont::Bold));
+    title_->setFont(textStyle(font(), 16, QFont::Bold));
     detail_ = captionField(QStringLiteral("stepDetailField"), "补充操作说明或注意事项（可选）…", this);
-    detail_->setFont(canvas::sizedFont(font(), 12.5, QFont::Normal));
+    detail_->setFont(textStyle(font(), 12.5, QFont::Normal));
     texts->addWidget(title_);
     texts->addWidget(detail_);
     row->addLayout(texts, 1);
@@ -135,7 +136,7 @@ StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(paren
     counter_->setObjectName(QStringLiteral("stepCounterLabel"));
     counter_->setMinimumWidth(44);
     counter_->setAlignment(Qt::AlignCenter);
-    counter_->setFont(canvas::sizedFont(font(), 12, QFont::Medium));
+    counter_->setFont(textStyle(font(), 12, QFont::Medium));
     next_ = new IconHitButtonBody(navStyle, capsule);
     next_->setObjectName(QStringLiteral("stepNextButton"));
     next_->setSymbol(QStringLiteral("chevron.right"));

@@ -9,6 +9,7 @@
 #include "UI/Common/UiText.h"
 #include "UI/Tour/StepCard.h"
 #include "UI/Tour/WelcomeCard.h"
+#include "UI/Common/Look.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -448,7 +449,7 @@ void InteractiveTourOverlay::resizeEvent(QResizeEvent* event) {
 }
 
 QSizeF InteractiveTourOverlay::calloutSize(const QString& text) const {
-    const QFontMetricsF metrics(tourdetail::sizedFont(font(), 12, QFont::DemiBold));
+    const QFontMetricsF metrics(textStyle(font(), 12, QFont::DemiBold));
     const double textWidth = metrics.horizontalAdvance(text);
     const double height = std::max(metrics.height(), 11.0) + 14;
     return {12 + 11 + 6 + textWidth + 12, std::ceil(height)};
@@ -465,7 +466,7 @@ void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect,
     const QImage arrow = IconProvider::image(QStringLiteral("arrow.up"), 11 * dpr, Qt::white);
     painter.drawImage(QRectF(rect.left() + 12, rect.center().y() - 5.5, 11, 11), arrow);
     painter.setPen(Qt::white);
-    painter.setFont(tourdetail::sizedFont(font(), 12, QFont::DemiBold));
+    painter.setFont(textStyle(font(), 12, QFont::DemiBold));
     painter.drawText(rect.adjusted(12 + 11 + 6, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 

@@ -4,6 +4,7 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/UiText.h"
+#include "UI/Common/Look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     counter_ = capsule(this, withOpacity(semanticColor(SemanticColor::Accent, p), 0.14), 8, 3);
-    QFont counterFont = sizedFont(font(), 10, QFont::Bold);
+    QFont counterFont = textStyle(font(), 10, QFont::Bold);
     counterFont.setFamilies({QStringLiteral("monospace")});
     counterFont.setStyleHint(QFont::Monospace);
     counter_->setFont(counterFont);
@@ -79,7 +80,7 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     accent.setColor(QPalette::WindowText, semanticColor(SemanticColor::Accent, p));
     counter_->setPalette(accent);
     hint_ = capsule(this, withOpacity(semanticColor(SemanticColor::Primary, p), 0.06), 7, 3);
-    QFont hintFont = sizedFont(font(), 10, QFont::Medium);
+    QFont hintFont = textStyle(font(), 10, QFont::Medium);
     hintFont.setStyleHint(QFont::Monospace);
     hint_->setFont(hintFont);
     QPalette secondary = hint_->palette();
@@ -87,7 +88,7 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     hint_->setPalette(secondary);
     skip_ = borderedButton(this, false);
     skip_->setFlat(true);
-    skip_->setFont(sizedFont(font(), 10, QFont::Medium));
+    skip_->setFont(textStyle(font(), 10, QFont::Medium));
     QPalette skipPalette = skip_->palette();
     skipPalette.setColor(QPalette::ButtonText, semanticColor(SemanticColor::Secondary, p));
     skip_->setPalette(skipPalette);
@@ -103,9 +104,9 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     hintRow_->addStretch(1);
     column->addLayout(hintRow_);
 
-    title_ = textLabel(this, sizedFont(font(), 13, QFont::Bold), SemanticColor::Primary, true);
+    title_ = textLabel(this, textStyle(font(), 13, QFont::Bold), SemanticColor::Primary, true);
     column->addWidget(title_);
-    detail_ = textLabel(this, sizedFont(font(), 13), SemanticColor::Secondary, true);
+    detail_ = textLabel(this, textStyle(font(), 13), SemanticColor::Secondary, true);
     column->addWidget(detail_);
 
     warning_ = new RoundedPanel(8, withOpacity(semanticColor(SemanticColor::Orange, p), 0.10),
@@ -125,7 +126,7 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     shield->setPixmap(QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.shield.fill"),
                                                              14, semanticColor(SemanticColor::Orange, p))));
     warningRow->addWidget(shield, 0, Qt::AlignVCenter);
-    warningText_ = textLabel(warning_, sizedFont(font(), 10, QFont::Medium), SemanticColor::Primary, true);
+    warningText_ = textLabel(warning_, textStyle(font(), 10, QFont::Medium), SemanticColor::Primary, true);
     warningRow->addWidget(warningText_, 1);
     permissions_ = borderedButton(warning_, true);
     warningRow->addWidget(permissions_, 0, Qt::AlignVCenter);

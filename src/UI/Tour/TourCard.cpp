@@ -1,4 +1,5 @@
 #include "UI/Tour/TourCard.h"
+#include "UI/Common/Look.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -10,13 +11,6 @@
 #include <cmath>
 
 namespace veltrana::tourdetail {
-
-QFont sizedFont(const QFont& base, double pixels, QFont::Weight weight) {
-    QFont font = base;
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setWeight(weight);
-    return font;
-}
 
 QLabel* textLabel(QWidget* parent, const QFont& font, SemanticColor color, bool wrap) {
     auto* label = new QLabel(parent);
@@ -34,7 +28,7 @@ QPushButton* borderedButton(QWidget* parent, bool small) {
     auto* button = new QPushButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    if (small) button->setFont(sizedFont(button->font(), 11));
+    if (small) button->setFont(textStyle(button->font(), 11));
     return button;
 }
 

@@ -14,8 +14,6 @@ class QPushButton;
 
 namespace veltrana::tourdetail {
 
-// `base` at `pixels` pixels and `weight`.
-QFont sizedFont(const QFont& base, double pixels, QFont::Weight weight = QFont::Normal);
 // A plain-text label in the semantic colour that lets clicks through.
 QLabel* textLabel(QWidget* parent, const QFont& font, SemanticColor color, bool wrap);
 // A bordered push button that never takes the focus: the overlay holds it.

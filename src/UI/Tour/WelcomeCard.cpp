@@ -4,6 +4,7 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/UiText.h"
+#include "UI/Common/Look.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -61,14 +62,14 @@ WelcomeCard::WelcomeCard(QWidget* parent, std::function<void()> skip, std::funct
     header->addWidget(new AppIconView(this), 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    title_ = textLabel(this, sizedFont(font(), 15, QFont::Bold), SemanticColor::Primary, true);
-    subtitle_ = textLabel(this, sizedFont(font(), 11), SemanticColor::Secondary, true);
+    title_ = textLabel(this, textStyle(font(), 15, QFont::Bold), SemanticColor::Primary, true);
+    subtitle_ = textLabel(this, textStyle(font(), 11), SemanticColor::Secondary, true);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
     column->addLayout(header);
 
-    description_ = textLabel(this, sizedFont(font(), 13.5), SemanticColor::Secondary, true);
+    description_ = textLabel(this, textStyle(font(), 13.5), SemanticColor::Secondary, true);
     column->addWidget(description_);
 
     notice_ = new RoundedPanel(9, withOpacity(semanticColor(SemanticColor::Orange, palette()), 0.09),
@@ -80,7 +81,7 @@ WelcomeCard::WelcomeCard(QWidget* parent, std::function<void()> skip, std::funct
     shield->setPixmap(QPixmap::fromImage(IconProvider::image(
         QStringLiteral("exclamationmark.shield.fill"), 14, semanticColor(SemanticColor::Orange, palette()))));
     noticeRow->addWidget(shield, 0, Qt::AlignVCenter);
-    noticeText_ = textLabel(notice_, sizedFont(font(), 10), SemanticColor::Secondary, true);
+    noticeText_ = textLabel(notice_, textStyle(font(), 10), SemanticColor::Secondary, true);
     noticeRow->addWidget(noticeText_, 1);
     column->addWidget(notice_);
 
