@@ -68,15 +68,9 @@ std::shared_ptr<const AccessibilityInspector> platformInspector() {
 
 // A recording's clicks, inspections and screenshots on this machine.
 CaptureCoordinator::Services platformCapture() {
-    CaptureCoordinator::Services services =
-        CaptureCoordinator::platformServices(0.24, LinuxServices::mouseEventSource(), platformInspector(),
-                                             &LinuxServices::screenCapture, QCoreApplication::applicationPid());
-    services.pointer = [read = LinuxServices::pointerReader()]() -> std::optional<CaptureCoordinator::PointerPlace> {
-        const auto place = read();
-        if (!place) return std::nullopt;
-        return CaptureCoordinator::PointerPlace{place->location, place->window};
-    };
-    return services;
+    return CaptureCoordinator::platformServices(0.24, LinuxServices::mouseEventSource(), platformInspector(),
+                                                &LinuxServices::screenCapture, QCoreApplication::applicationPid(),
+                                                LinuxServices::pointerReader());
 }
 
 }  // namespace

@@ -472,7 +472,8 @@ struct GrabOutcome {
 CaptureCoordinator::Services CaptureCoordinator::platformServices(
     double sameSpotDebounceInterval, std::unique_ptr<MouseEventSource> clicks,
     std::shared_ptr<const AccessibilityInspector> inspector,
-    const std::function<std::shared_ptr<ScreenCaptureSource>()>& openScreen, qint64 ownProcessID) {
+    const std::function<std::shared_ptr<ScreenCaptureSource>()>& openScreen, qint64 ownProcessID,
+    PointerReader pointer) {
     Services services;
     services.eventTap = std::make_unique<EventTapMonitor>(sameSpotDebounceInterval, 0.14, 0.36, std::move(clicks));
     services.inspect = [inspector](const std::vector<ModifierKey>& modifiers, QPointF location) {
@@ -490,6 +491,7 @@ CaptureCoordinator::Services CaptureCoordinator::platformServices(
         return grabber->grabFrame(point, ownProcessID, useSmartRegion);
     };
     services.ownProcessID = ownProcessID;
+    services.pointer = std::move(pointer);
     return services;
 }
 

@@ -6,6 +6,7 @@
 #include "CaptureEngine/GrabbedFrame.h"
 #include "CaptureEngine/RawMouseClickEvent.h"
 #include "Platform/Input/MouseEventSource.h"
+#include "Platform/Input/PointerPlace.h"
 #include "Platform/ScreenCapture/ScreenCaptureSource.h"
 
 #include <QFuture>
@@ -45,13 +46,8 @@ public:
     // Takes the screenshot: click point, own process id, smart region. Throws on failure.
     using GrabFunction = std::function<GrabbedFrame(QPointF point, qint64 ownProcessID, bool useSmartRegion)>;
 
-    // Where the pointer is now and which window (any number that tells
-    // windows apart) lies there; absent when it cannot be told.
-    struct PointerPlace {
-        QPointF location;
-        quint64 window = 0;
-    };
-    using PointerFunction = std::function<std::optional<PointerPlace>()>;
+    using PointerPlace = veltrana::PointerPlace;
+    using PointerFunction = PointerReader;
 
     // The services a coordinator works with; tests hand in their own.
     struct Services {
@@ -65,13 +61,13 @@ public:
 
     // The services of a recording on a real platform: a click monitor over
     // `clicks` with the given same-spot interval (0.14 s between distinct
-    // spots, 0.36 s for double clicks), `inspector`, and a screen grabber
-    // over the source `openScreen` gives. When that throws, every grab
-    // throws its error.
+    // spots, 0.36 s for double clicks), `inspector`, a screen grabber over
+    // the source `openScreen` gives, and `pointer` watched while it rests.
+    // When `openScreen` throws, every grab throws its error.
     static Services platformServices(double sameSpotDebounceInterval, std::unique_ptr<MouseEventSource> clicks,
                                      std::shared_ptr<const AccessibilityInspector> inspector,
                                      const std::function<std::shared_ptr<ScreenCaptureSource>()>& openScreen,
-                                     qint64 ownProcessID);
+                                     qint64 ownProcessID, PointerReader pointer);
 
     explicit CaptureCoordinator(Services services, QObject* parent = nullptr);
     // Stops a running capture and waits until the clicks already queued are

@@ -41,13 +41,13 @@ const LinuxServices::Inspection& LinuxServices::inspection() {
     return platform;
 }
 
-std::function<std::optional<LinuxServices::PointerReading>()> LinuxServices::pointerReader() {
+PointerReader LinuxServices::pointerReader() {
     auto pointer = std::make_shared<std::pair<std::mutex, X11PointerPosition>>();
-    return [pointer]() -> std::optional<PointerReading> {
+    return [pointer]() -> std::optional<PointerPlace> {
         std::lock_guard lock(pointer->first);
         const auto place = pointer->second.position();
         if (!place) return std::nullopt;
-        return PointerReading{place->location, place->window};
+        return PointerPlace{place->location, place->window};
     };
 }
 

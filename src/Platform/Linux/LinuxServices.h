@@ -6,6 +6,7 @@
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Input/HotkeyService.h"
 #include "Platform/Input/MouseEventSource.h"
+#include "Platform/Input/PointerPlace.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Permissions/PermissionPlatform.h"
 #include "Platform/Process/ProcessLauncher.h"
@@ -14,11 +15,7 @@
 #include "Platform/Windows/ApplicationDirectory.h"
 #include "Platform/Windows/WindowList.h"
 
-#include <QPointF>
-
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace veltrana {
 
@@ -34,11 +31,7 @@ public:
     // Where the pointer is (root-window coordinates) and the top-level window
     // there (0: the root itself); each reader has its own X connection and
     // may be called from any thread.
-    struct PointerReading {
-        QPointF location;
-        unsigned long window = 0;
-    };
-    static std::function<std::optional<PointerReading>()> pointerReader();
+    static PointerReader pointerReader();
     // The X server's key grabs.
     static std::unique_ptr<HotkeyService> hotkeyService();
 

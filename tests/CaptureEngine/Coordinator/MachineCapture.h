@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <memory>
-#include <optional>
 
 namespace veltrana::test {
 
@@ -16,18 +15,11 @@ namespace veltrana::test {
 inline CaptureCoordinator::Services machineCapture() {
     const LinuxServices::Inspection& platform = LinuxServices::inspection();
     const qint64 pid = QCoreApplication::applicationPid();
-    CaptureCoordinator::Services services = CaptureCoordinator::platformServices(
+    return CaptureCoordinator::platformServices(
         0.24, LinuxServices::mouseEventSource(),
         std::make_shared<AccessibilityInspector>(platform.windows, platform.applications, platform.accessibility,
                                                  static_cast<qint32>(pid)),
-        &LinuxServices::screenCapture, pid);
-    // The pointer is watched while it rests, as in the application.
-    services.pointer = [read = LinuxServices::pointerReader()]() -> std::optional<CaptureCoordinator::PointerPlace> {
-        const auto place = read();
-        if (!place) return std::nullopt;
-        return CaptureCoordinator::PointerPlace{place->location, place->window};
-    };
-    return services;
+        &LinuxServices::screenCapture, pid, LinuxServices::pointerReader());
 }
 
 }  // namespace veltrana::test
