@@ -89,14 +89,7 @@ bool AppState::saveBeforeRelaunch() {
             return false;
         }
     }
-    try {
-        documentStore_->saveManifest(document_);
-    } catch (...) {
-        setLastErrorMessage(localizedString(StringTable::App, "保存工程失败：%1",
-                                            {describeFailure(std::current_exception())}));
-        return false;
-    }
-    return true;
+    return persistDocument();
 }
 
 bool AppState::canRelaunchApplication() const {

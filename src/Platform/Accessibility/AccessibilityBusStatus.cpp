@@ -30,17 +30,22 @@ GVariant* callBus(const char* interface, const char* method, GVariant* parameter
 
 }  // namespace
 
-bool AccessibilityBusStatus::isEnabled() {
+std::optional<bool> AccessibilityBusStatus::readEnabled() {
     GVariant* reply = callBus("org.freedesktop.DBus.Properties", "Get",
                               g_variant_new("(ss)", "org.a11y.Status", "IsEnabled"), G_VARIANT_TYPE("(v)"));
-    if (reply == nullptr) return false;
+    if (reply == nullptr) return std::nullopt;
     GVariant* value = nullptr;
     g_variant_get(reply, "(v)", &value);
-    const bool enabled = value != nullptr && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) &&
-                         g_variant_get_boolean(value) != FALSE;
+    std::optional<bool> enabled;
+    if (value != nullptr && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
+        enabled = g_variant_get_boolean(value) != FALSE;
     if (value != nullptr) g_variant_unref(value);
     g_variant_unref(reply);
     return enabled;
+}
+
+bool AccessibilityBusStatus::isEnabled() {
+    return readEnabled().value_or(false);
 }
 
 bool AccessibilityBusStatus::setEnabled(bool enabled) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace veltrana {
 
 // The session's accessibility bus switch (org.a11y.Status.IsEnabled on
@@ -7,7 +9,10 @@ namespace veltrana {
 // trees. Each call waits at most one second for the bus.
 class AccessibilityBusStatus {
 public:
-    // Whether the switch is on; false when the bus cannot be asked.
+    // Whether the switch is on; absent when the bus cannot be asked or
+    // answers with something other than a boolean.
+    static std::optional<bool> readEnabled();
+    // The same, false when it cannot be told.
     static bool isEnabled();
 
     // Turns the switch on or off; true when the bus accepted the change.

@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "Platform/Permissions/AccessibilitySwitch.h"
+#include "Platform/Accessibility/AccessibilityBusStatus.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -12,30 +13,11 @@ namespace veltrana {
 
 namespace {
 
-constexpr int kCallTimeoutMs = 1000;
 // How long a read waits for the announcements to be followed first.
 constexpr std::chrono::seconds kSubscriptionBound{5};
-constexpr char kBusName[] = "org.a11y.Bus";
 constexpr char kBusPath[] = "/org/a11y/bus";
 constexpr char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
 constexpr char kStatusInterface[] = "org.a11y.Status";
-
-// One call to the bus service on the session bus; the reply, or null.
-GVariant* callBus(const char* method, GVariant* parameters, const GVariantType* replyType) {
-    GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (bus == nullptr) {
-        if (error != nullptr) g_error_free(error);
-        if (parameters != nullptr) g_variant_unref(g_variant_ref_sink(parameters));
-        return nullptr;
-    }
-    GVariant* reply =
-        g_dbus_connection_call_sync(bus, kBusName, kBusPath, kPropertiesInterface, method, parameters,
-                                    replyType, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
-    if (error != nullptr) g_error_free(error);
-    g_object_unref(bus);
-    return reply;
-}
 
 class BusAccessibilitySwitch final : public AccessibilitySwitch {
 public:
@@ -63,27 +45,11 @@ public:
         // and this call go out in that order on the process's one session
         // connection, so no change after the answer can be missed.
         waitForSubscription();
-        GVariant* reply =
-            callBus("Get", g_variant_new("(ss)", kStatusInterface, "IsEnabled"), G_VARIANT_TYPE("(v)"));
-        if (reply == nullptr) return std::nullopt;
-        GVariant* value = nullptr;
-        g_variant_get(reply, "(v)", &value);
-        std::optional<bool> result;
-        if (value != nullptr && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
-            result = g_variant_get_boolean(value) != FALSE;
-        if (value != nullptr) g_variant_unref(value);
-        g_variant_unref(reply);
-        return result;
+        return AccessibilityBusStatus::readEnabled();
     }
 
     bool write(bool enabled) override {
-        GVariant* reply = callBus("Set",
-                                  g_variant_new("(ssv)", kStatusInterface, "IsEnabled",
-                                                g_variant_new_boolean(enabled ? TRUE : FALSE)),
-                                  nullptr);
-        if (reply == nullptr) return false;
-        g_variant_unref(reply);
-        return true;
+        return AccessibilityBusStatus::setEnabled(enabled);
     }
 
     void watch(ChangeHandler handler) override {

@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/PaintedShapes.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
@@ -23,37 +24,6 @@
 namespace veltrana {
 
 namespace {
-
-// The step number on an accent circle, 28 × 28.
-class NumberBadge final : public QWidget {
-public:
-    explicit NumberBadge(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("stepCaptionBadge"));
-        setFixedSize(28, 28);
-    }
-    void setNumber(const QString& number) {
-        if (number_ == number) return;
-        number_ = number;
-        setAccessibleName(number);
-        update();
-    }
-    const QString& number() const { return number_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(semanticColor(SemanticColor::Accent, palette()));
-        p.drawEllipse(QRectF(rect()));
-        p.setFont(textStyle(font(), 13.5, QFont::Bold));
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, number_);
-    }
-
-private:
-    QString number_;
-};
 
 // The capsule around the navigation buttons: control background, a faint border.
 class NavigationCapsule final : public QWidget {
@@ -107,7 +77,8 @@ StepCaptionBar::StepCaptionBar(AppState& state, QWidget* parent) : QWidget(paren
     row->setContentsMargins(18, 0, 18, 0);
     row->setSpacing(12);
 
-    badge_ = new NumberBadge(this);
+    badge_ = new NumberBadge(28, 13.5, this);
+    badge_->setObjectName(QStringLiteral("stepCaptionBadge"));
     row->addWidget(badge_, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
@@ -177,7 +148,8 @@ void StepCaptionBar::showStep(const TutorialStep& step, std::size_t count,
     counterPalette.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
     counter_->setPalette(counterPalette);
 
-    static_cast<NumberBadge*>(badge_)->setNumber(QString::number(step.index));
+    badge_->setNumber(QString::number(step.index));
+    badge_->setAccessibleName(badge_->number());
     setFieldText(title_, step.title, sameStep);
     setFieldText(detail_, step.detail, sameStep);
     if (!sameStep) {

@@ -31,6 +31,7 @@ namespace veltrana {
 
 class AppState;
 class IconHitButtonBody;
+class NumberBadge;
 class TypingSession;
 
 class StepCaptionBar final : public QWidget {
@@ -60,7 +61,7 @@ private:
 
     AppState& state_;
     std::optional<QUuid> stepID_;
-    QWidget* badge_ = nullptr;
+    NumberBadge* badge_ = nullptr;
     QLineEdit* title_ = nullptr;
     QLineEdit* detail_ = nullptr;
     IconHitButtonBody* previous_ = nullptr;

@@ -1,5 +1,8 @@
 #include "UI/Common/PaintedShapes.h"
 
+#include "UI/Common/Look.h"
+#include "UI/Common/SemanticColors.h"
+
 #include <QPainter>
 
 namespace veltrana {
@@ -46,6 +49,28 @@ void CapsuleLabel::paintEvent(QPaintEvent* event) {
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
     QLabel::paintEvent(event);
+}
+
+NumberBadge::NumberBadge(int diameter, double pointSize, QWidget* parent)
+    : QWidget(parent), pointSize_(pointSize) {
+    setFixedSize(diameter, diameter);
+}
+
+void NumberBadge::setNumber(const QString& number) {
+    if (number_ == number) return;
+    number_ = number;
+    update();
+}
+
+void NumberBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(semanticColor(SemanticColor::Accent, palette()));
+    painter.drawEllipse(QRectF(rect()));
+    painter.setFont(textStyle(font(), pointSize_, QFont::Bold));
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, number_);
 }
 
 }  // namespace veltrana

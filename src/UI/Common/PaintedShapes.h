@@ -1,11 +1,12 @@
 #pragma once
 
-// Small painted pieces the sheets and cards share: a rounded panel and a
-// label on a filled capsule. They paint themselves
+// Small painted pieces the sheets and cards share: a rounded panel, a
+// label on a filled capsule and a number badge. They paint themselves
 // (a style sheet per widget would cost more than the rest of a row).
 
 #include <QColor>
 #include <QLabel>
+#include <QString>
 #include <QWidget>
 
 namespace veltrana {
@@ -38,6 +39,21 @@ protected:
 
 private:
     QColor fill_;
+};
+
+// A step number in bold white on an accent circle `diameter` points wide.
+class NumberBadge : public QWidget {
+public:
+    NumberBadge(int diameter, double pointSize, QWidget* parent = nullptr);
+    void setNumber(const QString& number);
+    const QString& number() const { return number_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double pointSize_;
+    QString number_;
 };
 
 }  // namespace veltrana

@@ -18,13 +18,6 @@ namespace veltrana {
 
 namespace {
 
-QVBoxLayout* columnOf(QWidget* widget, int spacing) {
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 QLabel* wrappedHint(const QString& text, QWidget* parent) {
     auto* hint = new QLabel(text, parent);
     hint->setTextFormat(Qt::PlainText);

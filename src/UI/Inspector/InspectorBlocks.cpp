@@ -53,6 +53,13 @@ QString dataToolTip(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+QVBoxLayout* columnOf(QWidget* widget, int spacing) {
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);

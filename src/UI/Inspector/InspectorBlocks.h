@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QString>
 #include <QUuid>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,8 @@ QLabel* dataLabel(const QString& text, QWidget* parent);
 QString dataToolTip(const QString& text);
 // A thin horizontal line between sections.
 QFrame* divider(QWidget* parent);
+// A vertical layout on `widget` with no margins and `spacing` between rows.
+QVBoxLayout* columnOf(QWidget* widget, int spacing);
 // Caption-sized font (11 px). The interface fonts (DejaVu, Noto) draw their
 // digits at one width already, so counts and values line up as they are.
 QFont captionFont(const QFont& base);

@@ -25,13 +25,6 @@ namespace {
 constexpr RedactionStyle kStyles[] = {RedactionStyle::pixelate, RedactionStyle::blur,
                                       RedactionStyle::solidBlock};
 
-QVBoxLayout* columnOf(QWidget* widget, int spacing) {
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 }  // namespace
 
 // ---- List row -------------------------------------------------------------------------

@@ -28,13 +28,6 @@ std::vector<QString> optionTitles() {
     return titles;
 }
 
-QVBoxLayout* columnOf(QWidget* widget, int spacing) {
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 }  // namespace
 
 // ---- Summary row ---------------------------------------------------------------------

@@ -25,13 +25,6 @@ namespace {
 constexpr TextNoteStyle kStyles[] = {TextNoteStyle::darkPill, TextNoteStyle::coralTag,
                                      TextNoteStyle::lightCard};
 
-QVBoxLayout* columnOf(QWidget* widget, int spacing) {
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 }  // namespace
 
 // ---- Swatch ------------------------------------------------------------------------------

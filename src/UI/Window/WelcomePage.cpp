@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
+#include "UI/Common/PaintedShapes.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
@@ -62,31 +63,6 @@ private:
     }
 };
 
-// The 22 x 22 accent circle with the step number in white.
-class NumberBadge final : public QWidget {
-public:
-    NumberBadge(QString number, QWidget* parent) : QWidget(parent), number_(std::move(number)) {
-        setFixedSize(22, 22);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(semanticColor(SemanticColor::Accent, palette()));
-        p.drawEllipse(rect());
-        QFont font = textStyle(this->font(), 12, QFont::Bold);
-        font.setStyleHint(QFont::Monospace);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, number_);
-    }
-
-private:
-    QString number_;
-};
-
 // The guide strip: control background, radius 14, a faint outline.
 class GuideStrip final : public QWidget {
 public:
@@ -113,7 +89,9 @@ WelcomeStepCard::WelcomeStepCard(const QString& number, const QString& title, co
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(new NumberBadge(number, this), 0, Qt::AlignVCenter);
+    auto* badge = new NumberBadge(22, 12, this);
+    badge->setNumber(number);
+    row->addWidget(badge, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* titleLabel = new WrappingLabel(title, this);
