@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SemanticColors.h"
@@ -45,7 +46,7 @@ protected:
 };
 
 QLineEdit* captionField(const QString& objectName, const char* placeholder, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new ElidingLineEdit(parent);
     field->setObjectName(objectName);
     field->setFrame(false);
     field->setPlaceholderText(uiText(placeholder));

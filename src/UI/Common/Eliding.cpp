@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace veltrana {
 
@@ -58,6 +59,65 @@ void ElidingLabel::paintEvent(QPaintEvent*) {
 void ElidingLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     toolTip_.sync(this, text(), isElided());
+}
+
+ElidingLineEdit::ElidingLineEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &ElidingLineEdit::syncToolTip);
+}
+
+bool ElidingLineEdit::isElided() const {
+    return !hasFocus() && overflows();
+}
+
+QRect ElidingLineEdit::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit keeps two pixels clear at each side of its text.
+    constexpr int kSideMargin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(kSideMargin, 0, -kSideMargin, 0);
+}
+
+bool ElidingLineEdit::overflows() const {
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+void ElidingLineEdit::syncToolTip() {
+    // The whole text while it is shortened, whether or not the field has the
+    // focus at this moment: the tooltip is read when the pointer rests.
+    toolTip_.sync(this, text(), overflows());
+}
+
+bool ElidingLineEdit::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::ToolTip:
+            syncToolTip();
+            break;
+        default:
+            break;
+    }
+    return QLineEdit::event(event);
+}
+
+void ElidingLineEdit::paintEvent(QPaintEvent* event) {
+    if (!isElided()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    const QRect room = textRoom();
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(font());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    painter.drawText(room, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
 }
 
 }  // namespace veltrana

@@ -12,6 +12,11 @@
 //   auto* toggle = new ElidingButton<QCheckBox>(parent);   // or QToolButton
 //   toggle->setText(uiText("附加系统环境与步骤统计头（适合 Bug 复现报告）"));
 //
+//   auto* field = new ElidingLineEdit(header);   // an editable one-line text
+//
+// A line edit ends its text in "…" only while it does not have the keyboard
+// focus; while it has, it scrolls as any line edit does.
+//
 // Painted buttons (HoverButtonStyles.h) draw their own label and show the same
 // tooltip through elidedToolTip.
 
@@ -19,6 +24,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -65,6 +71,27 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    ElidedToolTip toolTip_;
+};
+
+class ElidingLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ElidingLineEdit(QWidget* parent = nullptr);
+
+    // Whether the text is drawn shortened now (never while it has the focus).
+    bool isElided() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the line edit draws its text.
+    QRect textRoom() const;
+    bool overflows() const;
+    void syncToolTip();
+
     ElidedToolTip toolTip_;
 };
 

@@ -1,6 +1,7 @@
 #include "UI/Sidebar/StepSidebarView.h"
 
 #include "App/AppState.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
@@ -44,7 +45,7 @@ protected:
 };
 
 QLineEdit* plainField(const QString& placeholder, const char* name, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new ElidingLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setFrame(false);
     field->setPlaceholderText(placeholder);

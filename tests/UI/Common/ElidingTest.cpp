@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,50 @@ TEST(Eliding, LabelToolTipFollowsTextAndWidth) {
     label.resize(QFontMetrics(label.font()).horizontalAdvance(kLong) + 8, label.height());
     EXPECT_FALSE(label.isElided());
     EXPECT_EQ(label.toolTip(), QStringLiteral("Own tip"));
+}
+
+// An editable title too long for its field reads "…" at its end while the
+// user is elsewhere, and scrolls as usual while they type in it; the text
+// itself stays whole either way.
+TEST(Eliding, LineEditShortensOnlyWhileNotBeingEdited) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new ElidingLineEdit(&window);
+    field->setFrame(false);
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    layout->addWidget(field);
+    layout->addWidget(elsewhere);
+    window.resize(QFontMetrics(field->font()).horizontalAdvance(kShort) * 3, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+
+    field->setText(kShort);
+    EXPECT_FALSE(field->isElided());
+    EXPECT_EQ(field->toolTip(), QString());
+
+    field->setText(kLong);
+    EXPECT_TRUE(field->isElided());
+    EXPECT_EQ(field->toolTip(), kLong);
+    EXPECT_EQ(field->text(), kLong);
+    const QImage shortened = field->grab().toImage();
+
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_FALSE(field->isElided());
+    EXPECT_EQ(field->text(), kLong);
+    field->setCursorPosition(0);
+    const QImage editing = field->grab().toImage();
+    EXPECT_NE(shortened, editing) << "the field drew the same while edited as while shortened";
+
+    // Back elsewhere: shortened again; widened to fit: whole, no tooltip.
+    elsewhere->setFocus();
+    EXPECT_TRUE(field->isElided());
+    window.resize(QFontMetrics(field->font()).horizontalAdvance(kLong) + 40, 80);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->isElided());
+    EXPECT_EQ(field->toolTip(), QString());
 }
 
 }  // namespace
