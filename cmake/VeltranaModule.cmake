@@ -68,6 +68,13 @@ function(veltrana_add_test target)
       return()
     endif()
   endforeach()
+  if("program" IN_LIST ARG_LABELS AND NOT VELTRANA_BUILD_PROGRAM_TESTS)
+    # Defined, so that its folder's settings still apply, but neither built
+    # nor registered.
+    add_executable(${target} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
+    return()
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
