@@ -7,7 +7,6 @@
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -41,9 +40,7 @@ constexpr double kPaintMargin = canvas::kHandleHitSide / 2 + 2;
 
 ContourLayer::ContourLayer(StepCanvasView& view, StepCanvasStage& stage)
     : view_(view), stage_(stage), gesture_(view.appState(), [this] {
-          dragOrigin_.reset();
-          press_ = Press::none;
-          moving_ = false;
+          press_.clear();
       }) {
     fade_ = new QVariantAnimation(&stage_);
     fade_->setEasingCurve(QEasingCurve::OutCubic);
@@ -228,51 +225,43 @@ bool ContourLayer::pointerPress(QPointF at) {
     const std::vector<ResizeHandle> handles = visibleHandles();
     for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
         if (!canvas::handleHitRect(*it, *d).contains(at)) continue;
-        press_ = Press::handle;
+        press_.start(Press::handle, at);
         pressedHandle_ = *it;
-        pressAt_ = at;
-        dragOrigin_.reset();
         // The press is the resize's first change.
         if (gesture_.begin()) pointerMove(at);
         return true;
     }
     if (!boxRect()->contains(at)) return false;
-    press_ = Press::box;
-    pressAt_ = at;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.start(Press::box, at);
     gesture_.begin();
     return true;
 }
 
 void ContourLayer::pointerMove(QPointF at) {
-    if (press_ == Press::none) return;
-    if (press_ == Press::box && !moving_) {
-        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
-        moving_ = true;
-    }
+    if (press_.part == Press::none) return;
+    if (press_.part == Press::box && !press_.dragsTo(at)) return;
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
-    const bool first = !dragOrigin_.has_value();
+    const bool first = !press_.origin.has_value();
     if (first) {
         const auto c = canvas::contourRect(stage_.content().step);
         if (!c) return;
-        dragOrigin_ = c;
+        press_.origin = c;
         state.selectContour();
         if (!gesture_.holds()) return;
     }
     const NormalizedRect next = canvas::draggedRect(
-        *dragOrigin_, press_ == Press::handle ? std::optional(pressedHandle_) : std::nullopt, pressAt_, at,
+        *press_.origin, press_.part == Press::handle ? std::optional(pressedHandle_) : std::nullopt, press_.at, at,
         stage_.content().stageSize);
     state.setContourRect(first, true, next);
 }
 
 void ContourLayer::pointerRelease(QPointF at) {
-    if (press_ == Press::none) return;
-    if (press_ == Press::box && !moving_) {
+    if (press_.part == Press::none) return;
+    if (press_.part == Press::box && !press_.moving) {
         // A click toggles the selection.
         if (gesture_.holds()) toggleSelection();
-        press_ = Press::none;
+        press_.part = Press::none;
         gesture_.finish(false);
         return;
     }
@@ -281,17 +270,13 @@ void ContourLayer::pointerRelease(QPointF at) {
 }
 
 void ContourLayer::end() {
-    press_ = Press::none;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.clear();
     gesture_.finish(true);
 }
 
 void ContourLayer::pointerLost() {
     gesture_.drop();
-    press_ = Press::none;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.clear();
 }
 
 }  // namespace veltrana

@@ -15,6 +15,7 @@
 
 #include "Models/NormalizedRect.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/LayerPress.h"
 #include "UI/Canvas/ResizeHandles.h"
 #include "UI/Canvas/StepCanvasStage.h"
 
@@ -71,7 +72,7 @@ public:
     // Whether the pointer is over the box.
     bool isHovering() const { return hovering_; }
     // The contour's rectangle when the drag began (none until it moves).
-    const std::optional<NormalizedRect>& dragOrigin() const { return dragOrigin_; }
+    const std::optional<NormalizedRect>& dragOrigin() const { return press_.origin; }
 
 private:
     void setHandlesShown(bool shown);
@@ -89,12 +90,9 @@ private:
 
     // The press in progress.
     enum class Press { none, box, handle };
-    Press press_ = Press::none;
+    LayerPress<Press, NormalizedRect> press_;
     ResizeHandle pressedHandle_ = ResizeHandle::topLeft;
-    QPointF pressAt_;
-    bool moving_ = false;
     bool hovering_ = false;
-    std::optional<NormalizedRect> dragOrigin_;
 };
 
 }  // namespace veltrana

@@ -10,7 +10,6 @@
 #include "UI/Common/UiText.h"
 
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
@@ -35,9 +34,7 @@ NoteLayer::NoteLayer(StepCanvasView& view, StepCanvasStage& stage)
       stage_(stage),
       gesture_(view.appState(),
                [this] {
-                   dragOrigin_.reset();
-                   press_ = Press::none;
-                   moving_ = false;
+                   press_.clear();
                }),
       tracker_(stage, view.appState().selectedTextNoteID(),
                {.shown =
@@ -260,50 +257,44 @@ bool NoteLayer::pointerPress(QPointF at) {
     if (!hit) return false;
     pressedID_ = hit->id;
     if (hit->part == OverlayElementTracker::Part::deleteBadge) {
-        press_ = Press::deleteButton;
+        press_.part = Press::deleteButton;
         gesture_.begin();
         return true;
     }
-    press_ = Press::bubble;
-    pressAt_ = at;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.start(Press::bubble, at);
     gesture_.begin();
     return true;
 }
 
 void NoteLayer::pointerMove(QPointF at) {
-    if (press_ == Press::bubble) change(at);
+    if (press_.part == Press::bubble) change(at);
 }
 
 void NoteLayer::change(QPointF at) {
     // The note being edited does not move.
     if (isEditing(pressedID_)) return;
-    if (!moving_) {
-        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
-        moving_ = true;
-    }
+    if (!press_.dragsTo(at)) return;
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
     const QUuid id = pressedID_;
-    const bool first = !dragOrigin_.has_value();
+    const bool first = !press_.origin.has_value();
     if (first) {
         const TextNoteAnnotation* note = findNote(id);
         if (!note) return;
-        dragOrigin_ = note->position;
+        press_.origin = note->position;
         state.selectTextNote(id, false);
         if (!gesture_.holds()) return;
     }
     const QSizeF size = stage_.content().stageSize;
     const NormalizedPoint next =
-        canvas::movedNotePosition(*dragOrigin_, (at.x() - pressAt_.x()) / std::max(size.width(), 1.0),
-                                  (at.y() - pressAt_.y()) / std::max(size.height(), 1.0));
+        canvas::movedNotePosition(*press_.origin, (at.x() - press_.at.x()) / std::max(size.width(), 1.0),
+                                  (at.y() - press_.at.y()) / std::max(size.height(), 1.0));
     state.updateStep(gesture_.stepID(), first, true,
                      [id, next](TutorialStep& step) { moveTextNote(step, id, next); });
 }
 
 void NoteLayer::pointerRelease(QPointF at) {
-    switch (press_) {
+    switch (press_.part) {
         case Press::none:
             return;
         case Press::doubleClick:
@@ -320,7 +311,7 @@ void NoteLayer::pointerRelease(QPointF at) {
             return;
         }
         case Press::bubble:
-            if (!moving_) {
+            if (!press_.moving) {
                 const QUuid id = pressedID_;
                 const bool holds = gesture_.holds();
                 reset();
@@ -339,10 +330,10 @@ bool NoteLayer::pointerDoubleClick(QPointF at) {
     const auto id = tracker_.elementAt(at);
     if (!id) return false;
     // A press of this double-click that came on its own is no click either.
-    const bool pending = press_ != Press::none;
+    const bool pending = press_.part != Press::none;
     reset();
     if (pending) gesture_.finish(false);
-    press_ = Press::doubleClick;
+    press_.part = Press::doubleClick;
     AppState& state = view_.appState();
     if (state.selectedStepID()) state.selectTextNote(*id, true);
     return true;
@@ -354,9 +345,7 @@ void NoteLayer::pointerLost() {
 }
 
 void NoteLayer::reset() {
-    press_ = Press::none;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.clear();
 }
 
 void NoteLayer::click(const QUuid& id) {

@@ -25,6 +25,7 @@
 #include "Models/NormalizedPoint.h"
 #include "Models/TextNoteAnnotation.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/LayerPress.h"
 #include "UI/Canvas/NoteBubbleLayout.h"
 #include "UI/Canvas/NoteEditor.h"
 #include "UI/Canvas/OverlayElementTracker.h"
@@ -80,7 +81,7 @@ public:
     // The note under the pointer.
     const std::optional<QUuid>& hoveredNoteID() const { return tracker_.hovered(); }
     // Where the dragged note started (none until a drag moves it).
-    const std::optional<NormalizedPoint>& dragOrigin() const { return dragOrigin_; }
+    const std::optional<NormalizedPoint>& dragOrigin() const { return press_.origin; }
 
 private:
     canvas::NoteStage noteStage() const;
@@ -119,11 +120,8 @@ private:
     QUuid editorNote_;
 
     enum class Press { none, bubble, deleteButton, doubleClick };
-    Press press_ = Press::none;
+    LayerPress<Press, NormalizedPoint> press_;
     QUuid pressedID_;
-    QPointF pressAt_;
-    bool moving_ = false;
-    std::optional<NormalizedPoint> dragOrigin_;
     std::optional<QUuid> focusedNoteID_;
 };
 

@@ -7,7 +7,6 @@
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Common/UiText.h"
 
-#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -67,9 +66,7 @@ RedactionLayer::RedactionLayer(StepCanvasView& view, StepCanvasStage& stage)
       stage_(stage),
       gesture_(view.appState(),
                [this] {
-                   dragOrigin_.reset();
-                   press_ = Press::none;
-                   moving_ = false;
+                   press_.clear();
                }),
       tracker_(stage, view.appState().selectedRedactionID(),
                {.shown =
@@ -203,22 +200,17 @@ bool RedactionLayer::pointerPress(QPointF at) {
     pressedID_ = hit->id;
     switch (hit->part) {
         case OverlayElementTracker::Part::deleteBadge:
-            press_ = Press::deleteButton;
+            press_.part = Press::deleteButton;
             gesture_.begin();
             return true;
         case OverlayElementTracker::Part::control:
-            press_ = Press::handle;
+            press_.start(Press::handle, at);
             pressedHandle_ = *handleAt(hit->id, at);
-            pressAt_ = at;
-            dragOrigin_.reset();
             // The press is the resize's first change.
             if (gesture_.begin()) change(at);
             return true;
         case OverlayElementTracker::Part::area:
-            press_ = Press::box;
-            pressAt_ = at;
-            moving_ = false;
-            dragOrigin_.reset();
+            press_.start(Press::box, at);
             gesture_.begin();
             return true;
     }
@@ -226,36 +218,33 @@ bool RedactionLayer::pointerPress(QPointF at) {
 }
 
 void RedactionLayer::pointerMove(QPointF at) {
-    if (press_ == Press::box || press_ == Press::handle) change(at);
+    if (press_.part == Press::box || press_.part == Press::handle) change(at);
 }
 
 void RedactionLayer::change(QPointF at) {
-    if (press_ == Press::box && !moving_) {
-        if (QLineF(pressAt_, at).length() < canvas::kDragThreshold) return;
-        moving_ = true;
-    }
+    if (press_.part == Press::box && !press_.dragsTo(at)) return;
     if (!gesture_.holds()) return;
     AppState& state = view_.appState();
     const QUuid id = pressedID_;
-    const bool first = !dragOrigin_.has_value();
+    const bool first = !press_.origin.has_value();
     if (first) {
         std::optional<NormalizedRect> rect;
         for (const RedactionRegion& region : stage_.content().step.redactions)
             if (region.id == id) rect = region.rect;
         if (!rect) return;
-        dragOrigin_ = rect;
+        press_.origin = rect;
         state.selectRedaction(id);
         if (!gesture_.holds()) return;
     }
     const NormalizedRect next = canvas::draggedRect(
-        *dragOrigin_, press_ == Press::handle ? std::optional(pressedHandle_) : std::nullopt, pressAt_, at,
+        *press_.origin, press_.part == Press::handle ? std::optional(pressedHandle_) : std::nullopt, press_.at, at,
         stage_.content().stageSize);
     state.updateStep(gesture_.stepID(), first, true,
                      [id, next](TutorialStep& step) { setRedactionRect(step, id, next); });
 }
 
 void RedactionLayer::pointerRelease(QPointF at) {
-    switch (press_) {
+    switch (press_.part) {
         case Press::none:
             return;
         case Press::deleteButton: {
@@ -267,7 +256,7 @@ void RedactionLayer::pointerRelease(QPointF at) {
             return;
         }
         case Press::box:
-            if (!moving_) {
+            if (!press_.moving) {
                 const QUuid id = pressedID_;
                 const bool holds = gesture_.holds();
                 reset();
@@ -290,9 +279,7 @@ void RedactionLayer::pointerLost() {
 }
 
 void RedactionLayer::reset() {
-    press_ = Press::none;
-    moving_ = false;
-    dragOrigin_.reset();
+    press_.clear();
 }
 
 void RedactionLayer::toggle(const QUuid& id) {

@@ -21,6 +21,7 @@
 #include "Models/NormalizedRect.h"
 #include "Models/RedactionRegion.h"
 #include "UI/Canvas/CanvasGesture.h"
+#include "UI/Canvas/LayerPress.h"
 #include "UI/Canvas/OverlayElementTracker.h"
 #include "UI/Canvas/ResizeHandles.h"
 #include "UI/Canvas/StepCanvasStage.h"
@@ -66,7 +67,7 @@ public:
     // The box under the pointer.
     const std::optional<QUuid>& hoveredRegionID() const { return tracker_.hovered(); }
     // The dragged box's rectangle when the drag began (none until it moves).
-    const std::optional<NormalizedRect>& dragOrigin() const { return dragOrigin_; }
+    const std::optional<NormalizedRect>& dragOrigin() const { return press_.origin; }
 
 private:
     // The topmost visible handle of the box under `at`.
@@ -84,12 +85,9 @@ private:
     OverlayElementTracker tracker_;
 
     enum class Press { none, box, handle, deleteButton };
-    Press press_ = Press::none;
+    LayerPress<Press, NormalizedRect> press_;
     QUuid pressedID_;
     ResizeHandle pressedHandle_ = ResizeHandle::topLeft;
-    QPointF pressAt_;
-    bool moving_ = false;
-    std::optional<NormalizedRect> dragOrigin_;
 };
 
 }  // namespace veltrana
