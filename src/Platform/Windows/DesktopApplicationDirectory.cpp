@@ -11,12 +11,22 @@ DesktopApplicationDirectory::DesktopApplicationDirectory(std::shared_ptr<const W
 
 std::optional<RunningApplication> DesktopApplicationDirectory::runningApplication(qint32 pid) const {
     if (!processExists(pid)) return std::nullopt;
-    if (windows_) {
-        for (const auto& window : windows_->onScreenWindows(true)) {
-            if (window.ownerPID == pid) return describe(pid, &window);
+    if (!windows_) return describe(pid, nullptr);
+    // The process's main window names it: its topmost ordinary window, else
+    // any other of its own. A popup, menu or tooltip of the process never
+    // does: its class is often the process's own (LibreOffice's menus are
+    // "soffice", its windows "libreoffice-writer") and matches no entry.
+    const auto windows = windows_->onScreenWindows(true);
+    const PlatformWindowInfo* main = nullptr;
+    for (const auto& window : windows) {
+        if (window.ownerPID != pid || window.layer >= WindowLayer::popupMenu) continue;
+        if (window.layer == WindowLayer::normal) {
+            main = &window;
+            break;
         }
+        if (main == nullptr) main = &window;
     }
-    return describe(pid, nullptr);
+    return describe(pid, main);
 }
 
 std::optional<RunningApplication> DesktopApplicationDirectory::frontmostApplication() const {

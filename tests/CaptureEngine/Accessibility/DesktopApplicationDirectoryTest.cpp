@@ -141,5 +141,54 @@ TEST_F(DesktopEntries, ApplicationNameFallsBackToClassThenProcessName) {
     EXPECT_EQ(app->localizedName, QStringLiteral("Known App"));
 }
 
+// LibreOffice's menus are windows of their own, class "soffice", above its
+// main window, class "libreoffice-writer": the main window names it.
+TEST_F(DesktopEntries, ThePopupsOfAProcessNeverNameIt) {
+    const qint32 self = static_cast<qint32>(QCoreApplication::applicationPid());
+    write(system, "libreoffice-writer.desktop",
+          "[Desktop Entry]\nType=Application\nName=LibreOffice Writer\nExec=libreoffice --writer %U\n"
+          "StartupWMClass=libreoffice-writer\n");
+    auto windows = std::make_shared<FakeWindowList>();
+    DesktopApplicationDirectory directory(windows, index());
+    const auto window = [self](const char* instance, const char* className, int layer) {
+        PlatformWindowInfo info;
+        info.ownerPID = self;
+        info.frame = QRectF(0, 0, 200, 100);
+        info.wmClassInstance = QString::fromLatin1(instance);
+        info.wmClassName = QString::fromLatin1(className);
+        info.layer = layer;
+        return info;
+    };
+    const PlatformWindowInfo menu = window("soffice", "Soffice", WindowLayer::popupMenu);
+    const PlatformWindowInfo tip = window("soffice", "Soffice", WindowLayer::tooltip);
+    const PlatformWindowInfo writer = window("libreoffice-writer", "libreoffice-writer", WindowLayer::normal);
+    const PlatformWindowInfo palette = window("libreoffice-writer", "libreoffice-writer", WindowLayer::floating);
+    PlatformWindowInfo other = writer;
+    other.ownerPID = self + 100000;
+    other.wmClassName = QStringLiteral("Other");
+
+    struct Case {
+        const char* name;
+        std::vector<PlatformWindowInfo> frontToBack;
+        bool namedByEntry;
+    };
+    const Case cases[] = {
+        {"a menu and a tooltip above the main window", {menu, tip, other, writer}, true},
+        {"a menu above a window kept above", {menu, palette}, true},
+        {"only a menu", {menu}, false},
+    };
+    for (const auto& c : cases) {
+        windows->setWindows(c.frontToBack);
+        const auto app = directory.runningApplication(self);
+        ASSERT_TRUE(app) << c.name;
+        ASSERT_TRUE(app->localizedName) << c.name;
+        EXPECT_NE(*app->localizedName, QStringLiteral("Soffice")) << c.name;
+        if (c.namedByEntry) {
+            EXPECT_EQ(*app->localizedName, QStringLiteral("LibreOffice Writer")) << c.name;
+            EXPECT_EQ(app->bundleIdentifier, QStringLiteral("libreoffice-writer")) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltrana
