@@ -1046,6 +1046,9 @@ private:
     std::optional<std::uint64_t> recordingEntrySerial_;
     // Steps of the current recording whose screenshot could not be read.
     std::int64_t failedScanCount_ = 0;
+    // Whether the running recording told how to start Chromium programs so
+    // that their controls are named.
+    bool chromiumHintShown_ = false;
     mutable std::shared_ptr<const AccessibilityInspector> windowInspector_;
 };
 

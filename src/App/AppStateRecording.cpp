@@ -186,6 +186,7 @@ void AppState::beginRecording() {
     recordedStepTimes_.clear();
     recordingEntrySerial_.reset();
     failedScanCount_ = 0;
+    chromiumHintShown_ = false;
     setRecordingState(RecordingState::recording);
     globalHotkeyMonitor_->setPauseHotkeyEnabled(true);
     setLastCapturedFeedback(localizedString(StringTable::App, "点击任意软件自动生成步骤"));
@@ -259,6 +260,14 @@ void AppState::recordRecordingEntry() {
 
 QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID) {
     if (document_.id != recordingDocumentID) return QtFuture::makeReadyFuture();
+    // A Chromium program started without its accessibility switch names no
+    // control: said once per recording, while it runs.
+    if (payload.chromiumAccessibilityOff && !chromiumHintShown_ && recordingState_ != RecordingState::idle) {
+        chromiumHintShown_ = true;
+        setStatusBanner(localizedString(
+            StringTable::App,
+            "Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件"));
+    }
     if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(*this);
     return capturedStepPipeline_->handle(payload);
 }

@@ -12,6 +12,11 @@ constexpr int kHighestOrdinaryLayer = 999;
 constexpr int kCandidateLimit = 3;
 constexpr int kAncestorsClimbed = 3;
 
+const QString& windowRole() {
+    static const QString role = QStringLiteral("AXWindow");
+    return role;
+}
+
 const QString& windowServerName() {
     static const QString name = QStringLiteral("Window Server");
     return name;
@@ -179,11 +184,15 @@ AccessibilitySnapshot AccessibilityInspector::inspect(const std::vector<Modifier
             const qint32 hitPID = accessibility_->processIdentifier(*hit).value_or(0);
             if (hitPID == own) continue;
             AccessibilitySnapshot snapshot = snapshotFromHit(*hit, hitPID, modifiers);
+            // The window itself: the program exposes no control there.
+            const bool bareWindow = snapshot.context.elementRole == windowRole();
             // An element not inside the program's popup menu there lies
             // below it: the menu's item is all that can be told.
-            if (onPopupMenu && clickedWindow->ownerPID == hitPID && snapshot.elementGlobalRect &&
-                !clickedWindow->frame.adjusted(-1, -1, 1, 1).contains(*snapshot.elementGlobalRect))
+            if (onPopupMenu && clickedWindow->ownerPID == hitPID &&
+                (bareWindow || (snapshot.elementGlobalRect &&
+                                !clickedWindow->frame.adjusted(-1, -1, 1, 1).contains(*snapshot.elementGlobalRect))))
                 return unexposedMenuItem(std::move(snapshot));
+            if (bareWindow) return withoutControl(std::move(snapshot), *hit);
             return snapshot;
         }
     }
@@ -224,6 +233,27 @@ AccessibilitySnapshot AccessibilityInspector::unexposedMenuItem(AccessibilitySna
     context.isSecureField = false;
     snapshot.elementGlobalRect.reset();
     snapshot.secureFieldGlobalRect.reset();
+    return snapshot;
+}
+
+AccessibilitySnapshot AccessibilityInspector::withoutControl(AccessibilitySnapshot snapshot,
+                                                             const AccessibilityElementRef& window) const {
+    ClickContext& context = snapshot.context;
+    if (!context.windowTitle) context.windowTitle = stringAttribute(window, AccessibilityAttribute::title);
+    context.elementRole.reset();
+    context.elementSubrole.reset();
+    context.elementTitle.reset();
+    context.elementDescription.reset();
+    context.isSecureField = false;
+    snapshot.elementGlobalRect.reset();
+    snapshot.secureFieldGlobalRect.reset();
+    // Chromium (and every program built on it) publishes only its windows,
+    // without a single child, unless it was started with its accessibility
+    // switch.
+    const auto toolkit = accessibility_->toolkitName(window);
+    snapshot.chromiumAccessibilityOff =
+        toolkit && toolkit->compare(QStringLiteral("Chromium"), Qt::CaseInsensitive) == 0 &&
+        accessibility_->childCount(window) == 0;
     return snapshot;
 }
 

@@ -100,6 +100,10 @@ private:
                                            const QString& attribute) const;
     std::optional<QString> windowTitle(const AccessibilityElementRef& element) const;
     std::optional<QRectF> elementFrame(const AccessibilityElementRef& element) const;
+    // A click whose element is the window itself: no control is exposed
+    // there, so the click has no element, only its application and window.
+    AccessibilitySnapshot withoutControl(AccessibilitySnapshot snapshot,
+                                         const AccessibilityElementRef& window) const;
     AccessibilitySnapshot snapshotFromHit(const AccessibilityElementRef& hit, qint32 hitPID,
                                           const std::vector<ModifierKey>& modifiers) const;
 

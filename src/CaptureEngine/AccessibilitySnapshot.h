@@ -15,6 +15,9 @@ struct AccessibilitySnapshot {
     ClickContext context;
     std::optional<QRectF> secureFieldGlobalRect;  // the element's frame when it is a secure text field
     std::optional<QRectF> elementGlobalRect;      // the element's frame when known
+    // The clicked program is built on Chromium and publishes no controls
+    // (it was started without its accessibility switch).
+    bool chromiumAccessibilityOff = false;
 
     // Exact comparison of every field (QRectF's own == is fuzzy).
     friend bool operator==(const AccessibilitySnapshot& a, const AccessibilitySnapshot& b) {
@@ -24,7 +27,8 @@ struct AccessibilitySnapshot {
                           l->height() == r->height());
         };
         return a.context == b.context && same(a.secureFieldGlobalRect, b.secureFieldGlobalRect) &&
-               same(a.elementGlobalRect, b.elementGlobalRect);
+               same(a.elementGlobalRect, b.elementGlobalRect) &&
+               a.chromiumAccessibilityOff == b.chromiumAccessibilityOff;
     }
 };
 

@@ -527,7 +527,8 @@ CapturedStepPayload CaptureCoordinator::makePayload(const RawMouseClickEvent& cl
             context.elementRect = rect;
     }
     context.actionKind = click.actionKind;
-    return CapturedStepPayload{click.timestamp, frame.image, frame.normalizedClickPoint, context};
+    return CapturedStepPayload{click.timestamp, frame.image, frame.normalizedClickPoint, context,
+                               snapshot.chromiumAccessibilityOff};
 }
 
 void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnStep onStep, OnError onError) {

@@ -16,6 +16,9 @@ struct CapturedStepPayload {
     QImage image;                             // the screenshot of the capture region
     std::optional<NormalizedPoint> clickPoint;  // the click relative to the image
     ClickContext context;                     // what was clicked, rectangles normalized to the image
+    // The clicked program is built on Chromium and publishes no controls
+    // (it was started without its accessibility switch).
+    bool chromiumAccessibilityOff = false;
 };
 
 }  // namespace veltrana

@@ -115,7 +115,7 @@ GeneratedStepCopy SmartStepCopyProvider::generateNow(const ClickContext& context
 
 ClickContext SmartStepCopyProvider::sanitizedContext(const ClickContext& context,
                                                      CopyLanguage language) const {
-    ClickContext sanitized = context;
+    ClickContext sanitized = templates::withoutWindowAsControl(context);
     for (std::optional<QString>* field :
          {&sanitized.windowTitle, &sanitized.elementTitle, &sanitized.elementDescription}) {
         if (*field) *field = sanitizer.sanitize(**field, language);

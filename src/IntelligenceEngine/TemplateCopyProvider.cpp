@@ -1,5 +1,7 @@
 #include "IntelligenceEngine/TemplateCopyProvider.h"
 
+#include "IntelligenceEngine/TemplatePlaceholders.h"
+
 #include <utility>
 
 namespace veltrana {
@@ -13,8 +15,9 @@ QFuture<GeneratedStepCopy> TemplateCopyProvider::generate(const ClickContext& co
     return QtFuture::makeReadyFuture(makeCopy(context, stepNumber, tone, language));
 }
 
-GeneratedStepCopy TemplateCopyProvider::makeCopy(const ClickContext& context, std::int64_t stepNumber,
+GeneratedStepCopy TemplateCopyProvider::makeCopy(const ClickContext& clicked, std::int64_t stepNumber,
                                                  CopyTone tone, CopyLanguage language) const {
+    const ClickContext context = templates::withoutWindowAsControl(clicked);
     switch (language) {
         case CopyLanguage::zhHans:
             return templateCopyZhHans(context, stepNumber, tone, sanitizer);

@@ -6,6 +6,16 @@
 
 namespace veltrana::templates {
 
+ClickContext withoutWindowAsControl(const ClickContext& context) {
+    if (context.elementRole != QStringLiteral("AXWindow")) return context;
+    ClickContext result = context;
+    result.elementRole.reset();
+    result.elementSubrole.reset();
+    result.elementTitle.reset();
+    result.elementDescription.reset();
+    return result;
+}
+
 QString verbFor(ClickActionKind kind, const char* leftClick, const char* rightClick,
                 const char* doubleClick) {
     switch (kind) {

@@ -16,6 +16,11 @@ class SensitivePatternMatcher;
 
 namespace templates {
 
+// The context as the copy sees it: a window is not a control, so a click
+// whose element is the window itself (a step recorded before such clicks
+// were given no element) has no element role, title or description.
+ClickContext withoutWindowAsControl(const ClickContext& context);
+
 // VERB: the word for the click kind; a note (which uses no verb) gets the left-click word.
 QString verbFor(ClickActionKind kind, const char* leftClick, const char* rightClick, const char* doubleClick);
 

@@ -49,5 +49,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>Opening a project — start recording once it has opened</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium and programs built on it (such as Electron apps) name no controls by default: start them again with --force-renderer-accessibility so the steps name what you click</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>Abriendo un proyecto: empieza a grabar cuando se haya abierto</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium y los programas basados en él (como las apps de Electron) no dan nombre a sus controles de forma predeterminada: vuelve a iniciarlos con --force-renderer-accessibility para que los pasos indiquen dónde haces clic</translation>
+    </message>
 </context>
 </TS>

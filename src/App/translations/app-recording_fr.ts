@@ -49,5 +49,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>Ouverture d’un projet en cours : lancez l’enregistrement une fois qu’il est ouvert</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium et les programmes qui en dérivent (comme les apps Electron) ne nomment pas leurs commandes par défaut : relancez-les avec --force-renderer-accessibility pour que les étapes nomment ce que vous cliquez</translation>
+    </message>
 </context>
 </TS>

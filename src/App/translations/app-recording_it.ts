@@ -49,5 +49,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>Apertura di un progetto in corso: avvia la registrazione quando è aperto</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium e i programmi basati su di esso (come le app Electron) non danno un nome ai controlli per impostazione predefinita: riavviali con --force-renderer-accessibility perché i passaggi indichino ciò su cui fai clic</translation>
+    </message>
 </context>
 </TS>

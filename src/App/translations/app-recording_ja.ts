@@ -43,5 +43,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>プロジェクトを開いています。開き終わってから記録を開始してください</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium とそれを基にしたプログラム（Electron アプリなど）は既定ではコントロール名を公開しません。--force-renderer-accessibility を付けて起動し直すと、ステップにクリックした対象の名前が入ります</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>프로젝트를 여는 중입니다. 열린 후에 기록을 시작하세요</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium과 이를 기반으로 한 프로그램(Electron 앱 등)은 기본적으로 컨트롤 이름을 공개하지 않습니다. --force-renderer-accessibility 옵션으로 다시 실행해야 단계에 클릭한 항목의 이름이 들어갑니다</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>A abrir um projeto — comece a gravar quando estiver aberto</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>O Chromium e os programas baseados nele (como as apps Electron) não dão nome aos controles por padrão: reinicie-os com --force-renderer-accessibility para que os passos indiquem o que você clica</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>正在打开工程，打开完成后再开始录制</source>
         <translation>正在開啟專案，開啟完成後再開始錄製</translation>
     </message>
+    <message>
+        <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>
+        <translation>Chromium 及以它為基礎的程式（如 Electron 應用程式）預設不公開控制項名稱：請用 --force-renderer-accessibility 參數重新啟動它，步驟才能寫出所點的控制項</translation>
+    </message>
 </context>
 </TS>

@@ -49,6 +49,20 @@ public:
     // The process that owns the element.
     virtual std::optional<qint32> processIdentifier(const AccessibilityElementRef& element) = 0;
 
+    // The name of the toolkit the element's application is built with, as
+    // the application tells it ("GTK", "Qt", "Chromium"); absent when it
+    // tells none or the platform cannot say.
+    virtual std::optional<QString> toolkitName(const AccessibilityElementRef& element) {
+        (void)element;
+        return std::nullopt;
+    }
+
+    // How many children the element has; absent when the request fails.
+    virtual std::optional<int> childCount(const AccessibilityElementRef& element) {
+        (void)element;
+        return std::nullopt;
+    }
+
     // One attribute (see AccessibilityAttribute); absent when the request
     // fails or the element has no such attribute. A secure text field never
     // answers its "AXValue".

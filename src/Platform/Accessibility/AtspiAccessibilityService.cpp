@@ -1122,6 +1122,40 @@ std::optional<qint32> AtspiAccessibilityService::processIdentifier(const Accessi
     });
 }
 
+std::optional<QString> AtspiAccessibilityService::toolkitName(const AccessibilityElementRef& element) {
+    const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
+    if (atspi == nullptr || !worker()->available) return std::nullopt;
+    AtspiAccessible* object = atspi->object();
+    return worker()->call<std::optional<QString>>([object]() -> std::optional<QString> {
+        GError* error = nullptr;
+        GObjectRef application(atspi_accessible_get_application(object, &error));
+        if (error != nullptr) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        if (application.object == nullptr) return std::nullopt;
+        gchar* name = atspi_accessible_get_toolkit_name(asAccessible(application), &error);
+        auto toolkit = Worker::string(name, error);
+        if (toolkit && toolkit->trimmed().isEmpty()) return std::nullopt;
+        return toolkit;
+    });
+}
+
+std::optional<int> AtspiAccessibilityService::childCount(const AccessibilityElementRef& element) {
+    const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());
+    if (atspi == nullptr || !worker()->available) return std::nullopt;
+    AtspiAccessible* object = atspi->object();
+    return worker()->call<std::optional<int>>([object]() -> std::optional<int> {
+        GError* error = nullptr;
+        const gint count = atspi_accessible_get_child_count(object, &error);
+        if (error != nullptr) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        return count < 0 ? std::nullopt : std::optional<int>(count);
+    });
+}
+
 std::optional<AccessibilityValue> AtspiAccessibilityService::attributeValue(
     const AccessibilityElementRef& element, const QString& attribute) {
     const auto* atspi = dynamic_cast<const AtspiElement*>(element.get());

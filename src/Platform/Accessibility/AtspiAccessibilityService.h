@@ -33,6 +33,8 @@ public:
     std::optional<AccessibilityElementRef> elementAtPosition(qint32 pid, QPointF point) override;
     std::optional<AccessibilityElementRef> menuItemSelectedAt(QPointF point) override;
     std::optional<qint32> processIdentifier(const AccessibilityElementRef& element) override;
+    std::optional<QString> toolkitName(const AccessibilityElementRef& element) override;
+    std::optional<int> childCount(const AccessibilityElementRef& element) override;
     std::optional<AccessibilityValue> attributeValue(const AccessibilityElementRef& element,
                                                      const QString& attribute) override;
 

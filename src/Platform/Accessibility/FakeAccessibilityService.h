@@ -20,6 +20,8 @@ public:
         QString name;  // for the log only
         std::optional<qint32> pid;
         std::map<QString, AccessibilityValue> attributes;
+        std::optional<QString> toolkit;   // of its application
+        std::optional<int> childCount;
     };
     using NodeRef = std::shared_ptr<Node>;
 
@@ -90,6 +92,18 @@ public:
         std::lock_guard lock(mutex_);
         log_ << QStringLiteral("pid %1").arg(node ? node->name : QStringLiteral("?"));
         return node ? node->pid : std::nullopt;
+    }
+    std::optional<QString> toolkitName(const AccessibilityElementRef& element) override {
+        const auto* node = dynamic_cast<const Node*>(element.get());
+        std::lock_guard lock(mutex_);
+        log_ << QStringLiteral("toolkit %1").arg(node ? node->name : QStringLiteral("?"));
+        return node ? node->toolkit : std::nullopt;
+    }
+    std::optional<int> childCount(const AccessibilityElementRef& element) override {
+        const auto* node = dynamic_cast<const Node*>(element.get());
+        std::lock_guard lock(mutex_);
+        log_ << QStringLiteral("children %1").arg(node ? node->name : QStringLiteral("?"));
+        return node ? node->childCount : std::nullopt;
     }
     std::optional<AccessibilityValue> attributeValue(const AccessibilityElementRef& element,
                                                      const QString& attribute) override {

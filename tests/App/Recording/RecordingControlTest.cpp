@@ -244,6 +244,41 @@ TEST_F(Recording, AClickOnTheHudMakesNoStep) {
     EXPECT_NEAR(h.state().document().steps[0].clickPoint->y, 100.0 / kScreenHeight, 1e-9);
 }
 
+TEST_F(Recording, AChromiumProgramWithoutItsControlsIsExplainedOncePerRecording) {
+    AppStateHarness::Options options = recordingOptions();
+    // Left of x = 300 lies a Chromium program started without its switch.
+    options.inspect = [](const std::vector<ModifierKey>&, QPointF point) {
+        AccessibilitySnapshot snapshot;
+        snapshot.context.appName = QStringLiteral("Chromium");
+        snapshot.chromiumAccessibilityOff = point.x() < 300;
+        return snapshot;
+    };
+    AppStateHarness h(options);
+    const QString recording = zh("正在记录点击 · 随时按 Ctrl+Shift+R 完成，Ctrl+Shift+P 暂停");
+    const QString hint = zh(
+        "Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility "
+        "参数重新启动它，步骤才能写出所点的控件");
+    startRecording(h);
+    click(h, QPointF(500, 300));
+    ASSERT_TRUE(waitForSteps(h, 1));
+    EXPECT_EQ(h.state().statusBanner(), recording);
+    click(h, QPointF(100, 300));
+    ASSERT_TRUE(waitForSteps(h, 2));
+    EXPECT_EQ(h.state().statusBanner(), hint);
+    // Once: a later banner stays.
+    h.state().togglePause();
+    h.state().togglePause();
+    click(h, QPointF(250, 450));
+    ASSERT_TRUE(waitForSteps(h, 3));
+    EXPECT_EQ(h.state().statusBanner(), zh("已继续记录点击"));
+    // The next recording tells it again.
+    h.state().toggleRecording();
+    startRecording(h);
+    click(h, QPointF(100, 150));
+    ASSERT_TRUE(waitForSteps(h, 4));
+    EXPECT_EQ(h.state().statusBanner(), hint);
+}
+
 TEST_F(Recording, CaptureErrorsShowOnlyForTheRecordingDocument) {
     AppStateHarness h(recordingOptions());
     const auto error = std::make_exception_ptr(ScreenGrabError::noDisplayFound());

@@ -277,6 +277,58 @@ TEST_F(InspectFixture, WithoutAnElementTheClickedWindowNamesApplicationAndTitle)
     }
 }
 
+// The element found is the window itself: nothing is exposed at the point,
+// so the click has no element. Chromium started without its accessibility
+// switch publishes nothing but its windows, without a child.
+TEST_F(InspectFixture, TheBareWindowIsNoElement) {
+    setWindows({{21, kFrame}});
+    struct Case {
+        const char* name;
+        std::optional<QString> toolkit;
+        std::optional<int> children;
+        bool chromiumOff;
+    };
+    const Case cases[] = {
+        {"a GTK window", QStringLiteral("GTK"), 3, false},
+        {"a Chromium window without children", QStringLiteral("Chromium"), 0, true},
+        {"a Chromium window with children", QStringLiteral("Chromium"), 4, false},
+        {"an empty window of another toolkit", QStringLiteral("Qt"), 0, false},
+        {"no toolkit told", std::nullopt, 0, false},
+    };
+    for (const auto& c : cases) {
+        const Node frame = ax->addNode(QStringLiteral("frame"), 21,
+                                       {{"AXRole", QStringLiteral("AXWindow")},
+                                        {"AXSubrole", QStringLiteral("AXStandardWindow")},
+                                        {"AXTitle", QStringLiteral("Tutorial test page - Chromium")},
+                                        {"AXPosition", QPointF(100, 100)},
+                                        {"AXSize", QSizeF(400, 300)}});
+        frame->toolkit = c.toolkit;
+        frame->childCount = c.children;
+        ax->setHit(21, frame);
+        const auto snapshot = inspect();
+        EXPECT_EQ(snapshot.context.appName, QStringLiteral("Text Editor")) << c.name;
+        EXPECT_EQ(snapshot.context.windowTitle, QStringLiteral("Tutorial test page - Chromium")) << c.name;
+        EXPECT_FALSE(snapshot.context.elementRole) << c.name;
+        EXPECT_FALSE(snapshot.context.elementSubrole) << c.name;
+        EXPECT_FALSE(snapshot.context.elementTitle) << c.name;
+        EXPECT_FALSE(snapshot.context.elementLabel()) << c.name;
+        EXPECT_FALSE(snapshot.elementGlobalRect) << c.name;
+        EXPECT_EQ(snapshot.chromiumAccessibilityOff, c.chromiumOff) << c.name;
+    }
+    // A control inside a Chromium window is an element like any other.
+    const Node frame = makeWindow(21, QStringLiteral("Page"));
+    frame->toolkit = QStringLiteral("Chromium");
+    frame->childCount = 0;
+    ax->setHit(21, ax->addNode(QStringLiteral("link"), 21,
+                               {{"AXRole", QStringLiteral("AXLink")},
+                                {"AXTitle", QStringLiteral("Docs")},
+                                {"AXWindow", AccessibilityElementRef(frame)}}));
+    const auto snapshot = inspect();
+    EXPECT_EQ(snapshot.context.elementRole, QStringLiteral("AXLink"));
+    EXPECT_EQ(snapshot.context.windowTitle, QStringLiteral("Page"));
+    EXPECT_FALSE(snapshot.chromiumAccessibilityOff);
+}
+
 TEST_F(InspectFixture, FrontmostApplicationIsNotAskedTwice) {
     setWindows({{31, kFrame}, {22, kFrame}});
     apps->setFrontmost(22);

@@ -3,12 +3,14 @@
 // grabber: clicks injected through XTest come back as payloads that describe
 // the control under the pointer.
 #include "CaptureEngine/CaptureCoordinator.h"
+#include "IntelligenceEngine/TemplateCopyProvider.h"
 #include "MachineCapture.h"
 #include "Platform/Accessibility/AccessibilityBusStatus.h"
 #include "Platform/Windows/X11WindowList.h"
 #include "TestSupport.h"
 #include "XTestInjector.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -373,6 +375,75 @@ TEST_F(X11GtkCapture, MenuItemsPopupItemsAndNotebookPagesAreTheControlsClicked) 
     ASSERT_TRUE(page);
     EXPECT_EQ(page->context.elementRole, QStringLiteral("AXTextArea"));
     EXPECT_EQ(page->context.windowTitle, QStringLiteral("Veltrana GTK Probe"));
+    EXPECT_EQ(recording.errors, 0);
+}
+
+// A click on the window's bare margin, where the program exposes no control:
+// the click has no element, and its text names no control. While the
+// program's popup menu is open (a window of its own, of another class), the
+// program is still named after its main window's desktop entry.
+TEST_F(X11GtkCapture, TheBareWindowIsNoControlAndAPopupDoesNotNameTheProgram) {
+    // Read on the first lookup of an application, which comes below.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("applications")));
+    {
+        QFile entry(data.filePath(QStringLiteral("applications/org.veltrana.GtkProbe.desktop")));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Veltrana Probe App\nExec=veltrana-gtk-probe\n"
+                    "StartupWMClass=veltrana-gtk-probe\n");
+    }
+    const QString app = QStringLiteral("Veltrana Probe App");
+    Program probe(kPython,
+                  {QStringLiteral(VELTRANA_GTK3_PROBE), QStringLiteral("420"), QStringLiteral("240")});
+    const auto controls = probe.waitForGeometry(QStringLiteral("ready"));
+    ASSERT_TRUE(controls);
+    const QRectF window = controls->at(QStringLiteral("window"));
+    const QRectF actions = controls->at(QStringLiteral("actions"));
+    const QPointF bare(window.left() + 10, actions.center().y());
+    ASSERT_LT(bare.x(), actions.left());
+    ASSERT_TRUE(waitUntilTopmostAt(probe.pid(), bare));
+    ASSERT_TRUE(waitForControl(probe.pid(), QStringLiteral("push button"), QStringLiteral("Actions")));
+
+    Recording recording;
+    const CapturedStepPayload* margin = recording.press(injector, bare);
+    ASSERT_TRUE(margin);
+    EXPECT_EQ(margin->context.appName, app);
+    EXPECT_EQ(margin->context.windowTitle, QStringLiteral("Veltrana GTK Probe"));
+    EXPECT_EQ(margin->context.elementRole, std::nullopt);
+    EXPECT_EQ(margin->context.elementTitle, std::nullopt);
+    EXPECT_EQ(margin->context.elementLabel(), std::nullopt);
+    EXPECT_FALSE(margin->context.elementRect);
+    EXPECT_FALSE(margin->chromiumAccessibilityOff);
+    const GeneratedStepCopy copy =
+        TemplateCopyProvider(SensitivePatternMatcher(SensitiveDetectionConfig::standard()))
+            .makeCopy(margin->context, 1, CopyTone::sop, CopyLanguage::en);
+    EXPECT_EQ(copy.title, QStringLiteral("Click the highlighted area in ") + app);
+
+    // The popup menu lies above the main window, and is found first.
+    ASSERT_TRUE(recording.press(injector, actions.center()));
+    const auto popup = probe.waitForGeometry(QStringLiteral("menu"));
+    ASSERT_TRUE(popup);
+    X11WindowList windows;
+    std::optional<PlatformWindowInfo> first;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            first.reset();
+            for (const auto& w : windows.onScreenWindows())
+                if (!first && w.ownerPID == probe.pid()) first = w;
+            return first && first->layer == WindowLayer::popupMenu;
+        },
+        10000));
+    EXPECT_NE(first->wmClassInstance, QStringLiteral("veltrana-gtk-probe"));
+    const auto named = LinuxServices::inspection().applications->runningApplication(probe.pid());
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->localizedName, app);
+    EXPECT_EQ(named->bundleIdentifier, QStringLiteral("org.veltrana.GtkProbe"));
+    const CapturedStepPayload* item = recording.press(injector, popup->at(QStringLiteral("rename")).center());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->context.elementTitle, QStringLiteral("Rename Page"));
+    EXPECT_EQ(item->context.appName, app);
     EXPECT_EQ(recording.errors, 0);
 }
 

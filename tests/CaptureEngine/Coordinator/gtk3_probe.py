@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 # A GTK 3 application for the recording tests, in a process of its own: a menu
-# bar, a button that opens a popup menu, and a notebook of text views. Prints
-# the global geometry of its controls on standard output, one
-# "name x y width height" line each, then "ready"; every time a menu opens,
-# its items follow the same way, then "menu".
+# bar, a button that opens a popup menu, and a notebook of text views, inside
+# a bare margin of the window where no control lies. Its window's class is
+# "veltrana-gtk-probe", its popup menu's "veltrana-gtk-popup" (as
+# LibreOffice's menus are "soffice" beside its "libreoffice-writer"). Prints
+# the global geometry of its controls (and of the whole window, "window") on
+# standard output, one "name x y width height" line each, then "ready"; every
+# time a menu opens, its items follow the same way, then "menu".
 #   gtk3_probe.py <x> <y>
 import sys
 
@@ -40,6 +43,8 @@ def report_menu(menu, items):
 def main():
     x, y = int(sys.argv[1]), int(sys.argv[2])
     window = Gtk.Window(title="Veltrana GTK Probe")
+    window.set_wmclass("veltrana-gtk-probe", "veltrana-gtk-probe")
+    window.set_border_width(24)
     window.set_default_size(520, 380)
     window.move(x, y)
     window.connect("destroy", Gtk.main_quit)
@@ -64,6 +69,7 @@ def main():
     rename = Gtk.MenuItem(label="Rename Page")
     popup.append(copy_link)
     popup.append(rename)
+    popup.get_toplevel().set_wmclass("veltrana-gtk-popup", "Veltrana-gtk-popup")
     popup.show_all()
     popup.connect("show", report_menu, [("copylink", copy_link), ("rename", rename)])
     actions.connect("clicked", lambda button: popup.popup_at_widget(
@@ -83,6 +89,7 @@ def main():
     window.show_all()
 
     def ready():
+        report("window", window)
         report("file", file_item)
         report("actions", actions)
         report("notebook", notebook)

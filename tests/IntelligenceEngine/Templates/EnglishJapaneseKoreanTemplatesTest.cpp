@@ -36,6 +36,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnglishJapaneseKoreanTemplates, ::testing::Value
         Click("Preview").keys({command, shift}).kind(twice),
         "Hold ⌘+⇧ and Double-click the highlighted area in Preview",
         "Follow the red callout marker inside Preview to proceed."},
+    // A window is no control: a step whose element is its window (recorded
+    // before such clicks got no element) is worded as one without a label.
+    TemplateCase{"EnSopWindowIsNoControl", en, sop, 1,
+        Click("Chromium").label("Tutorial test page - Chromium").role("AXWindow").window("Tutorial test page - Chromium"),
+        "Click the highlighted area in Chromium",
+        "Follow the red callout marker inside Chromium to proceed."},
+    TemplateCase{"EnBugWindowIsNoControl", en, bug, 1,
+        Click("Chromium").label("Tutorial test page - Chromium").role("AXWindow"),
+        "[Chromium] Click highlighted UIElement", "App: Chromium (unknown), see callout zoom for target state."},
     TemplateCase{"EnSocialLabel", en, social, 2,
         Click("Preview").label("Format").role("AXButton").keys({option}).kind(twice),
         "Step 2: Double-click \"Format\"", "Inside Preview, double-click \"Format\" right inside the red circle!"},
