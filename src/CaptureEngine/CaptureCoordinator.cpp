@@ -359,10 +359,16 @@ private:
     // The pointer is read this often; it rests once it has not moved between two reads.
     static constexpr std::chrono::milliseconds kPoll{40};
     // A lookup of a pointer that rests on is renewed after this long, sooner
-    // when it found no whole element (the window there was still being
-    // made), the more rarely the longer it stays so.
+    // when it found no whole element (the window there may still be in the
+    // making), the more rarely the longer it stays so. While the window has
+    // lain under the pointer only a short while, such a lookup is renewed at
+    // once: a dialog that opened under a resting pointer makes its controls
+    // known a moment after it shows, and a tap on one, which may end it
+    // before the press can be looked up, takes what was found last.
     static constexpr std::chrono::milliseconds kRenewal{3000};
     static constexpr std::chrono::milliseconds kPartialRenewal{250};
+    static constexpr std::chrono::milliseconds kNewWindow{2000};
+    static constexpr std::chrono::milliseconds kNewWindowRenewal{kPoll};
 
 
     struct Rested {
@@ -370,7 +376,8 @@ private:
         quint64 window = 0;
         AccessibilitySnapshot snapshot;
         Clock::time_point takenAt;
-        int renewals = 0;  // in a row at this spot
+        Clock::time_point restingSince;  // on this window at this spot
+        int renewals = 0;                // in a row at this spot
     };
     struct Lookup {
         QPointF at;
@@ -380,6 +387,7 @@ private:
 
     static std::chrono::milliseconds renewalOf(const Rested& rested) {
         if (!isPartial(rested.snapshot)) return kRenewal;
+        if (rested.takenAt - rested.restingSince < kNewWindow) return kNewWindowRenewal;
         return std::min(kRenewal, kPartialRenewal * (1 << std::min(rested.renewals, 4)));
     }
 
@@ -416,11 +424,13 @@ private:
             const QPointF at = now->location;
             const Clock::time_point startedAt = Clock::now();
             int renewals = 0;
+            Clock::time_point restingSince = startedAt;
             {
                 std::lock_guard lock(mutex);
                 if (rested && near(rested->at, at) && rested->window == now->window) {
                     if (startedAt - rested->takenAt < renewalOf(*rested)) continue;
                     renewals = rested->renewals + 1;
+                    restingSince = rested->restingSince;
                 }
                 inFlight = Lookup{at};
             }
@@ -441,7 +451,7 @@ private:
                         results[inFlight->pressId] = std::move(snapshot);
                 }
                 else if (!inFlight->stale && !paused)
-                    rested = Rested{at, now->window, std::move(snapshot), startedAt, renewals};
+                    rested = Rested{at, now->window, std::move(snapshot), startedAt, restingSince, renewals};
                 inFlight.reset();
             }
             changed.notify_all();
