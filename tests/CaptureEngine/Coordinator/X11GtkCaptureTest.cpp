@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,7 +155,7 @@ bool waitUntilTopmostAt(qint32 pid, QPointF point) {
 // One recording through the real coordinator.
 class Recording {
 public:
-    Recording() {
+    Recording() : coordinator_(observed(test::machineCapture())) {
         coordinator_.startCapture([](QPointF) { return false; },
                                   [this](const CapturedStepPayload& payload) {
                                       payloads.push_back(payload);
@@ -190,11 +192,17 @@ public:
 
     // A touchpad tap: the pointer rests on the control a moment, then it is
     // pressed and released 15 ms apart; waits for the click's payload. The
-    // control is activated (a menu item closes its menu).
+    // control is activated (a menu item closes its menu, a dialog's button
+    // may end its process before the press can be looked up).
+    //
+    // A tap is told by what the recording found under the resting pointer:
+    // the press waits until it has found a control there (or a few seconds
+    // have passed), however long the machine takes to get to it.
     const CapturedStepPayload* tap(XTestInjector& injector, QPointF at) {
         const std::size_t before = payloads.size();
         injector.moveTo(int(at.x()), int(at.y()));
         test::waitUntil([] { return false; }, 200);
+        test::waitUntil([&] { return foundControlAt(at); }, 5000);
         injector.buttonDown(1);
         QThread::msleep(15);
         injector.buttonUp(1);
@@ -208,8 +216,43 @@ public:
     std::vector<double> latenciesMs;
     int errors = 0;
 
+    // Forgets what the recording looked up so far (a window about to open
+    // where the pointer rests will change what lies there).
+    void forgetLookups() {
+        std::lock_guard lock(lookupMutex_);
+        lookups_.clear();
+    }
+
 private:
-    CaptureCoordinator coordinator_{test::machineCapture()};
+    struct Lookup {
+        QPointF at;
+        bool foundControl = false;
+    };
+
+    // Whether the latest lookup at the point found a control with its frame.
+    bool foundControlAt(QPointF at) {
+        std::lock_guard lock(lookupMutex_);
+        for (auto it = lookups_.rbegin(); it != lookups_.rend(); ++it)
+            if (std::abs(it->at.x() - at.x()) <= 1 && std::abs(it->at.y() - at.y()) <= 1) return it->foundControl;
+        return false;
+    }
+
+    // The machine's services, with every lookup noted.
+    CaptureCoordinator::Services observed(CaptureCoordinator::Services services) {
+        services.inspect = [this, inspect = std::move(services.inspect)](
+                               const std::vector<ModifierKey>& modifiers, QPointF at) {
+            AccessibilitySnapshot snapshot = inspect(modifiers, at);
+            std::lock_guard lock(lookupMutex_);
+            lookups_.push_back({at, snapshot.context.elementRole && snapshot.elementGlobalRect});
+            return snapshot;
+        };
+        return services;
+    }
+
+    std::mutex lookupMutex_;
+    std::vector<Lookup> lookups_;
+    // Last: its threads use the members above until it is gone.
+    CaptureCoordinator coordinator_;
 };
 
 class X11GtkCapture : public ::testing::Test {
@@ -310,6 +353,8 @@ TEST_F(X11GtkCapture, ATappedButtonThatEndsItsDialogIsStillTheButton) {
     Recording recording;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
+        // The dialog opens where the pointer rests since the last one.
+        recording.forgetLookups();
         Program zenity(kZenity, {"--question", "--title=Veltrana Tap", "--text=Keep the changes?",
                                  "--ok-label=Yes", "--cancel-label=No"});
         const auto yes = waitForControl(zenity.pid(), QStringLiteral("push button"), QStringLiteral("Yes"));
