@@ -27,6 +27,18 @@ bool frameContains(const QRectF& frame, QPointF point) {
            point.y() >= frame.top() && point.y() < frame.top() + frame.height();
 }
 
+// Leaves the application and the window: what the element told is gone.
+void forgetElement(AccessibilitySnapshot& snapshot) {
+    ClickContext& context = snapshot.context;
+    context.elementRole.reset();
+    context.elementSubrole.reset();
+    context.elementTitle.reset();
+    context.elementDescription.reset();
+    context.isSecureField = false;
+    snapshot.elementGlobalRect.reset();
+    snapshot.secureFieldGlobalRect.reset();
+}
+
 }  // namespace
 
 const QString& AccessibilityInspector::fallbackAppName() {
@@ -225,28 +237,16 @@ AccessibilitySnapshot AccessibilityInspector::withProgramWindowTitle(Accessibili
 }
 
 AccessibilitySnapshot AccessibilityInspector::unexposedMenuItem(AccessibilitySnapshot snapshot) {
-    ClickContext& context = snapshot.context;
-    context.elementRole = QStringLiteral("AXMenuItem");
-    context.elementSubrole.reset();
-    context.elementTitle.reset();
-    context.elementDescription.reset();
-    context.isSecureField = false;
-    snapshot.elementGlobalRect.reset();
-    snapshot.secureFieldGlobalRect.reset();
+    forgetElement(snapshot);
+    snapshot.context.elementRole = QStringLiteral("AXMenuItem");
     return snapshot;
 }
 
 AccessibilitySnapshot AccessibilityInspector::withoutControl(AccessibilitySnapshot snapshot,
                                                              const AccessibilityElementRef& window) const {
-    ClickContext& context = snapshot.context;
-    if (!context.windowTitle) context.windowTitle = stringAttribute(window, AccessibilityAttribute::title);
-    context.elementRole.reset();
-    context.elementSubrole.reset();
-    context.elementTitle.reset();
-    context.elementDescription.reset();
-    context.isSecureField = false;
-    snapshot.elementGlobalRect.reset();
-    snapshot.secureFieldGlobalRect.reset();
+    if (!snapshot.context.windowTitle)
+        snapshot.context.windowTitle = stringAttribute(window, AccessibilityAttribute::title);
+    forgetElement(snapshot);
     // Chromium (and every program built on it) publishes only its windows,
     // without a single child, unless it was started with its accessibility
     // switch.
