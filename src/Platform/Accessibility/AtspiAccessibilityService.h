@@ -7,18 +7,18 @@
 
 namespace veltrana {
 
+class AtspiWorker;
+
 // AccessibilityService over AT-SPI 2 (libatspi). libatspi is not
 // thread-safe, so every call runs on one worker thread of its own (shared
-// by all instances, for the life of the process); callers wait for it.
-// Applications are found by process id among those registered on the
-// accessibility bus, and the element at a point is searched in the
-// application's showing windows that contain the point, the active window
-// first, descending to the deepest child. A request that times out makes
-// the application count as not answering: the search gives it up at once.
-// Toolkits that give extents only relative to their window (GTK 4) are
-// searched in window coordinates, from the window's position on the screen
-// (its X window, found by process, size and title); their elements' frames
-// come back in screen coordinates like all others.
+// by all instances, for the life of the process; see AtspiWorker); callers
+// wait for it. Applications are found by process id among those registered
+// on the accessibility bus, and the element at a point is searched in the
+// application's showing windows that contain the point (see
+// AtspiTreeSearch). Toolkits that give extents only relative to their window
+// (GTK 4) are searched in window coordinates, from the window's position on
+// the screen (its X window, found by process, size and title); their
+// elements' frames come back in screen coordinates like all others.
 class AtspiAccessibilityService final : public AccessibilityService {
 public:
     AtspiAccessibilityService();
@@ -38,13 +38,11 @@ public:
     std::optional<AccessibilityValue> attributeValue(const AccessibilityElementRef& element,
                                                      const QString& attribute) override;
 
-    struct Worker;
-
 private:
-    std::shared_ptr<Worker> worker() const;
+    std::shared_ptr<AtspiWorker> worker() const;
 
     mutable std::once_flag workerOnce_;
-    mutable std::shared_ptr<Worker> worker_;
+    mutable std::shared_ptr<AtspiWorker> worker_;
 };
 
 }  // namespace veltrana
