@@ -11,6 +11,7 @@
 
 #include "App/UpdaterController.h"
 #include "UI/Common/EditingRouting.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Menus/EditorMenuBar.h"
 #include "UI/Window/MainEditorView.h"
 #include "UI/Window/ProjectLoadingOverlay.h"
@@ -146,9 +147,10 @@ TEST(EditorFocus, AButtonThatGoesLeavesTheFocusInItsPanelAndCtrlZUndoesTheDocume
         ASSERT_EQ(c.count(state.document().steps.at(1)), 0u);
         EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
         EXPECT_TRUE(inInspector(QApplication::focusWidget())) << focusName();
+        // A control the user sees and hears of, not the panel's container.
+        EXPECT_TRUE(isTabStop(QApplication::focusWidget())) << focusName();
 
         w.press(Qt::Key_X);
-        w.press(Qt::Key_Tab);
         w.press(Qt::Key_Y);
         EXPECT_EQ(titlesOf(state.document()), titles);
         w.press(Qt::ControlModifier | Qt::Key_Z);

@@ -210,15 +210,22 @@ TEST_P(KeyboardFocus, TheCommonControlsRingTheirShapeForTheKeyboardOnly) {
     EXPECT_LT(std::abs(edge.red() - accent.red()) + std::abs(edge.blue() - accent.blue()), 60) << edge.name().toStdString();
     EXPECT_EQ(circle.pixelColor(0, 0), stops[0].unfocused.pixelColor(0, 0));
 
-    // Clicked, a control takes the focus and draws no ring.
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE(describe(buttons[i]));
-        QTest::mouseClick(buttons[i], Qt::LeftButton, {}, buttons[i]->rect().center());
+    // Clicked, a control takes the focus and draws no ring: it looks the
+    // same once the focus has gone.
+    for (QAbstractButton* b : buttons) {
+        SCOPED_TRACE(describe(b));
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         settle();  // the capsule's press transition
-        if (i + 1 == buttons.size()) continue;  // the segment is drawn chosen after the click
-        ASSERT_TRUE(buttons[i]->hasFocus());
-        EXPECT_EQ(buttons[i]->grab().toImage(), rest[i]);
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_FALSE(showsFocusRing(b));
+        const QImage clicked = b->grab().toImage();
+        b->clearFocus();
+        EXPECT_EQ(b->grab().toImage(), clicked);
     }
+    // One navigation key, and the ring is back.
+    buttons.front()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(buttons.front(), Qt::Key_Right);
+    EXPECT_TRUE(showsFocusRing(QApplication::focusWidget()));
 }
 
 TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksItsFocus) {
