@@ -143,6 +143,8 @@ protected:
 private:
     void refresh() {
         const bool selected = isChecked();
+        // Tab enters the list at the chosen card; the arrows move from there.
+        setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
         const QPalette p = palette();
         const qreal ratio = devicePixelRatioF();
         icon_->setPixmap(IconProvider::pixmap(

@@ -84,7 +84,6 @@ std::vector<Stop> walkTabStops(QWidget* window) {
 std::vector<std::string> faultsOf(const std::vector<Stop>& stops) {
     std::vector<std::string> faults;
     for (const Stop& s : stops) {
-        if (!qEnvironmentVariableIsEmpty("FOCUS_DEBUG")) faults.push_back("stop: " + s.what);
         if (!s.showing) faults.push_back("hidden: " + s.what);
         if (s.name.isEmpty()) faults.push_back("unnamed: " + s.what);
         if (!s.unfocused.isNull() && s.focused == s.unfocused) faults.push_back("no focus mark: " + s.what);
@@ -271,6 +270,16 @@ TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksIts
         const std::vector<Stop> stops = walkTabStops(dialog);
         EXPECT_GE(stops.size(), 3u);
         for (const std::string& fault : faultsOf(stops)) ADD_FAILURE() << fault;
+        if (sheet == EditorSheet::exportSheet) {
+            // The exclusive choices are one Tab stop each, at the chosen value.
+            QStringList chosen;
+            for (const Stop& s : stops)
+                if (s.widget && (s.widget->objectName().startsWith(QStringLiteral("formatCard-")) ||
+                                 s.widget->objectName().startsWith(QStringLiteral("themeSegment-"))))
+                    chosen << s.widget->objectName();
+            EXPECT_EQ(chosen, QStringList({QStringLiteral("formatCard-xiaohongshuLongImage"),
+                                           QStringLiteral("themeSegment-warmEditorial")}));
+        }
         saveContactSheet(stops, QStringLiteral("sheet-%1-%2").arg(QLatin1String(name), palette()));
         dialog->reject();
         settle();
@@ -331,6 +340,30 @@ TEST(KeyboardFocusHandOn, ARemovedArrowsCrossHandsTheFocusToANamedControlAndOneO
     EXPECT_EQ(inList[0]->object(), list);
     EXPECT_EQ(inList[1]->role(), QAccessible::ListItem);
     EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
+TEST(KeyboardFocusHandOn, AnArrowKeyInTheInspectorsOptionListChangesTheStepAndKeepsTheFocusThere) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    h.state().loadDemoTutorial();
+    EditorWindow w(h);
+    AppState& state = h.state();
+    const QUuid stepID = state.document().steps.at(0).id;
+    state.setSelectedStepID(stepID);
+    settle();
+    SegmentedControl* picker = nullptr;
+    for (SegmentedControl* p : w.view->findChildren<SegmentedControl*>())
+        if (p->isVisible() && p->accessibleName() == QStringLiteral("点击高亮")) picker = p;
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->group()->checkedId(), 0);  // the fitted contour
+    picker->group()->button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    settle();
+    EXPECT_EQ(state.document().steps.at(0).annotation.highlightShape, HighlightShape::circle);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(picker->isAncestorOf(focus)) << describe(focus);
+    EXPECT_TRUE(isTabStop(focus) && showsFocusRing(focus)) << describe(focus);
 }
 
 TEST(SegmentedControlAccess, ARadioGroupNamedByItsLabelOneTabStopAndArrowsMoveTheChoice) {
