@@ -103,10 +103,12 @@ protected:
                 setKeyboard(false);
                 break;
             case QEvent::FocusIn:
-                if (watched->isWidgetType()) focusIn(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event));
+                if (watched->isWidgetType())
+                    focusIn(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event));
                 break;
             case QEvent::Paint:
-                if (watched->isWidgetType() && paintWithRing(static_cast<QWidget*>(watched), event)) return true;
+                if (watched->isWidgetType() && paintWithRing(static_cast<QWidget*>(watched), event))
+                    return true;
                 break;
             default:
                 break;

@@ -6,17 +6,15 @@
 // group for the keyboard and for assistive technology.
 #include "AppStateHarness.h"
 #include "DemoProject.h"
+#include "ShownEditorWindow.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
-#include "App/UpdaterController.h"
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SheetPresenter.h"
-#include "UI/Menus/EditorMenuBar.h"
-#include "UI/Window/MainEditorView.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -37,6 +35,7 @@ namespace veltrana {
 namespace {
 
 using test::AppStateHarness;
+using test::EditorWindow;
 
 void settle() {
     test::waitUntil([] { return false; }, 120);
@@ -73,8 +72,12 @@ std::vector<Stop> walkTabStops(QWidget* window) {
         bool again = false;
         for (const Stop& s : stops) again = again || s.widget == focus;
         if (again) break;
-        stops.push_back({focus, describe(focus), focus->isVisible(), accessibleNameOf(focus),
-                         focus->grab().toImage(), {}});
+        stops.push_back({focus,
+                         describe(focus),
+                         focus->isVisible(),
+                         accessibleNameOf(focus),
+                         focus->grab().toImage(),
+                         {}});
     }
     return stops;
 }
@@ -126,25 +129,6 @@ void saveContactSheet(const std::vector<Stop>& stops, const QString& name) {
                        QStringLiteral("keyboard-focus"), name);
 }
 
-// The editor window as the program builds it, shown and active.
-struct EditorWindow {
-    explicit EditorWindow(AppStateHarness& h) : updater(false) {
-        view = new MainEditorView(h.state());
-        installEditorMenus(*view, h.state(), updater);
-        view->resize(1280, 800);
-        view->show();
-        view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view));
-        settle();
-    }
-    ~EditorWindow() {
-        delete view.data();
-        QApplication::processEvents();
-    }
-    UpdaterController updater;
-    QPointer<MainEditorView> view;
-};
-
 // A mouse press somewhere neutral: the user is back on the mouse.
 void pressMouseOn(QWidget* widget) {
     QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(1, 1));
@@ -174,8 +158,10 @@ TEST_P(KeyboardFocus, TheCommonControlsRingTheirShapeForTheKeyboardOnly) {
         icon->setSymbol(QStringLiteral("xmark"));
         add(icon, circular ? "circular icon" : "square destructive icon");
     }
-    add(new FullHitActionButtonBody({.prominent = false, .fullWidth = false}, QStringLiteral("新建")), "plain");
-    add(new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QStringLiteral("导出")), "prominent");
+    add(new FullHitActionButtonBody({.prominent = false, .fullWidth = false}, QStringLiteral("新建")),
+        "plain");
+    add(new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QStringLiteral("导出")),
+        "prominent");
     auto* tool = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = true});
     tool->setText(QStringLiteral("箭头"));
     add(tool, "capsule");
@@ -206,7 +192,8 @@ TEST_P(KeyboardFocus, TheCommonControlsRingTheirShapeForTheKeyboardOnly) {
     const QImage circle = stops[0].focused;
     const QColor accent = QApplication::palette().color(QPalette::Highlight);
     const QColor edge = circle.pixelColor(circle.width() / 2, 1);
-    EXPECT_LT(std::abs(edge.red() - accent.red()) + std::abs(edge.blue() - accent.blue()), 60) << edge.name().toStdString();
+    EXPECT_LT(std::abs(edge.red() - accent.red()) + std::abs(edge.blue() - accent.blue()), 60)
+        << edge.name().toStdString();
     EXPECT_EQ(circle.pixelColor(0, 0), stops[0].unfocused.pixelColor(0, 0));
 
     // Clicked, a control takes the focus and draws no ring: it looks the
@@ -409,7 +396,8 @@ TEST(SegmentedControlAccess, ARadioGroupNamedByItsLabelOneTabStopAndArrowsMoveTh
     const struct {
         Qt::Key key;
         int chosen;
-    } moves[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    } moves[] = {
+        {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
     for (const auto& move : moves) {
         QTest::keyClick(QApplication::focusWidget(), move.key);
         EXPECT_EQ(picker->group()->checkedId(), move.chosen) << move.key;
