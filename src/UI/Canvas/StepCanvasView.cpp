@@ -412,8 +412,7 @@ void StepCanvasView::prepareNeighbourDisplayImages() {
     std::vector<StepRenderCache::DisplayRequest> requests;
     for (const std::size_t at : {*index + 1, *index - 1}) {
         if (at >= steps.size()) continue;  // also the wrap-around below the first
-        if (const auto image = cache.canvasImage(steps[at]))
-            requests.push_back(displayRequest(steps[at], *image));
+        if (const auto image = cache.canvasImage(steps[at])) requests.push_back(displayRequest(steps[at], *image));
     }
     cache.prepareDisplayImages(requests);
 }

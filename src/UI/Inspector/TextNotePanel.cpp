@@ -73,9 +73,8 @@ void NoteStyleSwatch::resizeEvent(QResizeEvent* event) {
     // A shortened name is shown whole in the tooltip.
     QFont f = font();
     f.setWeight(QFont::DemiBold);
-    setToolTip(QFontMetricsF(f).horizontalAdvance(text()) > std::max<qreal>(0, width() - 12 - 18)
-                   ? text()
-                   : QString());
+    setToolTip(QFontMetricsF(f).horizontalAdvance(text()) > std::max<qreal>(0, width() - 12 - 18) ? text()
+                                                                                                 : QString());
 }
 
 void NoteStyleSwatch::paintEvent(QPaintEvent*) {
