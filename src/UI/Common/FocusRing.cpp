@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,10 +52,13 @@ FocusRingShape shapeOf(const QWidget* widget) {
     if (kind.isValid())
         return {static_cast<FocusRingShape::Kind>(kind.toInt()), widget->property(kShapeRadius).toDouble()};
     // Check boxes and radio buttons: the style marks their focus.
-    if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
-        !qobject_cast<const QRadioButton*>(widget))
-        return FocusRingShape::rounded(6);
-    return FocusRingShape::none();
+    if (!qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+        qobject_cast<const QRadioButton*>(widget))
+        return FocusRingShape::none();
+    // The style's own buttons have small corners.
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget))
+        return FocusRingShape::rounded(3);
+    return FocusRingShape::rounded(6);
 }
 
 QPainterPath outlineOf(FocusRingShape shape, const QRectF& rect) {

@@ -18,7 +18,8 @@
 //   setFocusRingShape(button, FocusRingShape::circle());
 //   setFocusRingShape(card, FocusRingShape::rounded(10));
 //
-// Buttons without a shape get a rounded rectangle of radius 6; other widgets
+// Buttons without a shape get a rounded rectangle of radius 6 (3 for the
+// style's push and tool buttons); other widgets
 // opt in with a shape. Check boxes, radio buttons, text fields and item views
 // are left to the style (an item view draws the ring round its current item
 // with paintFocusRing()).
