@@ -327,6 +327,17 @@ TEST(KeyboardFocusHandOn, ARemovedArrowsCrossHandsTheFocusToANamedControlAndOneO
     EXPECT_EQ(inList[0]->object(), list);
     EXPECT_EQ(inList[1]->role(), QAccessible::ListItem);
     EXPECT_EQ(list->currentIndex().row(), 1);
+
+    // The stage, where the focus goes when no panel keeps it, rings its picture.
+    QWidget* stage = w.view->findChild<QWidget*>(QStringLiteral("StepCanvasStage"));
+    ASSERT_NE(stage, nullptr);
+    const QImage plain = stage->grab().toImage();
+    QTest::keyClick(w.view, Qt::Key_Home);  // a navigation key: the keyboard leads
+    stage->setFocus(Qt::OtherFocusReason);
+    settle();
+    const QImage ringed = stage->grab().toImage();
+    EXPECT_NE(ringed, plain);
+    test::saveArtifact(ringed, QStringLiteral("keyboard-focus"), QStringLiteral("stage"));
 }
 
 TEST(KeyboardFocusHandOn, AnArrowKeyInTheInspectorsOptionListChangesTheStepAndKeepsTheFocusThere) {
