@@ -2,6 +2,7 @@
 
 #include "UI/Canvas/StageAccessibility.h"
 #include "UI/Common/FocusKeeper.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QMouseEvent>
@@ -163,6 +164,9 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
 StepCanvasStage::StepCanvasStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepCanvasStage"));
     markFocusHome(this, FocusHome::stage);
+    // The focus comes here when the control that had it goes: the ring
+    // shows where it is.
+    setFocusRingShape(this, FocusRingShape::rounded(kImageCornerRadius));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
     installStageAccessibility();

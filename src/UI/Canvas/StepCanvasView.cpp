@@ -100,6 +100,8 @@ StepCanvasView::StepCanvasView(AppState& state, QWidget* parent) : QWidget(paren
     scrollArea_ = new QScrollArea(viewport_);
     scrollArea_->setObjectName(QStringLiteral("canvasZoomViewport"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop: the zoom buttons and the gestures move the picture.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(false);
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea_->viewport()->setAutoFillBackground(false);

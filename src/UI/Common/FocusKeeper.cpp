@@ -1,7 +1,12 @@
 #include "UI/Common/FocusKeeper.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace veltrana {
@@ -14,7 +19,41 @@ int homeKind(const QWidget* widget) {
     return widget->property(kHomeProperty).toInt();
 }
 
+bool isTextField(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+}
+
+// A control the focus may land on: a showing, named Tab stop that is no text field.
+bool isLandingPlace(QWidget* widget, const QWidget* window) {
+    return widget->window() == window && isTabStop(widget) && !isTextField(widget);
+}
+
+// The first landing place inside `home` (itself included) along the focus
+// chain, starting after `from` when that lies inside it.
+QWidget* landingPlaceIn(QWidget* home, QWidget* from, const QWidget* window) {
+    QWidget* start = from && (from == home || home->isAncestorOf(from)) ? from : home;
+    // A named home takes the focus itself (the stage, the step list).
+    if (start == home && home->isVisible() && home->isEnabled() && !isTextField(home) &&
+        !accessibleNameOf(home).isEmpty())
+        return home;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain())
+        if ((w == home || home->isAncestorOf(w)) && isLandingPlace(w, window)) return w;
+    return nullptr;
+}
+
 }  // namespace
+
+QString accessibleNameOf(QWidget* widget) {
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+        return face->text(QAccessible::Name).trimmed();
+    return widget->accessibleName().trimmed();
+}
+
+bool isTabStop(QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !accessibleNameOf(widget).isEmpty();
+}
 
 void markFocusHome(QWidget* widget, FocusHome kind) {
     widget->setProperty(kHomeProperty, static_cast<int>(kind));
@@ -37,12 +76,16 @@ QWidget* FocusKeeper::homeFor(QWidget* leaving) const {
     const auto usable = [this](QWidget* widget) {
         return widget->isVisible() && widget->isEnabled() && widget->window() == window_;
     };
+    // The home itself when it is a control, else its next control after
+    // the one leaving, else its first.
     for (QWidget* w = leaving; w && w != window_; w = w->parentWidget())
-        if (homeKind(w) != 0 && usable(w)) return w;
+        if (homeKind(w) != 0 && usable(w))
+            if (QWidget* place = landingPlaceIn(w, leaving, window_)) return place;
     const QList<QWidget*> all = window_->findChildren<QWidget*>();
     for (const FocusHome kind : {FocusHome::stage, FocusHome::stepList})
         for (QWidget* widget : all)
-            if (homeKind(widget) == static_cast<int>(kind) && usable(widget)) return widget;
+            if (homeKind(widget) == static_cast<int>(kind) && usable(widget))
+                if (QWidget* place = landingPlaceIn(widget, nullptr, window_)) return place;
     return window_;
 }
 

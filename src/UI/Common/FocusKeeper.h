@@ -18,18 +18,28 @@
 //       return keeper_->takeOverHandOn() || QMainWindow::focusNextPrevChild(next);
 //   }
 //
-// The focus of a widget that goes moves to the nearest showing panel home
-// around it, else to the stage, else to the step list, else to the window
-// itself; never to a text field the user did not choose. A Tab the user
+// The focus of a widget that goes moves to a control of the nearest showing
+// panel home around it (the next Tab stop after it there, else the first),
+// else of the stage, else of the step list, else to the window itself. It
+// lands only on a showing, named Tab stop, never on a container nobody can
+// see or on a text field the user did not choose. A Tab the user
 // types still moves along the chain, and a window activated again gives the
 // focus back to the widget that had it while that one still shows.
 // Main thread only; a child of the window.
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
 namespace veltrana {
+
+// The name assistive technology reads for `widget` (its accessible name, or
+// what its accessible interface makes of its text), trimmed.
+QString accessibleNameOf(QWidget* widget);
+// A place Tab can stop at that a user sees and hears: showing, enabled,
+// taking the focus by Tab, and named.
+bool isTabStop(QWidget* widget);
 
 enum class FocusHome { panel = 1, stage = 2, stepList = 3 };
 

@@ -1,6 +1,7 @@
 #include "UI/Common/HoverButtonStyles.h"
 
 #include "UI/Common/Eliding.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/IconProvider.h"
 
 #include <QEasingCurve>
@@ -54,6 +55,7 @@ QPainterPath roundedPath(const QRectF& rect, double radius) {
 HoverButtonBody::HoverButtonBody(QWidget* parent) : QAbstractButton(parent) {
     setMouseTracking(true);
     setIconSize(QSize(kDefaultGlyph, kDefaultGlyph));
+    trackKeyboardFocus();
 }
 
 void HoverButtonBody::setSymbol(const QString& symbol) {
@@ -181,6 +183,7 @@ void IconHitButtonBody::setButtonStyle(IconHitButtonStyle style) {
     setFixedSize(side, side);
     const int glyph = int(std::lround(style_.size / 2));
     setIconSize(QSize(glyph, glyph));
+    setFocusRingShape(this, style_.circular ? FocusRingShape::circle() : FocusRingShape::rounded(6));
     update();
 }
 
@@ -246,6 +249,7 @@ FullHitActionButtonBody::FullHitActionButtonBody(FullHitActionButtonStyle style,
 
 void FullHitActionButtonBody::setButtonStyle(FullHitActionButtonStyle style) {
     style_ = style;
+    setFocusRingShape(this, FocusRingShape::rounded(7));
     applySizePolicy();
     updateGeometry();
     update();
@@ -334,6 +338,7 @@ CapsuleToolButtonBody::CapsuleToolButtonBody(CapsuleToolButtonStyle style, QWidg
     connect(this, &QAbstractButton::pressed, this, [this] { animateTo(pressAnimation_, 1, 80); });
     connect(this, &QAbstractButton::released, this, [this] { animateTo(pressAnimation_, 0, 80); });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusRingShape(this, FocusRingShape::capsule());
     setButtonStyle(style);
 }
 

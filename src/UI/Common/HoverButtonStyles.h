@@ -65,6 +65,9 @@
 // turns hovered, and one enabled under a resting pointer shows no hover until
 // the pointer leaves and enters again. Pressed is the button's isDown().
 //
+// Keyboard focus: the ring of UI/Common/FocusRing.h along the drawn shape
+// (circle, rounded square, rounded rectangle or capsule).
+//
 // Accessible name: the text, else the tooltip (icon-only buttons), unless an
 // accessible name was set explicitly. Main thread only.
 

@@ -1,10 +1,14 @@
 #include "UI/Common/SegmentedControl.h"
 
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace veltrana {
@@ -17,9 +21,13 @@ public:
     SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
         setText(text);
         setCheckable(true);
+        // A radio button to assistive technology, and the arrow keys move
+        // the choice between the segments.
+        setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFocusPolicy(Qt::StrongFocus);
+        setFocusRingShape(this, FocusRingShape::rounded(6));
         setFont(textStyle(font(), 12));
     }
     QSize sizeHint() const override {
@@ -28,6 +36,41 @@ public:
     QSize minimumSizeHint() const override { return {24, 24}; }
 
 protected:
+    // The arrows move to the neighbouring segment (Up and Left back, Down
+    // and Right on, as a radio group does), taking the choice along when
+    // this segment holds it; at either end they stop.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool reversed = layoutDirection() == Qt::RightToLeft;
+        int step = 0;
+        switch (event->key()) {
+            case Qt::Key_Left:
+                step = reversed ? 1 : -1;
+                break;
+            case Qt::Key_Right:
+                step = reversed ? -1 : 1;
+                break;
+            case Qt::Key_Up:
+                step = -1;
+                break;
+            case Qt::Key_Down:
+                step = 1;
+                break;
+            default:
+                QAbstractButton::keyPressEvent(event);
+                return;
+        }
+        event->accept();
+        if (!group()) return;
+        const QList<QAbstractButton*> segments = group()->buttons();
+        for (qsizetype i = segments.indexOf(this) + step; i >= 0 && i < segments.size(); i += step) {
+            QAbstractButton* target = segments[i];
+            if (!target->isEnabled() || target->isHidden()) continue;
+            const bool carriesChoice = isChecked();
+            target->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            if (carriesChoice) target->click();
+            return;
+        }
+    }
     QFont textFont(bool checked) const { return checked ? textStyle(font(), 12, QFont::DemiBold) : font(); }
     // Room for the text: the segment less 4 on each side.
     int textRoom() const { return width() - 8; }
@@ -58,13 +101,15 @@ protected:
         painter.setPen(isChecked() ? primary : semanticColor(SemanticColor::Secondary, pal));
         painter.drawText(rect(), Qt::AlignCenter,
                          QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRoom()));
-        if (hasFocus()) {
-            painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
     }
 };
+
+// The control is a group (named by its accessible name) of radio buttons.
+QAccessibleInterface* segmentedControlAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(SegmentedControl::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+}
 
 }  // namespace
 
@@ -74,13 +119,30 @@ SegmentedControl::SegmentedControl(QWidget* parent)
     group_->setExclusive(true);
     row_->setContentsMargins(2, 2, 2, 2);
     row_->setSpacing(2);
+    static const bool installed = [] {
+        QAccessible::installFactory(segmentedControlAccessible);
+        return true;
+    }();
+    (void)installed;
 }
 
 QAbstractButton* SegmentedControl::addSegment(const QString& text, int id) {
     auto* segment = new SegmentButton(text, this);
     group_->addButton(segment, id);
     row_->addWidget(segment);
+    connect(segment, &QAbstractButton::toggled, this, &SegmentedControl::placeTabStop);
+    placeTabStop();
     return segment;
+}
+
+void SegmentedControl::placeTabStop() {
+    // One Tab stop for the group: the chosen segment, else the first; the
+    // others take the focus by click or by arrow key.
+    const QList<QAbstractButton*> segments = group_->buttons();
+    QAbstractButton* stop = group_->checkedButton();
+    if (!stop && !segments.isEmpty()) stop = segments.front();
+    for (QAbstractButton* segment : segments)
+        segment->setFocusPolicy(segment == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void SegmentedControl::paintEvent(QPaintEvent*) {

@@ -5,6 +5,11 @@
 // given less width than its text needs it ends the text in "…" and shows it
 // whole in its tooltip.
 //
+// To the keyboard and to assistive technology it is a radio group: the
+// control is a group named by its accessible name, each segment a radio
+// button; the group is one Tab stop (the chosen segment), and the arrow
+// keys move the choice to the neighbouring segment.
+//
 //   auto* picker = new SegmentedControl(parent);
 //   picker->setAccessibleName(uiText("排版视觉主题"));
 //   QAbstractButton* first = picker->addSegment(uiText("暖色杂志"), 0);
@@ -31,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void placeTabStop();
+
     QHBoxLayout* row_;
     QButtonGroup* group_;
 };

@@ -2,6 +2,7 @@
 
 #include "UI/Common/BusyIndicator.h"
 #include "UI/Common/Eliding.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
 #include "UI/Common/SegmentedControl.h"
@@ -75,6 +76,7 @@ public:
         setCheckable(true);
         setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
+        setFocusRingShape(this, FocusRingShape::rounded(10));
         setText(displayName(format));
         setAccessibleName(displayName(format));
         setAccessibleDescription(ExportSheetView::formatDescription(format));
@@ -136,23 +138,13 @@ protected:
         painter.setBrush(Qt::NoBrush);
         const double inset = line / 2;
         painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), 10 - inset, 10 - inset);
-        if (hasFocus()) {
-            painter.setPen(QPen(withOpacity(accent, 0.5), 2));
-            painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
-        }
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QAbstractButton::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QAbstractButton::focusOutEvent(event);
-        update();
     }
 
 private:
     void refresh() {
         const bool selected = isChecked();
+        // Tab enters the list at the chosen card; the arrows move from there.
+        setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
         const QPalette p = palette();
         const qreal ratio = devicePixelRatioF();
         icon_->setPixmap(IconProvider::pixmap(
@@ -178,20 +170,22 @@ public:
         setText(text);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
+        setFocusRingShape(this, FocusRingShape::rounded(5));
         setFont(textStyle(font(), 11, QFont::Medium));
         setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    // Room round the text for the focus ring.
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 4, metrics.height() + 2};
+        return {metrics.horizontalAdvance(text()) + 12, metrics.height() + 6};
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QFont f = font();
-        f.setUnderline(underMouse() || hasFocus());
+        f.setUnderline(underMouse());
         painter.setFont(f);
         QColor color = semanticColor(SemanticColor::Accent, palette());
         if (isDown()) color = withOpacity(color, 0.7);

@@ -5,6 +5,7 @@
 #include "Models/UnicodeText.h"
 #include "PrivacyEngine/BatchRedaction.h"
 #include "PrivacyEngine/TextScanner.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -34,6 +35,7 @@ RedactionListRow::RedactionListRow(const RedactionRegion& region, bool selected,
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusRingShape(this, FocusRingShape::rounded(8));
     cross_ = new IconHitButtonBody({.size = 22, .isDestructive = true, .circular = true}, this);
     cross_->setSymbol(QStringLiteral("xmark"));
     cross_->setIconSize(QSize(10, 10));
@@ -120,11 +122,6 @@ void RedactionListRow::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(inner.left(), y, inner.width(), smallMetrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          smallMetrics.elidedText(line, Qt::ElideRight, inner.width()));
-    }
-    if (hasFocus()) {
-        painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 7, 7);
     }
 }
 

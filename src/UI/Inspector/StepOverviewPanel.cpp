@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "Models/Labels.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -39,6 +40,7 @@ SummaryRowButton::SummaryRowButton(const QString& symbol, SemanticColor tint, co
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusRingShape(this, FocusRingShape::rounded(8));
 }
 
 void SummaryRowButton::setCount(qlonglong count) {
@@ -91,11 +93,6 @@ void SummaryRowButton::paintEvent(QPaintEvent*) {
     painter.setPen(semanticColor(SemanticColor::Primary, pal));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(titleFont).elidedText(text(), Qt::ElideRight, inner.width()));
-    if (hasFocus()) {
-        painter.setPen(QPen(semanticColor(SemanticColor::Accent, pal), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 7, 7);
-    }
 }
 
 // ---- The panel ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/StepTransforms.h"
 #include "Models/Labels.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
@@ -36,6 +37,7 @@ NoteStyleSwatch::NoteStyleSwatch(TextNoteStyle style, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusRingShape(this, FocusRingShape::rounded(8));
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);
@@ -104,11 +106,6 @@ void NoteStyleSwatch::paintEvent(QPaintEvent*) {
     painter.setFont(f);
     painter.setPen(primary);
     painter.drawText(QRectF(left + 18, 0, nameWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, name);
-    if (hasFocus()) {
-        painter.setPen(QPen(accent, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-    }
 }
 
 // ---- The panel ------------------------------------------------------------------------------

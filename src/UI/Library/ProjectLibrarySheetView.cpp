@@ -117,6 +117,9 @@ ProjectLibrarySheetView::ProjectLibrarySheetView(AppState& state, QWidget* paren
     list_ = new QScrollArea(this);
     list_->setObjectName(QStringLiteral("project-list"));
     list_->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop: Tab moves through the rows' controls, and the list
+    // scrolls to the one that takes the focus.
+    list_->setFocusPolicy(Qt::NoFocus);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setMinimumHeight(220);

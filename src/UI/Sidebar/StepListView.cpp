@@ -4,6 +4,7 @@
 #include "App/StepRenderCache.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "UI/Common/FocusKeeper.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -169,6 +170,8 @@ void StepCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             const_cast<StepListView&>(view_).notePlaceholderPainted();
     }
     row_.paint(*painter, card, option.palette, view_.font());
+    if (showsFocusRing(&view_) && index == view_.currentIndex())
+        paintFocusRing(*painter, card, FocusRingShape::rounded(StepCardRow::kCornerRadius), option.palette);
 }
 
 // ---- StepListView ---------------------------------------------------------------
@@ -435,8 +438,28 @@ void StepListView::followSelection() {
         return;
     }
     const QModelIndex index = model_->index(row);
+    if (!hasFocus()) {
+        if (!selectionModel()->isSelected(index))
+            selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        if (currentIndex().isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
     if (currentIndex() != index)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void StepListView::focusInEvent(QFocusEvent* event) {
+    // The selected card becomes current before the view would pick the first.
+    followSelection();
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void StepListView::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    followSelection();
+    viewport()->update();
 }
 
 void StepListView::onSelectionChanged() {

@@ -5,7 +5,10 @@
 //
 // - A click on a card ends text editing (the shell's resignTextEditing hook)
 //   and selects its step; a row chosen with the keyboard selects the same way.
-//   The current row follows AppState::selectedStepID.
+//   The current row follows AppState::selectedStepID while the list has the
+//   focus; without it the list has no current row, so that assistive
+//   technology hears of one focused object only (a current card reads as
+//   focused). The keyboard-focused list rings its current card.
 // - A newly selected step (from anywhere) scrolls its card fully into view by
 //   the least distance (0.16 s ease-out); nothing scrolls when the selection
 //   is cleared or when the list is first shown.
@@ -170,6 +173,8 @@ public:
     void finishAnimations();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

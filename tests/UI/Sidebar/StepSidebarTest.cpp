@@ -143,7 +143,10 @@ TEST(StepSidebar, CardActionsAsTheUserMeetsThem) {
             const auto index = f.state().selectedStepIndex();
             ASSERT_TRUE(index.has_value());
             EXPECT_EQ(f.state().document().steps[*index].title, *c.selectedTitle);
-            EXPECT_EQ(f.list().currentIndex().row(), static_cast<int>(*index));
+            // The list marks that card (its current row only while it has the focus).
+            const QModelIndexList marked = f.list().selectionModel()->selectedIndexes();
+            ASSERT_EQ(marked.size(), 1);
+            EXPECT_EQ(marked.front().row(), static_cast<int>(*index));
         }
         // What the user sees is on disk after the save's debounce.
         f.h.advance(2.0);

@@ -6,11 +6,13 @@
 // nothing.
 #include "AppStateHarness.h"
 #include "DemoProject.h"
+#include "ShownEditorWindow.h"
 #include "TestSupport.h"
 #include "UiLook.h"
 
 #include "App/UpdaterController.h"
 #include "UI/Common/EditingRouting.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Menus/EditorMenuBar.h"
 #include "UI/Window/MainEditorView.h"
 #include "UI/Window/ProjectLoadingOverlay.h"
@@ -29,53 +31,13 @@ namespace veltrana {
 namespace {
 
 using test::AppStateHarness;
+using test::EditorWindow;
 
 QStringList titlesOf(const TutorialDocument& document) {
     QStringList titles{document.title, document.subtitle};
     for (const TutorialStep& step : document.steps) titles << step.title << step.detail;
     return titles;
 }
-
-// The editor window as the program builds it, shown and active.
-struct EditorWindow {
-    explicit EditorWindow(AppStateHarness& h) : updater(false) {
-        view = new MainEditorView(h.state());
-        installEditorMenus(*view, h.state(), updater);
-        view->resize(1280, 800);
-        view->show();
-        view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view));
-        settle();
-    }
-    ~EditorWindow() {
-        delete view.data();
-        QApplication::processEvents();
-    }
-    static void settle() {
-        test::waitUntil([] { return false; }, 150);
-    }
-    // A key as the keyboard sends it: to the focus widget, else the window.
-    void press(QKeyCombination keys) {
-        QWidget* target = QApplication::focusWidget();
-        if (!target) target = view;
-        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
-        QApplication::processEvents();
-    }
-    // The showing button of the window with that accessible name or text.
-    QAbstractButton* button(const QString& name) const {
-        for (QAbstractButton* b : view->findChildren<QAbstractButton*>())
-            if (b->isVisible() && (b->accessibleName() == name || b->text() == name)) return b;
-        return nullptr;
-    }
-    // A click as the mouse gives it: the button takes the focus, then acts.
-    static void click(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        QApplication::processEvents();
-    }
-
-    UpdaterController updater;
-    QPointer<MainEditorView> view;
-};
 
 // Where the focus is now, for messages.
 std::string focusName() {
@@ -146,9 +108,10 @@ TEST(EditorFocus, AButtonThatGoesLeavesTheFocusInItsPanelAndCtrlZUndoesTheDocume
         ASSERT_EQ(c.count(state.document().steps.at(1)), 0u);
         EXPECT_EQ(focusedEditableTextView(), nullptr) << focusName();
         EXPECT_TRUE(inInspector(QApplication::focusWidget())) << focusName();
+        // A control the user sees and hears of, not the panel's container.
+        EXPECT_TRUE(isTabStop(QApplication::focusWidget())) << focusName();
 
         w.press(Qt::Key_X);
-        w.press(Qt::Key_Tab);
         w.press(Qt::Key_Y);
         EXPECT_EQ(titlesOf(state.document()), titles);
         w.press(Qt::ControlModifier | Qt::Key_Z);
