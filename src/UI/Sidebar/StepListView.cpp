@@ -4,23 +4,17 @@
 #include "App/StepRenderCache.h"
 #include "Platform/Application/ApplicationShell.h"
 #include "UI/Common/FocusKeeper.h"
-#include "UI/Common/FocusRing.h"
-#include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
-#include "UI/Sidebar/StepReorderDropDelegate.h"
+#include "UI/Sidebar/StepCardDelegate.h"
+#include "UI/Sidebar/StepCardRow.h"
+#include "UI/Sidebar/StepListDragController.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDrag>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -33,146 +27,9 @@ namespace veltrana {
 
 namespace {
 
-constexpr double kSpringResponse = 0.26;
-constexpr double kSpringDamping = 0.85;
-constexpr double kHoverSeconds = 0.12;
-constexpr double kThumbnailFadeSeconds = 0.18;
 constexpr int kScrollMilliseconds = 160;
-constexpr int kAutoScrollZone = 28;
-constexpr double kDraggedOpacity = 0.45;
-// The first card sits this much lower and the last card leaves this much
-// below it, on top of the list's spacing, so the list has 10 at its ends.
-constexpr int kEndExtra = StepListView::kListPadding - StepListView::kCardSpacing;
-
-double easeOut(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return 1 - (1 - t) * (1 - t) * (1 - t);
-}
-
-// Offset left of a spring released at `from` with no speed, `t` seconds later.
-double springOffset(double from, double t) {
-    const double omega = 2 * M_PI / kSpringResponse;
-    const double decay = kSpringDamping * omega;
-    const double omegaD = omega * std::sqrt(1 - kSpringDamping * kSpringDamping);
-    return from * std::exp(-decay * t) * (std::cos(omegaD * t) + decay / omegaD * std::sin(omegaD * t));
-}
 
 }  // namespace
-
-// ---- StepCardHoverGroup ------------------------------------------------------
-
-StepCardHoverGroup::StepCardHoverGroup(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("stepCardHoverGroup"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(2);
-    const auto button = [&](const char* name, const char* symbol, const char* tip, bool destructive) {
-        auto* b = new IconHitButtonBody({.size = 24, .isDestructive = destructive, .circular = true}, this);
-        b->setObjectName(QLatin1String(name));
-        b->setSymbol(QLatin1String(symbol));
-        b->setIconSize(QSize(11, 11));
-        b->setToolTip(uiText(tip));
-        b->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(b);
-        return b;
-    };
-    up_ = button("stepCardMoveUp", "chevron.up", "上移", false);
-    down_ = button("stepCardMoveDown", "chevron.down", "下移", false);
-    duplicate_ = button("stepCardDuplicate", "doc.on.doc", "复制步骤", false);
-    delete_ = button("stepCardDelete", "trash", "删除步骤", true);
-    connect(up_, &QAbstractButton::clicked, this, [this] { emit moveUp(QUuid(stepID_)); });
-    connect(down_, &QAbstractButton::clicked, this, [this] { emit moveDown(QUuid(stepID_)); });
-    connect(duplicate_, &QAbstractButton::clicked, this, [this] { emit duplicate(QUuid(stepID_)); });
-    connect(delete_, &QAbstractButton::clicked, this, [this] { emit remove(QUuid(stepID_)); });
-
-    opacity_ = new QGraphicsOpacityEffect(this);
-    opacity_->setOpacity(1);
-    setGraphicsEffect(opacity_);
-    fade_ = new QVariantAnimation(this);
-    fade_->setDuration(static_cast<int>(kHoverSeconds * 1000));
-    fade_->setStartValue(0.0);
-    fade_->setEndValue(1.0);
-    fade_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { opacity_->setOpacity(value.toDouble()); });
-    hide();
-}
-
-void StepCardHoverGroup::showFor(const QUuid& stepID, bool isFirst, bool isLast) {
-    stepID_ = stepID;
-    up_->setVisible(!isFirst);
-    down_->setVisible(!isLast);
-    adjustSize();
-    if (!isVisible()) {
-        opacity_->setOpacity(0);
-        show();
-        raise();
-        fade_->stop();
-        fade_->start();
-    }
-}
-
-void StepCardHoverGroup::finishFade() {
-    fade_->stop();
-    opacity_->setOpacity(1);
-}
-
-void StepCardHoverGroup::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
-    p.fillPath(capsule, withOpacity(semanticColor(SemanticColor::WindowBackground, palette()), 0.92));
-    p.setPen(QPen(withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12), 1));
-    p.drawPath(capsule);
-}
-
-// ---- StepCardDelegate ----------------------------------------------------------
-
-StepCardDelegate::StepCardDelegate(StepListView& view) : QStyledItemDelegate(&view), view_(view) {}
-
-QSize StepCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const StepListModel& model = view_.stepModel();
-    const int row = index.row();
-    if (row < 0 || row >= model.rowCount()) return {};
-    const int width = view_.cardWidth();
-    int height = static_cast<int>(StepCardRow::height(model.stepAt(row), width, view_.font()));
-    if (row == 0) height += kEndExtra;
-    if (row == model.rowCount() - 1) height += kEndExtra;
-    return {width, height};
-}
-
-void StepCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    const StepListModel& model = view_.stepModel();
-    const int row = index.row();
-    if (row < 0 || row >= model.rowCount()) return;
-    const TutorialStep& step = model.stepAt(row);
-    QRectF card = view_.cardRect(row);
-    card.translate(0, option.rect.top() - view_.visualRect(index).top());
-    card.translate(0, view_.cardOffset(step.id));
-
-    StepCardRow row_;
-    row_.step = &step;
-    row_.isSelected = index.data(StepListModel::IsSelectedRole).toBool();
-    row_.isFirst = step.index == 1;
-    row_.isLast = step.index == static_cast<std::int64_t>(model.rowCount());
-    row_.hoverProgress = view_.hoverProgress(step.id);
-    row_.opacity = view_.cardOpacity(step.id);
-    row_.spinnerPhase = view_.spinnerPhase();
-    if (!step.isTextOnly()) {
-        const QSizeF picture = StepCardRow::pictureSize(card.width());
-        row_.thumbnail = const_cast<StepListView&>(view_).thumbnailPixmap(
-            step, QSize(static_cast<int>(std::ceil(picture.width())), static_cast<int>(picture.height())));
-        row_.thumbnailOpacity = view_.thumbnailOpacity(step.id);
-        if (!row_.thumbnail || row_.thumbnailOpacity < 1)
-            const_cast<StepListView&>(view_).notePlaceholderPainted();
-    }
-    row_.paint(*painter, card, option.palette, view_.font());
-    if (showsFocusRing(&view_) && index == view_.currentIndex())
-        paintFocusRing(*painter, card, FocusRingShape::rounded(StepCardRow::kCornerRadius), option.palette);
-}
 
 // ---- StepListView ---------------------------------------------------------------
 
@@ -182,9 +39,7 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
       state_(state),
       model_(new StepListModel(state, this)),
       delegate_(new StepCardDelegate(*this)),
-      draggingStepID_(draggingStepID),
-      dragDidRecordUndo_(dragDidRecordUndo),
-      autoScrollTimer_(new QTimer(this)),
+      drag_(new StepListDragController(*this, draggingStepID, dragDidRecordUndo)),
       hoverGroup_(nullptr),
       spinnerTimer_(new QTimer(this)),
       scrollAnimation_(new QVariantAnimation(this)),
@@ -212,8 +67,6 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
     setAccessibleName(uiText("步骤"));
     clock_.start();
 
-    dragExecutor_ = [](QDrag& drag) { return drag.exec(Qt::MoveAction); };
-
     hoverGroup_ = new StepCardHoverGroup(viewport());
     connect(hoverGroup_, &StepCardHoverGroup::moveUp, this, [this](QUuid id) { state_.moveStep(id, -1); });
     connect(hoverGroup_, &StepCardHoverGroup::moveDown, this, [this](QUuid id) { state_.moveStep(id, +1); });
@@ -225,9 +78,6 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
     connect(frameTimer_, &QTimer::timeout, this, &StepListView::tick);
     spinnerTimer_->setInterval(80);
     connect(spinnerTimer_, &QTimer::timeout, this, &StepListView::turnSpinners);
-    autoScrollTimer_->setInterval(30);
-    connect(autoScrollTimer_, &QTimer::timeout, this,
-            [this] { verticalScrollBar()->setValue(verticalScrollBar()->value() + autoScrollStep_); });
 
     scrollAnimation_->setDuration(kScrollMilliseconds);
     scrollAnimation_->setEasingCurve(QEasingCurve::OutCubic);
@@ -242,9 +92,8 @@ StepListView::StepListView(AppState& state, std::optional<QUuid>& draggingStepID
     connect(model_, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { capturePlacesBeforeChange(); });
     connect(model_, &StepListModel::orderChanged, this, [this] { startOrderAnimation(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        springs_.clear();
+        spring_.finish();
         thumbnails_.clear();
-        thumbnailFades_.clear();
         setHovered(std::nullopt);
         followSelection();
     });
@@ -348,13 +197,12 @@ void StepListView::mouseMoveEvent(QMouseEvent* event) {
     if (pressPoint_ && (event->buttons() & Qt::LeftButton) &&
         (point - *pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
         const QUuid id = pressedStepID_;
-        dragFrom_ = pressPoint_;
+        const std::optional<QPoint> grabbedAt = pressPoint_;
         pressPoint_.reset();
-        startStepDrag(id);
-        dragFrom_.reset();
+        drag_->start(id, grabbedAt);
         return;
     }
-    if (!dragInProgress_) {
+    if (!drag_->isInProgress()) {
         const int row = cardAt(point);
         setHovered(row >= 0 ? std::optional<QUuid>(model_->idAt(row)) : std::nullopt);
     }
@@ -388,33 +236,23 @@ bool StepListView::viewportEvent(QEvent* event) {
 // ---- Hover -------------------------------------------------------------------------
 
 void StepListView::setHovered(std::optional<QUuid> stepID) {
-    if (hovered_ == stepID) {
+    if (!hover_.setHovered(stepID, now())) {
         placeHoverGroup();
         return;
     }
-    const auto fade = [this](const QUuid& id, double to) {
-        const double from = hoverProgress(id);
-        hoverFades_[id] = {from, to, now()};
-    };
-    if (hovered_) fade(*hovered_, 0);
-    hovered_ = stepID;
-    if (hovered_) fade(*hovered_, 1);
     placeHoverGroup();
     ensureTicking();
     viewport()->update();
 }
 
 double StepListView::hoverProgress(const QUuid& stepID) const {
-    const auto found = hoverFades_.find(stepID);
-    if (found == hoverFades_.end()) return hovered_ == stepID ? 1 : 0;
-    const HoverFade& f = found->second;
-    const double t = easeOut((now() - f.startedAt) / kHoverSeconds);
-    return f.from + (f.to - f.from) * t;
+    return hover_.progress(stepID, now());
 }
 
 void StepListView::placeHoverGroup() {
     if (!hoverGroup_) return;  // still being built
-    const int row = hovered_ && !dragInProgress_ ? model_->rowOf(*hovered_) : -1;
+    const std::optional<QUuid> hovered = hover_.hovered();
+    const int row = hovered && !drag_->isInProgress() ? model_->rowOf(*hovered) : -1;
     if (row < 0) {
         hoverGroup_->hide();
         return;
@@ -507,171 +345,47 @@ std::optional<int> StepListView::scrollTarget() const {
 
 // ---- Drags -----------------------------------------------------------------------------
 
+void StepListView::setDragExecutor(DragExecutor executor) {
+    drag_->setExecutor(std::move(executor));
+}
+
+bool StepListView::isDragInProgress() const {
+    return drag_->isInProgress();
+}
+
 double StepListView::cardOpacity(const QUuid& stepID) const {
-    return draggingStepID_ == stepID ? kDraggedOpacity : 1.0;
+    return drag_->cardOpacity(stepID);
 }
 
 void StepListView::startStepDrag(const QUuid& stepID) {
-    if (dragInProgress_) return;
-    const QUuid id = stepID;
-    const int row = model_->rowOf(id);
-    if (row < 0) return;
-    draggingStepID_ = id;
-    dragDidRecordUndo_ = false;
-    lastEnteredDuringDrag_.reset();
-    dragInProgress_ = true;
-    setHovered(std::nullopt);
-    viewport()->update();
-
-    QPointer<StepListView> self(this);
-    {
-        // QDrag::exec disposes of the drag itself; a driver that does not
-        // run it leaves it to the deleteLater below.
-        QPointer<QDrag> drag = new QDrag(this);
-        drag->setMimeData(stepDragMimeData(id));
-        const QRect card = cardRect(row);
-        const qreal ratio = devicePixelRatioF();
-        QPixmap picture(card.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        {
-            QPainter p(&picture);
-            StepCardRow row_;
-            row_.step = &model_->stepAt(row);
-            row_.isSelected = state_.selectedStepID() == id;
-            row_.opacity = 0.9;
-            row_.thumbnail = thumbnailPixmap(*row_.step, StepCardRow::pictureSize(card.width()).toSize());
-            row_.paint(p, QRectF(QPointF(0, 0), QSizeF(card.size())), palette(), font());
-        }
-        drag->setPixmap(picture);
-        if (dragFrom_) drag->setHotSpot(*dragFrom_ - card.topLeft());
-        dragExecutor_(*drag);
-        if (drag) drag->deleteLater();
-    }
-    if (!self) return;
-    // However the drag ended (dropped on a card, outside, or cancelled), it
-    // is over: no stale drag may dim a card or move a step later.
-    dragInProgress_ = false;
-    draggingStepID_.reset();
-    dragDidRecordUndo_ = false;
-    lastEnteredDuringDrag_.reset();
-    autoScrollTimer_->stop();
-    viewport()->update();
-}
-
-bool StepListView::isOwnDrag(const QDropEvent* event) const {
-    // Real drags name their source; a drag this list runs is also known by
-    // its flag (for drivers that deliver events without the drag manager).
-    const QObject* source = event->source();
-    const bool fromHere = source == this || (source == nullptr && dragInProgress_);
-    const StepReorderDropDelegate probe{{}, state_, draggingStepID_, dragDidRecordUndo_};
-    return probe.validateDrop(event->mimeData(), fromHere);
-}
-
-void StepListView::enterCardDuringDrag(const QPoint& point) {
-    const int row = cardAt(point);
-    const std::optional<QUuid> over = row >= 0 ? std::optional<QUuid>(model_->idAt(row)) : std::nullopt;
-    if (over == lastEnteredDuringDrag_) return;
-    if (lastEnteredDuringDrag_) {
-        StepReorderDropDelegate{*lastEnteredDuringDrag_, state_, draggingStepID_, dragDidRecordUndo_}
-            .dropExited();
-    }
-    lastEnteredDuringDrag_ = over;
-    if (over) StepReorderDropDelegate{*over, state_, draggingStepID_, dragDidRecordUndo_}.dropEntered();
-    // The entered card took the dragged step; the card now under the pointer
-    // is the dragged one itself.
-    executeDelayedItemsLayout();
-    const int now = cardAt(point);
-    if (now >= 0) lastEnteredDuringDrag_ = model_->idAt(now);
-}
-
-void StepListView::updateAutoScroll(const QPoint& point) {
-    const int height = viewport()->height();
-    if (point.y() < kAutoScrollZone) {
-        autoScrollStep_ = -std::max(2, (kAutoScrollZone - point.y()) / 2);
-    } else if (point.y() > height - kAutoScrollZone) {
-        autoScrollStep_ = std::max(2, (point.y() - (height - kAutoScrollZone)) / 2);
-    } else {
-        autoScrollStep_ = 0;
-    }
-    if (autoScrollStep_ == 0) {
-        autoScrollTimer_->stop();
-    } else if (!autoScrollTimer_->isActive()) {
-        autoScrollTimer_->start();
-    }
+    drag_->start(stepID, std::nullopt);
 }
 
 void StepListView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!isOwnDrag(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(StepReorderDropDelegate::dropUpdated());
-    event->accept();
-    enterCardDuringDrag(event->position().toPoint());
+    drag_->dragEntered(event);
 }
 
 void StepListView::dragMoveEvent(QDragMoveEvent* event) {
-    if (!isOwnDrag(event)) {
-        event->ignore();
-        return;
-    }
-    enterCardDuringDrag(event->position().toPoint());
-    updateAutoScroll(event->position().toPoint());
-    event->setDropAction(StepReorderDropDelegate::dropUpdated());
-    event->accept();
+    drag_->dragMoved(event);
 }
 
 void StepListView::dragLeaveEvent(QDragLeaveEvent* event) {
-    lastEnteredDuringDrag_.reset();
-    autoScrollTimer_->stop();
-    event->accept();
+    drag_->dragLeft(event);
 }
 
 void StepListView::dropEvent(QDropEvent* event) {
-    autoScrollTimer_->stop();
-    if (!isOwnDrag(event)) {
-        event->ignore();
-        return;
-    }
-    const int row = cardAt(event->position().toPoint());
-    if (row < 0) {
-        event->ignore();
-        return;
-    }
-    StepReorderDropDelegate delegate{model_->idAt(row), state_, draggingStepID_, dragDidRecordUndo_};
-    if (delegate.performDrop()) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    }
-    viewport()->update();
+    drag_->dropped(event);
 }
 
 // ---- Thumbnails ------------------------------------------------------------------------
 
 const QPixmap* StepListView::thumbnailPixmap(const TutorialStep& step, QSize size) {
-    const std::optional<QImage> image = state_.renderCache().thumbnail(step);
-    if (!image || image->isNull() || size.isEmpty()) {
-        thumbnails_.erase(step.id);
-        return nullptr;
-    }
-    const qreal ratio = viewport()->devicePixelRatioF();
-    CachedThumbnail& cached = thumbnails_[step.id];
-    if (cached.imageKey == image->cacheKey() && cached.size == size && cached.ratio == ratio &&
-        !cached.pixmap.isNull())
-        return &cached.pixmap;
-    cached.pixmap = StepCardRow::makeThumbnailPixmap(*image, size, ratio);
-    cached.imageKey = image->cacheKey();
-    cached.size = size;
-    cached.ratio = ratio;
-    ++thumbnailConversions_;
-    return &cached.pixmap;
+    return thumbnails_.pixmap(step.id, state_.renderCache().thumbnail(step), size,
+                              viewport()->devicePixelRatioF());
 }
 
 double StepListView::thumbnailOpacity(const QUuid& stepID) const {
-    const auto found = thumbnailFades_.find(stepID);
-    if (found == thumbnailFades_.end()) return 1;
-    return easeOut((now() - found->second) / kThumbnailFadeSeconds);
+    return thumbnails_.opacity(stepID, now());
 }
 
 void StepListView::onThumbnailsChanged(const QUuid& stepID) {
@@ -684,19 +398,18 @@ void StepListView::onThumbnailsChanged(const QUuid& stepID) {
     const QRect card = cardRect(row);
     if (!card.intersects(viewport()->rect()) || !isVisible()) return;
     const std::optional<QImage> image = state_.renderCache().thumbnail(model_->stepAt(row));
-    const auto cached = thumbnails_.find(stepID);
     const qint64 newKey = image && !image->isNull() ? image->cacheKey() : 0;
-    const qint64 oldKey = cached == thumbnails_.end() ? 0 : cached->second.imageKey;
+    const qint64 oldKey = thumbnails_.imageKey(stepID);
     if (newKey == oldKey) return;
     if (newKey != 0 && oldKey == 0) {
-        thumbnailFades_[stepID] = now();
+        thumbnails_.startFade(stepID, now());
         ensureTicking();
     }
     viewport()->update(card.adjusted(-2, -2, 2, 2));
 }
 
 void StepListView::dropThumbnailPixmaps() {
-    thumbnails_.clear();
+    thumbnails_.dropPixmaps();
 }
 
 void StepListView::turnSpinners() {
@@ -724,52 +437,36 @@ double StepListView::spinnerPhase() const {
 // ---- Order animation ------------------------------------------------------------------
 
 double StepListView::cardOffset(const QUuid& stepID) const {
-    const auto found = springs_.find(stepID);
-    if (found == springs_.end()) return 0;
-    return springOffset(found->second.from, now() - found->second.startedAt);
+    return spring_.offset(stepID, now());
 }
 
 double StepListView::cardStartOffset(const QUuid& stepID) const {
-    const auto found = springs_.find(stepID);
-    return found == springs_.end() ? 0 : found->second.from;
+    return spring_.startOffset(stepID);
 }
 
 void StepListView::capturePlacesBeforeChange() {
-    if (capturingChange_) return;
-    capturingChange_ = true;
-    placesBefore_.clear();
+    if (!spring_.beginChange()) return;
     if (!isVisible()) return;
     const QRect shown = viewport()->rect().adjusted(0, -viewport()->height(), 0, viewport()->height());
     for (int row = 0; row < model_->rowCount(); ++row) {
         const QRect card = cardRect(row);
         if (!card.intersects(shown)) continue;
         const QUuid id = model_->idAt(row);
-        placesBefore_[id] = card.top() + cardOffset(id);
+        spring_.notePlace(id, card.top() + cardOffset(id));
     }
 }
 
 void StepListView::startOrderAnimation() {
-    capturingChange_ = false;
+    const bool placesTaken = spring_.endChange();
     // Pixmaps of steps that are gone.
-    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
-        it = model_->rowOf(it->first) < 0 ? thumbnails_.erase(it) : std::next(it);
-    if (placesBefore_.empty()) return;
+    thumbnails_.dropWhere([this](const QUuid& id) { return model_->rowOf(id) < 0; });
+    if (!placesTaken) return;
     executeDelayedItemsLayout();
-    const double t = now();
-    for (const auto& [id, before] : placesBefore_) {
+    spring_.start(now(), [this](const QUuid& id) -> std::optional<int> {
         const int row = model_->rowOf(id);
-        if (row < 0) {
-            springs_.erase(id);
-            continue;
-        }
-        const double offset = before - cardRect(row).top();
-        if (std::abs(offset) < 0.5) {
-            springs_.erase(id);
-            continue;
-        }
-        springs_[id] = {offset, t};
-    }
-    placesBefore_.clear();
+        if (row < 0) return std::nullopt;
+        return cardRect(row).top();
+    });
     rehover();
     ensureTicking();
     viewport()->update();
@@ -778,8 +475,9 @@ void StepListView::startOrderAnimation() {
 void StepListView::rehover() {
     // The card under a resting pointer changed with the order: the buttons
     // follow the pointer, not the card that moved away from it.
-    if (dragInProgress_ || !(viewport()->underMouse() || hoverGroup_->underMouse())) {
-        setHovered(hovered_ && model_->rowOf(*hovered_) >= 0 ? hovered_ : std::nullopt);
+    if (drag_->isInProgress() || !(viewport()->underMouse() || hoverGroup_->underMouse())) {
+        const std::optional<QUuid> hovered = hover_.hovered();
+        setHovered(hovered && model_->rowOf(*hovered) >= 0 ? hovered : std::nullopt);
         return;
     }
     const int row = cardAt(viewport()->mapFromGlobal(QCursor::pos()));
@@ -787,9 +485,9 @@ void StepListView::rehover() {
 }
 
 void StepListView::finishAnimations() {
-    springs_.clear();
-    hoverFades_.clear();
-    thumbnailFades_.clear();
+    spring_.finish();
+    hover_.finish();
+    thumbnails_.finishFades();
     hoverGroup_->finishFade();
     if (scrollAnimation_->state() == QAbstractAnimation::Running) {
         const int target = scrollAnimation_->endValue().toInt();
@@ -805,18 +503,11 @@ void StepListView::ensureTicking() {
 
 void StepListView::tick() {
     const double t = now();
-    for (auto it = springs_.begin(); it != springs_.end();) {
-        // The spring has settled to well under a pixel by then.
-        it = t - it->second.startedAt > 0.6 ? springs_.erase(it) : std::next(it);
-    }
-    for (auto it = hoverFades_.begin(); it != hoverFades_.end();) {
-        it = t - it->second.startedAt >= kHoverSeconds ? hoverFades_.erase(it) : std::next(it);
-    }
-    for (auto it = thumbnailFades_.begin(); it != thumbnailFades_.end();) {
-        it = t - it->second >= kThumbnailFadeSeconds ? thumbnailFades_.erase(it) : std::next(it);
-    }
+    spring_.dropSettled(t);
+    hover_.dropFinished(t);
+    thumbnails_.dropFinishedFades(t);
     viewport()->update();
-    if (springs_.empty() && hoverFades_.empty() && thumbnailFades_.empty()) frameTimer_->stop();
+    if (!spring_.isRunning() && !hover_.isFading() && !thumbnails_.isFading()) frameTimer_->stop();
 }
 
 // ---- Painting and geometry ---------------------------------------------------------------

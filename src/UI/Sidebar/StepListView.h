@@ -14,102 +14,54 @@
 //   is cleared or when the list is first shown.
 // - The hover buttons (up, down, duplicate, delete) are one small real widget,
 //   StepCardHoverGroup, laid over the card under the pointer; each button acts
-//   on the step of the card it sits on when it is clicked.
+//   on the step of the card it sits on when it is clicked. The card's own
+//   highlight fades with StepCardHoverFades.
 // - Context menu per card: "在下方插入文字说明", "复制此步骤", "删除此步骤".
 // - Thumbnails come only from StepRenderCache::thumbnail. Each becomes a
 //   pixmap once, at the card's size and the screen's pixel ratio, cached by
-//   the image's cacheKey; on thumbnailsChanged only a visible card whose
-//   image changed repaints, and a thumbnail that arrives fades in (0.18 s).
+//   the image's cacheKey (StepCardThumbnails); on thumbnailsChanged only a
+//   visible card whose image changed repaints, and a thumbnail that arrives
+//   fades in (0.18 s).
 //   The placeholder's spinner runs only while a placeholder is on screen.
 // - Every change of the step order eases the cards from their old places to
-//   their new ones (a spring: response 0.26 s, damping fraction 0.85); clicks
-//   and drops hit the new places at once.
-// - Drags: see StepReorderDropDelegate.h. The dragged card is drawn at 0.45.
+//   their new ones (StepOrderSpring: response 0.26 s, damping fraction 0.85);
+//   clicks and drops hit the new places at once.
+// - Drags: see StepReorderDropDelegate.h and StepListDragController. The
+//   dragged card is drawn at 0.45.
 
-#include "UI/Sidebar/StepCardRow.h"
+#include "UI/Sidebar/StepCardHoverFades.h"
+#include "UI/Sidebar/StepCardHoverGroup.h"
+#include "UI/Sidebar/StepCardThumbnails.h"
 #include "UI/Sidebar/StepListModel.h"
+#include "UI/Sidebar/StepOrderSpring.h"
 
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPixmap>
-#include <QPointer>
-#include <QStyledItemDelegate>
 #include <QUuid>
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 class QDrag;
 class QMenu;
 class QTimer;
 class QVariantAnimation;
-class QGraphicsOpacityEffect;
 
 namespace veltrana {
 
 class AppState;
-class IconHitButtonBody;
-class StepListView;
-
-// The buttons over the hovered card, trailing-aligned in a capsule.
-// Children by object name: stepCardMoveUp, stepCardMoveDown,
-// stepCardDuplicate, stepCardDelete.
-class StepCardHoverGroup final : public QWidget {
-    Q_OBJECT
-public:
-    explicit StepCardHoverGroup(QWidget* parent = nullptr);
-
-    // Shows the buttons for the card of `stepID` (no up on the first card, no
-    // down on the last one) and fades the group in when it was hidden.
-    void showFor(const QUuid& stepID, bool isFirst, bool isLast);
-    const QUuid& stepID() const { return stepID_; }
-    // Ends a running fade-in at full opacity.
-    void finishFade();
-
-    IconHitButtonBody* moveUpButton() const { return up_; }
-    IconHitButtonBody* moveDownButton() const { return down_; }
-    IconHitButtonBody* duplicateButton() const { return duplicate_; }
-    IconHitButtonBody* deleteButton() const { return delete_; }
-
-signals:
-    void moveUp(const QUuid& stepID);
-    void moveDown(const QUuid& stepID);
-    void duplicate(const QUuid& stepID);
-    void remove(const QUuid& stepID);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QUuid stepID_;
-    IconHitButtonBody* up_;
-    IconHitButtonBody* down_;
-    IconHitButtonBody* duplicate_;
-    IconHitButtonBody* delete_;
-    QGraphicsOpacityEffect* opacity_;
-    QVariantAnimation* fade_;
-};
-
-class StepCardDelegate final : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit StepCardDelegate(StepListView& view);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    StepListView& view_;
-};
-
+class StepCardDelegate;
+class StepListDragController;
 class StepListView final : public QListView {
     Q_OBJECT
 public:
     // Space around the cards: 10 to the list's edges, 8 between cards.
     static constexpr int kListPadding = 10;
     static constexpr int kCardSpacing = 8;
+    // The first card sits this much lower and the last card leaves this much
+    // below it, on top of the list's spacing, so the list has 10 at its ends.
+    static constexpr int kEndExtra = kListPadding - kCardSpacing;
 
     // The two drag fields belong to the sidebar; the list reads and writes them.
     StepListView(AppState& state, std::optional<QUuid>& draggingStepID, bool& dragDidRecordUndo,
@@ -138,14 +90,14 @@ public:
     // Runs the drag (default: QDrag::exec with the move action). Tests put
     // their own driver here.
     using DragExecutor = std::function<Qt::DropAction(QDrag&)>;
-    void setDragExecutor(DragExecutor executor) { dragExecutor_ = std::move(executor); }
-    bool isDragInProgress() const { return dragInProgress_; }
+    void setDragExecutor(DragExecutor executor);
+    bool isDragInProgress() const;
     // The opacity a card is drawn at (0.45 while dragged).
     double cardOpacity(const QUuid& stepID) const;
 
     // ---- Hover.
     StepCardHoverGroup* hoverGroup() const { return hoverGroup_; }
-    std::optional<QUuid> hoveredStepID() const { return hovered_; }
+    std::optional<QUuid> hoveredStepID() const { return hover_.hovered(); }
 
     // ---- Thumbnails, as the delegate asks for them.
     // The thumbnail of `step` at `size` (logical) and the viewport's pixel
@@ -153,7 +105,7 @@ public:
     const QPixmap* thumbnailPixmap(const TutorialStep& step, QSize size);
     double thumbnailOpacity(const QUuid& stepID) const;
     // How many images were turned into pixmaps so far (for tests and benchmarks).
-    int thumbnailConversions() const { return thumbnailConversions_; }
+    int thumbnailConversions() const { return thumbnails_.conversions(); }
     // Forgets every converted pixmap (for benchmarks).
     void dropThumbnailPixmaps();
     bool isSpinnerRunning() const;
@@ -163,7 +115,7 @@ public:
     // ---- Animations.
     // The card's drawn offset from its final place (the order spring).
     double cardOffset(const QUuid& stepID) const;
-    bool isOrderAnimating() const { return !springs_.empty(); }
+    bool isOrderAnimating() const { return spring_.isRunning(); }
     // The offset the card's spring started from (0 when none runs).
     double cardStartOffset(const QUuid& stepID) const;
     double hoverProgress(const QUuid& stepID) const;
@@ -192,26 +144,9 @@ protected:
     void updateGeometries() override;
 
 private:
-    struct IdHash {
-        std::size_t operator()(const QUuid& id) const noexcept { return qHash(id); }
-    };
-    template <typename T>
-    using IdMap = std::unordered_map<QUuid, T, IdHash>;
-    struct Spring {
-        double from = 0;  // offset at start
-        double startedAt = 0;
-    };
-    struct CachedThumbnail {
-        qint64 imageKey = 0;
-        QSize size;
-        qreal ratio = 1;
-        QPixmap pixmap;
-    };
+    friend class StepListDragController;
 
     double now() const;
-    bool isOwnDrag(const QDropEvent* event) const;
-    void enterCardDuringDrag(const QPoint& point);
-    void updateAutoScroll(const QPoint& point);
     void capturePlacesBeforeChange();
     void startOrderAnimation();
     void setHovered(std::optional<QUuid> stepID);
@@ -228,40 +163,23 @@ private:
     AppState& state_;
     StepListModel* model_;
     StepCardDelegate* delegate_;
-    std::optional<QUuid>& draggingStepID_;
-    bool& dragDidRecordUndo_;
+    StepListDragController* drag_;
 
     // Mouse.
     std::optional<QPoint> pressPoint_;
     QUuid pressedStepID_;
-    std::optional<QPoint> dragFrom_;
-    bool dragInProgress_ = false;
-    DragExecutor dragExecutor_;
-    std::optional<QUuid> lastEnteredDuringDrag_;
-    QTimer* autoScrollTimer_;
-    int autoScrollStep_ = 0;
 
     // Hover.
-    std::optional<QUuid> hovered_;
-    struct HoverFade {
-        double from = 0;
-        double to = 0;
-        double startedAt = 0;
-    };
-    IdMap<HoverFade> hoverFades_;
+    StepCardHoverFades hover_;
     StepCardHoverGroup* hoverGroup_;
 
     // Thumbnails.
-    IdMap<CachedThumbnail> thumbnails_;
-    IdMap<double> thumbnailFades_;
-    int thumbnailConversions_ = 0;
+    StepCardThumbnails thumbnails_;
     QTimer* spinnerTimer_;
     bool placeholderPainted_ = false;
 
     // Order animation.
-    IdMap<double> placesBefore_;  // id -> drawn top before a change
-    bool capturingChange_ = false;
-    IdMap<Spring> springs_;
+    StepOrderSpring spring_;
 
     // Selection scroll.
     QVariantAnimation* scrollAnimation_;
