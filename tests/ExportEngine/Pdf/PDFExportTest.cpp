@@ -174,6 +174,9 @@ TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
     QImage translucent = test::patternImage(64, 64, 9).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     assets[3] = RenderedStepAsset(document.steps[3], translucent);
     const QString path = PDFExporter().exportTutorial(document, assets, dir.path(), kPlain).outputURLs[0];
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(test::crossReferenceProblems(file.readAll()), QStringList());
 
     const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
                                  .split(u'\n', Qt::SkipEmptyParts)
