@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace veltrana {
@@ -38,14 +39,60 @@ int standInKey(const QByteArray& head) {
 
 }  // namespace
 
-PdfImageData encodePdfImage(const QImage& source) {
-    PdfImageData result;
-    if (source.isNull()) return result;
-    const QImage image =
-        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+namespace {
+
+// Row y's RGB bytes, read straight from the formats finished images come in;
+// false at a pixel that is not opaque.
+bool readRow(const QImage& image, int y, uchar* rgb) {
+    const int width = image.width();
+    const uchar* line = image.constScanLine(y);
+    switch (image.format()) {
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_RGBA8888_Premultiplied: {
+            uchar alpha = 0xff;
+            for (int x = 0; x < width; ++x) {
+                rgb[3 * x] = line[4 * x];
+                rgb[3 * x + 1] = line[4 * x + 1];
+                rgb[3 * x + 2] = line[4 * x + 2];
+                alpha &= line[4 * x + 3];
+            }
+            return alpha == 0xff || image.format() == QImage::Format_RGBX8888;
+        }
+        default: {  // 32-bit words: RGB32, ARGB32 and ARGB32_Premultiplied
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
+            QRgb alpha = 0xff000000;
+            for (int x = 0; x < width; ++x) {
+                rgb[3 * x] = static_cast<uchar>(qRed(pixels[x]));
+                rgb[3 * x + 1] = static_cast<uchar>(qGreen(pixels[x]));
+                rgb[3 * x + 2] = static_cast<uchar>(qBlue(pixels[x]));
+                alpha &= pixels[x];
+            }
+            return alpha == 0xff000000 || image.format() == QImage::Format_RGB32;
+        }
+    }
+}
+
+bool readsDirectly(QImage::Format format) {
+    switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_RGBA8888_Premultiplied:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Nothing when the image has a pixel that is not opaque.
+std::optional<PdfImageData> deflatedRows(const QImage& image) {
     const int width = image.width();
     const int height = image.height();
-    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+    const std::size_t rgbBytes = 3 * static_cast<std::size_t>(width);
+    const std::size_t rowBytes = 1 + rgbBytes;
 
     z_stream zlib{};
     if (deflateInit(&zlib, Z_BEST_SPEED) != Z_OK) throw std::bad_alloc();
@@ -58,29 +105,15 @@ PdfImageData encodePdfImage(const QImage& source) {
     // A few rows at a time: predicted into a small buffer, then deflated.
     constexpr int kRowsPerChunk = 16;
     std::vector<uchar> rows(rowBytes * kRowsPerChunk);
-    const QRgb* above = nullptr;
+    std::vector<uchar> current(rgbBytes), above(rgbBytes, 0);  // zeros above the first row
     for (int y = 0; y < height;) {
         const int chunk = std::min(kRowsPerChunk, height - y);
         for (int r = 0; r < chunk; ++r, ++y) {
-            const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!readRow(image, y, current.data())) return std::nullopt;
             uchar* row = rows.data() + static_cast<std::size_t>(r) * rowBytes;
-            row[0] = 2;  // PNG "Up": each byte minus the byte above (0 above the first row)
-            uchar* bytes = row + 1;
-            if (above) {
-                for (int x = 0; x < width; ++x) {
-                    const QRgb p = pixels[x], a = above[x];
-                    bytes[3 * x] = static_cast<uchar>(qRed(p) - qRed(a));
-                    bytes[3 * x + 1] = static_cast<uchar>(qGreen(p) - qGreen(a));
-                    bytes[3 * x + 2] = static_cast<uchar>(qBlue(p) - qBlue(a));
-                }
-            } else {
-                for (int x = 0; x < width; ++x) {
-                    bytes[3 * x] = static_cast<uchar>(qRed(pixels[x]));
-                    bytes[3 * x + 1] = static_cast<uchar>(qGreen(pixels[x]));
-                    bytes[3 * x + 2] = static_cast<uchar>(qBlue(pixels[x]));
-                }
-            }
-            above = pixels;
+            row[0] = 2;  // PNG "Up": each byte minus the byte above
+            for (std::size_t i = 0; i < rgbBytes; ++i) row[1 + i] = static_cast<uchar>(current[i] - above[i]);
+            current.swap(above);
         }
         const bool last = y == height;
         zlib.next_in = rows.data();
@@ -99,10 +132,18 @@ PdfImageData encodePdfImage(const QImage& source) {
         }
     }
     out.truncate(static_cast<qsizetype>(zlib.total_out));
-    result.width = width;
-    result.height = height;
-    result.deflated = std::move(out);
-    return result;
+    return PdfImageData{width, height, std::move(out)};
+}
+
+}  // namespace
+
+PdfImageData encodePdfImage(const QImage& image) {
+    if (image.isNull()) return {};
+    // Opaque images in the usual formats are read as they are, without a
+    // converted copy; any other as Qt's conversion to RGB32 gives it.
+    if (readsDirectly(image.format()))
+        if (std::optional<PdfImageData> data = deflatedRows(image)) return std::move(*data);
+    return *deflatedRows(image.convertToFormat(QImage::Format_RGB32));
 }
 
 int PdfImageSplicer::queue(PdfImageData image) {
