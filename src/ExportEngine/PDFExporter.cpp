@@ -11,6 +11,7 @@
 #include "ExportEngine/ExportTextSanitizer.h"
 #include "ExportEngine/ExportTexts.h"
 #include "ExportEngine/OrderedLookahead.h"
+#include "ExportEngine/PdfImageSplicer.h"
 #include "ExportEngine/SocialCardExporter.h"
 #include "Platform/Drawing/TextLayout.h"
 
@@ -284,33 +285,16 @@ void roundedRect(cairo_t* cr, const QRectF& r, qreal radius) {
     cairo_close_path(cr);
 }
 
-// An image surface of cairo's own holding a copy of the pixels (the PDF
-// surface may keep it until the page is written).
-Surface imageSurface(const QImage& image) {
-    const QImage rgb =
-        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, rgb.width(), rgb.height()));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 4;
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(data + std::size_t(y) * stride, rgb.constScanLine(y), row);
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
-
 struct PreparedImage {
     bool missing = false;
-    std::optional<QImage> image;  // opaque 32-bit
+    std::optional<PdfImageData> image;  // compressed, with its size
 };
 
 // One step block into `block` (y up): badge, title, detail and the step's
-// image (already loaded; none leaves the image area empty). `number` counts
-// from 1.
-void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std::optional<QImage>& image,
-                   int number, const QRectF& block, FontFace face) {
+// image (already compressed, drawn as its stand-in and handed to the
+// splicer; none leaves the image area empty). `number` counts from 1.
+void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedStepAsset& asset,
+                   std::optional<PdfImageData> image, int number, const QRectF& block, FontFace face) {
     cairo_t* cr = canvas.cr();
     const qreal minX = block.x();
     const qreal minY = block.y();
@@ -334,7 +318,7 @@ void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std:
 
     qreal y = maxY - 28;
     const QString detail = detailText(asset.step.detail);
-    const bool hasImage = image && image->width() > 0 && image->height() > 0;
+    const bool hasImage = image && image->width > 0 && image->height > 0;
     if (detail.isEmpty()) {
         y -= 6;
     } else {
@@ -351,23 +335,22 @@ void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std:
 
     if (!hasImage) return;
     const QRectF box(minX, minY, width, std::max(y - minY, qreal(40)));
-    const qreal scale = std::min(box.width() / image->width(), box.height() / image->height());
-    const qreal drawnWidth = image->width() * scale;
-    const qreal drawnHeight = image->height() * scale;
+    const qreal scale = std::min(box.width() / image->width, box.height() / image->height);
+    const qreal drawnWidth = image->width * scale;
+    const qreal drawnHeight = image->height * scale;
     const QRectF drawn = PDFExporter::pageRect(box.x() + (box.width() - drawnWidth) * 0.5,
                                                box.y() + box.height() - drawnHeight, drawnWidth, drawnHeight);
-    const Surface pixels = imageSurface(*image);
-    if (pixels) {
-        cairo_save(cr);
-        roundedRect(cr, drawn, 8);
-        cairo_clip(cr);
-        cairo_translate(cr, drawn.x(), drawn.y());
-        cairo_scale(cr, drawn.width() / image->width(), drawn.height() / image->height());
-        cairo_set_source_surface(cr, pixels.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
+    const int key = splicer.queue(std::move(*image));
+    const Surface standIn(cairo_image_surface_create(CAIRO_FORMAT_RGB24, key, 1));
+    cairo_save(cr);
+    roundedRect(cr, drawn, 8);
+    cairo_clip(cr);
+    cairo_translate(cr, drawn.x(), drawn.y());
+    cairo_scale(cr, drawn.width() / key, drawn.height());
+    cairo_set_source_surface(cr, standIn.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
     cairo_save(cr);
     roundedRect(cr, drawn, 8);
     canvas.setColour(kImageBorder);
@@ -376,9 +359,8 @@ void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std:
     cairo_restore(cr);
 }
 
-cairo_status_t writeToDevice(void* closure, const unsigned char* data, unsigned int length) {
-    auto* device = static_cast<ExportFileDevice*>(closure);
-    return device->write(reinterpret_cast<const char*>(data), length) == qint64(length)
+cairo_status_t writeToSplicer(void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<PdfImageSplicer*>(closure)->write(reinterpret_cast<const char*>(data), length)
                ? CAIRO_STATUS_SUCCESS
                : CAIRO_STATUS_WRITE_ERROR;
 }
@@ -403,16 +385,17 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
     result.format = format_;
     ExportTemporaryFile file(destinationFolder, base, QStringLiteral("pdf"));
     {
+        PdfImageSplicer splicer(file.device());  // outlives the surface, which may still write
         const Surface surface(
-            cairo_pdf_surface_create_for_stream(&writeToDevice, file.device(), kPageWidth, kPageHeight));
+            cairo_pdf_surface_create_for_stream(&writeToSplicer, &splicer, kPageWidth, kPageHeight));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             throw ExportError::failedToWriteOutput(ExportEngineLocalization::text("无法创建 PDF 上下文"));
         cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_5);
         PdfCanvas canvas(surface.get());
         cairo_t* cr = canvas.cr();
 
-        // Each image is loaded and converted to an opaque 32-bit format on a
-        // worker, a few steps ahead; cairo compresses it (losslessly) here.
+        // Each image is loaded and compressed (losslessly) on a worker, a few
+        // steps ahead; the splicer writes it where cairo writes its stand-in.
         OrderedLookahead<PreparedImage> images(assets.size(), [&assets](std::size_t i) {
             PreparedImage prepared;
             if (!assets[i].hasImage) return prepared;
@@ -421,7 +404,7 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                 prepared.missing = true;
                 return prepared;
             }
-            prepared.image = image->convertToFormat(QImage::Format_RGB32);
+            prepared.image = encodePdfImage(*image);
             return prepared;
         });
 
@@ -467,8 +450,8 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                 if (prepared.missing) result.stepsWithoutImage.push_back(static_cast<int>(index) + 1);
                 const QRectF block(kMargin, y - w * (blockHeight + kBlockGap) - blockHeight, kContentWidth,
                                    blockHeight);
-                drawStepBlock(canvas, assets[index], prepared.image, static_cast<int>(index) + 1, block,
-                              face);
+                drawStepBlock(canvas, splicer, assets[index], std::move(prepared.image),
+                              static_cast<int>(index) + 1, block, face);
             }
 
             const QString left = options.includeWatermark ? pdfBrandLine(language) : document.title;
@@ -480,9 +463,12 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
         cairo_surface_finish(surface.get());
         const cairo_status_t status = cairo_surface_status(surface.get());
         // A failed write is reported by publishing, from the device's own
-        // error; any other failure of the drawing is reported here.
+        // error; any other failure of the drawing or the splicing is
+        // reported here.
         if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
             throw ExportError::failedToWriteOutput(QString::fromUtf8(cairo_status_to_string(status)));
+        if (status == CAIRO_STATUS_SUCCESS) splicer.finish();
+        if (!splicer.error().isEmpty()) throw ExportError::failedToWriteOutput(splicer.error());
     }
     result.outputURLs.append(file.publishUnique(base, QStringLiteral("pdf")));
     return result;

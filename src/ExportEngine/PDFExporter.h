@@ -20,6 +20,11 @@ namespace veltrana {
 // where a font shares one glyph between two characters. Emoji are drawn as
 // their colour images, with their characters laid under them for copying.
 //
+// Step images are embedded losslessly at their own pixel size. They are
+// compressed on workers a few steps ahead and written into cairo's output in
+// place of the stand-ins it draws (PdfImageSplicer), so the drawing thread
+// never compresses pixels.
+//
 // Geometry is given as in PDF, origin bottom-left and y up, and converted to
 // the drawing's top-left origin by one function (pageRect).
 class PDFExporter : public TutorialExporter {

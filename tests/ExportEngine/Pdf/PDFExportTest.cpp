@@ -170,10 +170,19 @@ TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
                        {imageStep(1, u("a"), {}, {}, 1440, 900), textOnlyStep(2, u("b"), {}, {}),
                         imageStep(3, u("c"), {}, {}, 301, 777), imageStep(4, u("d"), {}, {}, 64, 64)});
     std::vector<RenderedStepAsset> assets = test::assetsWithPatterns(document);
-    // A premultiplied image with transparency comes out opaque, still exact where opaque.
-    QImage translucent = test::patternImage(64, 64, 9).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    assets[3] = RenderedStepAsset(document.steps[3], translucent);
+    // In the format the renderer makes them in.
+    assets[0] = RenderedStepAsset(
+        document.steps[0],
+        test::patternImage(1440, 900, 0).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+    // A premultiplied image with transparency comes out opaque, as Qt makes it opaque.
+    QImage translucent = test::patternImage(64, 64, 9).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 64; y += 2) translucent.setPixel(y, y, qRgba(200, 100, 50, 128));
+    assets[3] = RenderedStepAsset(document.steps[3],
+                                  translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const QString path = PDFExporter().exportTutorial(document, assets, dir.path(), kPlain).outputURLs[0];
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(test::crossReferenceProblems(file.readAll()), QStringList());
 
     const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
                                  .split(u'\n', Qt::SkipEmptyParts)
