@@ -255,11 +255,16 @@ void AppState::recordRecordingEntry() {
     recordingEntrySerial_ = undoHistory_.newestUndoSerial();
 }
 
+std::optional<QDateTime> AppState::recordedStepTime(QUuid stepID) const {
+    const auto exact = recordedStepTimes_.find(stepID);
+    return exact != recordedStepTimes_.end() ? std::optional<QDateTime>(exact->second) : std::nullopt;
+}
+
 // ---- Captured-step pipeline -------------------------------------------------------------
 
 QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID) {
     if (document_.id != recordingDocumentID) return QtFuture::makeReadyFuture();
-    if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(*this);
+    if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(runHost());
     return capturedStepPipeline_->handle(payload);
 }
 
