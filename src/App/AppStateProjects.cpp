@@ -192,9 +192,15 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
     setProjectLoadingDetail(localizedString(StringTable::App, "正在读取步骤清单…"));
     setLastErrorMessage(std::nullopt);
 
-    auto load = std::make_shared<ProjectLoadRun>(*this, DocumentStore(projectURL), replacesDeletedProject);
+    auto load =
+        std::make_shared<ProjectLoadRun>(runHost(), DocumentStore(projectURL), replacesDeletedProject);
+    projectLoad_ = load;
     load->start();
     setActiveProjectLoadTask(load->task());
+}
+
+void AppState::projectLoadEnded(const ProjectLoadRun& run) {
+    if (projectLoad_.get() == &run) projectLoad_.reset();
 }
 
 // ---- Deleting a project -------------------------------------------------------------
