@@ -251,6 +251,30 @@ TEST(TextLineAssembler, AWordRunIntoAMonospacedLineIsPartedWhereItLeavesTheCells
     EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "or dev.team@x.io --dry");
 }
 
+TEST(TextLineAssembler, AMonospacedValueKeepsItsGridPastGlyphsOffTheirCellsAndGlyphsTheEngineDropped) {
+    // A proportional label, then a key in 10 px cells and a word after it.
+    // The "r" has its ink at the right of its cell (2 px off the middle, 6 px
+    // of blank before it); the engine dropped the "x" (its ink stays) and
+    // boxed "9Lm" in one pile at the left of the "9".
+    std::vector<DrawnGlyph> glyphs = proportional(u("key"), 1, 6);
+    const int start = glyphs.back().left + glyphs.back().width + 7;
+    for (DrawnGlyph g : monospaced(u("AIzaSyDdr8Kx9Lm2Qv ok"))) {
+        g.left += start - 5;
+        if (g.c == U'r') {
+            g.left += 4;
+            g.width = 4;
+        }
+        glyphs.push_back(g);
+    }
+    auto d = drawn(glyphs, {3, 18, 2});
+    std::vector<OcrGlyph>& key = d.words[1].glyphs;
+    key.erase(key.begin() + 11);  // the "x"
+    for (int i : {11, 12, 13}) key[static_cast<std::size_t>(i)].box = QRect(key[11].box.left(), 10, 2, 14);
+    const auto lines = assembleLines(d.words, d.gray);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text.toStdString(), "key AIzaSyDdr8K9Lm2Qv ok");
+}
+
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
     // The engine took a text cursor beside the "s" into its box: 8 px
     // above and below the line's other glyphs.
