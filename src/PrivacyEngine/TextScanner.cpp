@@ -109,13 +109,16 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 
 // Same-length corrections of glyphs the recogniser confuses, made only at
 // the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
-// such a token), "Alza" / "A1za" for "AIza", "G" for the "@" of an address
-// with a dotted local part, "." for a "-" read in place of a domain's only
-// dot, and "]" (or another stroke) for the "1" of a
+// such a token, "eyI" for the "eyJ" of a token's second part), "Alza" / "A1za" for "AIza", "G" for the "@" of
+// an address with a dotted local part, "." for a "-" read in place of a domain's only dot, and "]" (or
+// another stroke) for the "1" of a
 // "+1" before a grouped number. Positions are kept, so the boxes still map.
 QString foldedAnchors(const QString& text) {
     static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
     static const QRegularExpression jwtPart(QStringLiteral(R"(\.eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
+    // The "J" of a token's second part read as "I", after a whole first part.
+    static const QRegularExpression jwtPayload(
+        QStringLiteral(R"((?<![A-Za-z0-9_\-])eyJ[A-Za-z0-9_\-]{10,}\.eyI(?=[A-Za-z0-9_\-]{8,}))"));
     static const QRegularExpression google(
         QStringLiteral(R"((?<![A-Za-z0-9])A[l1]za(?=[A-Za-z0-9_\-]{30,}))"));
     static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.]{8,})"));
@@ -138,7 +141,7 @@ QString foldedAnchors(const QString& text) {
         folded[it.next().capturedStart(1)] = QLatin1Char('@');
     for (auto it = dashedDomain.globalMatch(folded); it.hasNext();)
         folded[it.next().capturedStart(1)] = QLatin1Char('.');
-    for (const QRegularExpression* e : {&jwt, &jwtPart}) {
+    for (const QRegularExpression* e : {&jwt, &jwtPart, &jwtPayload}) {
         for (auto it = e->globalMatch(folded); it.hasNext();) {
             const auto m = it.next();
             folded[m.capturedEnd() - 1] = QLatin1Char('J');
@@ -322,8 +325,7 @@ std::vector<std::pair<qsizetype, qsizetype>> findFoldedOccurrences(const QString
 }
 
 TextScanner::TextScanner(SensitivePatternMatcher matcher, std::shared_ptr<const TextRecognizer> recognizer)
-    : matcher_(std::move(matcher)),
-      recognizer_(std::move(recognizer)) {}
+    : matcher_(std::move(matcher)), recognizer_(std::move(recognizer)) {}
 
 std::vector<RecognizedTextLine> TextScanner::recognize(const QImage& image) const {
     return recognizer_->recognize(image, RecognitionLevel::accurate);

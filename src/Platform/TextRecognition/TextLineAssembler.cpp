@@ -159,7 +159,7 @@ constexpr double kMonoCellTolerance = 0.15;
 // How many neighbouring glyphs the engine may box off the grid (squeezed
 // together, one box over two glyphs) within a run once the run has shown
 // its pitch.
-constexpr std::size_t kMonoMaxOffGrid = 5;
+constexpr std::size_t kMonoMaxOffGrid = 8;
 
 bool isDigit(const PlacedGlyph& g) {
     return g.text.size() == 1 && g.text.at(0).isDigit();
@@ -556,12 +556,21 @@ std::vector<AssembledLine> assembleLines(const std::vector<OcrWord>& input, cons
     std::vector<AssembledLine> lines;
     if (words.empty()) return lines;
     const double maxGap = kColumnGapInLineHeights * std::max(1, medianHeight(words));
+    // The engine's word boxes can leave out the first glyphs of a word: a
+    // column gap is blank in the pixels too.
+    const auto inkRunsOn = [&](const QRect& before, const QRect& after) {
+        const QRect between(QPoint(before.right() + 1, std::max(before.top(), after.top())),
+                            QPoint(after.left() - 1, std::min(before.bottom(), after.bottom())));
+        if (between.width() < 1 || between.height() < 1) return false;
+        const InkColumns ink(gray, between, before.united(after));
+        return ink.isValid() && ink.widestGap(between.left(), between.right()) <= maxGap;
+    };
     std::vector<const OcrWord*> current;
     for (const OcrWord& word : words) {
         if (!current.empty()) {
             const QRect& previous = current.back()->box;
             const int gap = word.box.left() - (previous.right() + 1);
-            if (gap > maxGap || word.box.left() < previous.left()) {
+            if ((gap > maxGap && !inkRunsOn(previous, word.box)) || word.box.left() < previous.left()) {
                 lines.push_back(buildLine(current, gray));
                 current.clear();
             }

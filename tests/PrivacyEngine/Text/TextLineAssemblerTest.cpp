@@ -275,6 +275,23 @@ TEST(TextLineAssembler, AMonospacedValueKeepsItsGridPastGlyphsOffTheirCellsAndGl
     EXPECT_EQ(lines[0].text.toStdString(), "key AIzaSyDdr8K9Lm2Qv ok");
 }
 
+TEST(TextLineAssembler, AWordBoxLeavingOutItsFirstGlyphsMakesNoColumnGap) {
+    // Two engine words of one monospaced token; the second word's box begins
+    // three cells after its first glyph, as if a column gap stood there. The
+    // ink runs on, so the line stays whole; moved 40 px away, it splits.
+    for (const int shift : {0, 40}) {
+        std::vector<DrawnGlyph> glyphs = monospaced(u("aWF0IjoxNjg4ODQ5MjA3"));
+        for (std::size_t i = 10; i < glyphs.size(); ++i) glyphs[i].left += shift;
+        auto d = drawn(glyphs, {10, 10});
+        d.words[1].box.setLeft(d.words[1].box.left() + 30);
+        const auto lines = assembleLines(d.words, d.gray);
+        ASSERT_EQ(lines.size(), shift == 0 ? 1u : 2u) << shift;
+        if (shift == 0) {
+            EXPECT_EQ(lines[0].text.toStdString(), "aWF0IjoxNjg4ODQ5MjA3");
+        }
+    }
+}
+
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
     // The engine took a text cursor beside the "s" into its box: 8 px
     // above and below the line's other glyphs.
