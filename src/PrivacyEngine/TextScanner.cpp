@@ -109,7 +109,8 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 
 // Same-length corrections of glyphs the recogniser confuses, made only at
 // the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
-// such a token, "eyI" for the "eyJ" of a token's second part), "Alza" / "A1za" for "AIza", "G" for the "@" of
+// such a token, "eyI" for the "eyJ" of a token's second part, and "0" for
+// "@" and "l" for "\" inside a token of two parts), "Alza" / "A1za" for "AIza", "G" for the "@" of
 // an address with a dotted local part, "." for a "-" read in place of a domain's only dot, and "]" (or
 // another stroke) for the "1" of a
 // "+1" before a grouped number. Positions are kept, so the boxes still map.
@@ -121,7 +122,7 @@ QString foldedAnchors(const QString& text) {
         QStringLiteral(R"((?<![A-Za-z0-9_\-])eyJ[A-Za-z0-9_\-]{10,}\.eyI(?=[A-Za-z0-9_\-]{8,}))"));
     static const QRegularExpression google(
         QStringLiteral(R"((?<![A-Za-z0-9])A[l1]za(?=[A-Za-z0-9_\-]{30,}))"));
-    static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.]{8,})"));
+    static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.@\\]{8,})"));
     // An e-mail address with a dotted local part whose "@" was read as "G"
     // (small monospaced text): lower-case letters or digits on both sides.
     static const QRegularExpression mail(QStringLiteral(
@@ -151,9 +152,14 @@ QString foldedAnchors(const QString& text) {
         folded[it.next().capturedStart() + 1] = QLatin1Char('I');
     for (auto it = jwtToken.globalMatch(folded); it.hasNext();) {
         const auto m = it.next();
+        // In a token with its second part's anchor (never an address): a
+        // monospaced zero read as "@" (its inner dot), an "l" as "\".
+        const bool twoParts = m.capturedView().contains(QLatin1String(".eyJ"));
         for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i) {
             if (folded.at(i) == QLatin1Char(']')) folded[i] = QLatin1Char('J');
             if (folded.at(i) == QLatin1Char('|')) folded[i] = QLatin1Char('I');
+            if (twoParts && folded.at(i) == QLatin1Char('@')) folded[i] = QLatin1Char('0');
+            if (twoParts && folded.at(i) == QLatin1Char('\\')) folded[i] = QLatin1Char('l');
         }
     }
     return folded;

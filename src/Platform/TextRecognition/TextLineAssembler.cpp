@@ -250,9 +250,7 @@ std::vector<MonospacedRun> monospacedRuns(const std::vector<PlacedGlyph>& glyphs
                 ++back;
             const std::optional<int> next = back < n && !isCjk(back) ? cellOf(back) : std::nullopt;
             const int between = next ? *next - lastCell - 1 : -1;
-            if (!next || *next <= lastCell || *next - lastCell > kMaxCellsAcrossSpace ||
-                std::abs(between - static_cast<int>(back - k)) > 1)
-                break;
+            if (!next || *next <= lastCell || std::abs(between - static_cast<int>(back - k)) > 1) break;
             run.cells.insert(run.cells.end(), back - k, -1);
             k = back - 1;
         }
@@ -349,6 +347,28 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
         decision.spaceGap = std::max(decision.spaceGap, static_cast<int>(std::ceil(0.5 * run.pitch)));
     }
     return decision;
+}
+
+// The engine at times reads one upright stroke twice (the serifed "I" of a
+// small monospaced font as "lI"): two stroke glyphs whose boxes overlap by
+// a third of the narrower one are one glyph, the second as read, over both
+// boxes. Strokes of their own (a proportional "ll") stand apart.
+void mergeStrokesReadTwice(std::vector<PlacedGlyph>& glyphs) {
+    const auto isStroke = [](const PlacedGlyph& g) {
+        return g.text.size() == 1 && QStringLiteral("lI1|").contains(g.text.at(0));
+    };
+    for (std::size_t i = 0; i + 1 < glyphs.size();) {
+        const QRect& a = glyphs[i].box;
+        const QRect& b = glyphs[i + 1].box;
+        const int overlap = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+        if (!isStroke(glyphs[i]) || !isStroke(glyphs[i + 1]) || glyphs[i].word != glyphs[i + 1].word ||
+            3 * overlap < std::min(a.width(), b.width())) {
+            ++i;
+            continue;
+        }
+        glyphs[i + 1].box = a.united(b);
+        glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 // The engine's glyph boxes sometimes reach over their neighbour (a "." as
@@ -501,6 +521,7 @@ AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& 
         }
     }
     fitHeightToGlyphs(line.box, glyphs);
+    mergeStrokesReadTwice(glyphs);
     restoreUnderscores(glyphs, line.box, medianBaseline(words), gray);
     // Judged before overlaps are trimmed: trimmed boxes of a small
     // proportional font can look evenly spaced.

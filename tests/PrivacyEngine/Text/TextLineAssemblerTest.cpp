@@ -292,6 +292,17 @@ TEST(TextLineAssembler, AWordBoxLeavingOutItsFirstGlyphsMakesNoColumnGap) {
     }
 }
 
+TEST(TextLineAssembler, AStrokeReadTwiceIsOneGlyph) {
+    // The serifed "I" of "AIza" read as "lI", the "l" boxed 3 px left of
+    // the "I" over most of it; a proportional "ll" keeps both its strokes.
+    auto d = drawn(monospaced(u("AIzaSyD4kX")), {10});
+    std::vector<OcrGlyph>& glyphs = d.words[0].glyphs;
+    glyphs.insert(glyphs.begin() + 1, {u("l"), glyphs[1].box.translated(-3, 0)});
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "AIzaSyD4kX");
+    const auto p = drawn(proportional(u("all ill"), 1, 6), {3, 3});
+    EXPECT_EQ(assembleLines(p.words, p.gray).at(0).text.toStdString(), "all ill");
+}
+
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
     // The engine took a text cursor beside the "s" into its box: 8 px
     // above and below the line's other glyphs.
