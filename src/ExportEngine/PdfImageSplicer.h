@@ -39,7 +39,9 @@ PdfImageData encodePdfImage(const QImage& image);
 // objects' new offsets. It understands the file layout cairo writes (a
 // header, whole objects one after another, a classic cross-reference table
 // and trailer) and checks every offset of cairo's table against the objects
-// it saw: anything else fails the export instead of writing a broken file.
+// it saw: anything else fails instead of writing a broken file. (The exporter
+// splices a tiny document first, once, and leaves the images to cairo when
+// that fails.)
 class PdfImageSplicer {
 public:
     explicit PdfImageSplicer(QIODevice* device) : device_(device) {}

@@ -163,8 +163,9 @@ TEST(PDFExportTest, PageNumberEndsAtTheRightMargin) {
     }
 }
 
+// Spliced in by the exporter where this cairo allows it (it does on the
+// systems the tests run on), else compressed by cairo: the same pixels.
 TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
-    QTemporaryDir dir;
     TutorialDocument document =
         sampleDocument(u("Images"), CopyLanguage::en,
                        {imageStep(1, u("a"), {}, {}, 1440, 900), textOnlyStep(2, u("b"), {}, {}),
@@ -179,30 +180,43 @@ TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
     for (int y = 0; y < 64; y += 2) translucent.setPixel(y, y, qRgba(200, 100, 50, 128));
     assets[3] = RenderedStepAsset(document.steps[3],
                                   translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    const QString path = PDFExporter().exportTutorial(document, assets, dir.path(), kPlain).outputURLs[0];
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test::crossReferenceProblems(file.readAll()), QStringList());
 
-    const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
-                                 .split(u'\n', Qt::SkipEmptyParts)
-                                 .mid(2);
-    ASSERT_EQ(list.size(), 3);
-    const int sizes[3][2] = {{1440, 900}, {301, 777}, {64, 64}};
-    for (int i = 0; i < 3; ++i) {
-        const QStringList columns = list[i].split(u' ', Qt::SkipEmptyParts);
-        EXPECT_EQ(columns[2], u("image")) << list[i].toStdString();  // not an soft mask
-        EXPECT_EQ(columns[3].toInt(), sizes[i][0]);
-        EXPECT_EQ(columns[4].toInt(), sizes[i][1]);
-        EXPECT_EQ(columns[8], u("image")) << list[i].toStdString();  // Flate, not jpeg
-    }
-    test::runProgram(u("pdfimages"), {u("-png"), path, dir.path() + u("/img")});
-    const std::size_t withImage[] = {0, 2, 3};
-    for (int i = 0; i < 3; ++i) {
-        const QImage extracted(dir.path() + QStringLiteral("/img-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-        EXPECT_TRUE(test::samePixels(extracted,
-                                     assets[withImage[i]].loadImage()->convertToFormat(QImage::Format_RGB32)))
-            << i;
+    using Compression = PDFExporter::ImageCompression;
+    for (const Compression compression : {Compression::fastest, Compression::byCairo}) {
+        const bool spliced = compression == Compression::fastest;
+        SCOPED_TRACE(spliced ? "spliced" : "by cairo");
+        QTemporaryDir dir;
+        const QString path = PDFExporter(ExportFormat::pdf, compression)
+                                 .exportTutorial(document, assets, dir.path(), kPlain)
+                                 .outputURLs[0];
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(test::crossReferenceProblems(bytes), QStringList());
+        // Only the splicer's images are predicted.
+        EXPECT_EQ(bytes.count("/Predictor 15"), spliced ? 3 : 0);
+
+        const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+        ASSERT_EQ(list.size(), 3);
+        const int sizes[3][2] = {{1440, 900}, {301, 777}, {64, 64}};
+        for (int i = 0; i < 3; ++i) {
+            const QStringList columns = list[i].split(u' ', Qt::SkipEmptyParts);
+            EXPECT_EQ(columns[2], u("image")) << list[i].toStdString();  // not an soft mask
+            EXPECT_EQ(columns[3].toInt(), sizes[i][0]);
+            EXPECT_EQ(columns[4].toInt(), sizes[i][1]);
+            EXPECT_EQ(columns[8], u("image")) << list[i].toStdString();  // Flate, not jpeg
+        }
+        test::runProgram(u("pdfimages"), {u("-png"), path, dir.path() + u("/img")});
+        const std::size_t withImage[] = {0, 2, 3};
+        for (int i = 0; i < 3; ++i) {
+            const QImage extracted(dir.path() +
+                                   QStringLiteral("/img-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(test::samePixels(
+                extracted, assets[withImage[i]].loadImage()->convertToFormat(QImage::Format_RGB32)))
+                << i;
+        }
     }
 }
 
