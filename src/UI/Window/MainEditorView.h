@@ -17,10 +17,12 @@
 //   sheets:   the SheetPresenter over the four sheet flags and the language
 //             alert
 //
-// A new window opens inside the available area of the screen under the
-// pointer: 1280 × 800 where that fits, smaller on a smaller screen, never
-// below the minimum (a screen smaller than that gets the minimum at its
-// top-left corner).
+// A new window opens, with the window manager's frame around it, inside the
+// available area of the screen under the pointer: 1280 × 800 where that
+// fits, smaller on a smaller screen, never below the minimum (a screen
+// smaller than that gets the minimum at its top-left corner). The frame is
+// the one of an editor window already shown, else the one the manager names
+// for a window not yet shown (the application shell asks it).
 //
 // A switch between welcome page and editor builds the new branch afresh and
 // deletes the old one; the inspector pane is built afresh each time
