@@ -144,12 +144,12 @@ void EditorMenuBar::build() {
     hideItem->setCheckable(true);
     connect(hideItem, &QAction::toggled, this, [&s](bool on) { s.setHideMainWindowWhileRecording(on); });
     record_->addSeparator();
-    on(addItem(record_, "loadDemoTutorial"), [&s] { s.loadDemoTutorial(); });
+    on(addItem(record_, "loadDemoTutorial"), [&s] { s.startDemoTutorialLoad(); });
 
     // 帮助
     help_ = menu("helpMenu");
     on(addItem(help_, "interactiveTour"), [&s] { s.openInteractiveTour(true); });
-    on(addItem(help_, "loadDemoTutorialHelp"), [&s] { s.loadDemoTutorial(); });
+    on(addItem(help_, "loadDemoTutorialHelp"), [&s] { s.startDemoTutorialLoad(); });
     help_->addSeparator();
     on(addItem(help_, "feedback"), [&s] { s.openFeedbackSheet(); });
     on(addItem(help_, "website"), [this] { openMakerWebsite(state_.userDefaults(), *urlOpener_); });

@@ -343,12 +343,13 @@ TEST(EditorMenuBar, ItemsCallTheirOperations) {
     about->close();
     QApplication::processEvents();
 
+    const auto threeSteps = [&] { return s.document().steps.size() == 3; };
     f.item("loadDemoTutorialHelp")->trigger();
-    EXPECT_EQ(s.document().steps.size(), 3u);
+    EXPECT_TRUE(test::waitUntil(threeSteps, 10000));
     f.item("newBlankTutorial")->trigger();
     EXPECT_TRUE(s.document().steps.empty());
     f.item("loadDemoTutorial")->trigger();
-    EXPECT_EQ(s.document().steps.size(), 3u);
+    EXPECT_TRUE(test::waitUntil(threeSteps, 10000));
 
     f.item("quit")->trigger();
     EXPECT_EQ(h.shell().quitRequests(), 1);
