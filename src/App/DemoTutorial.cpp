@@ -3,10 +3,10 @@
 
 #include "App/AppState.h"
 #include "App/BlankDocument.h"
-#include "App/StepRenderCache.h"
-#include "Models/Localization.h"
 #include "App/ContextContinuation.h"
+#include "App/StepRenderCache.h"
 #include "Models/BackgroundPool.h"
+#include "Models/Localization.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
 #include <QColor>
@@ -108,8 +108,8 @@ QThreadPool* demoPool() {
 DemoShot makeDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector,
                       const std::optional<DocumentStore>& store) {
     DemoShot shot;
-    shot.image = renderDemoScreenshot(1280, 800, plan.applicationName, plan.buttonLabel, plan.click.x, plan.click.y,
-                                      plan.keyPanel);
+    shot.image = renderDemoScreenshot(1280, 800, plan.applicationName, plan.buttonLabel, plan.click.x,
+                                      plan.click.y, plan.keyPanel);
     if (store) {
         try {
             store->writeImage(shot.image, plan.step.imageFileName);
@@ -233,7 +233,8 @@ void AppState::finishDemoTutorial(std::vector<DemoStepPlan> plans, std::vector<D
 void AppState::loadDemoTutorial() {
     std::vector<DemoStepPlan> plans = beginDemoTutorial();
     std::vector<DemoShot> shots;
-    for (const DemoStepPlan& plan : plans) shots.push_back(makeDemoShot(plan, *contourDetector_, documentStore_));
+    for (const DemoStepPlan& plan : plans)
+        shots.push_back(makeDemoShot(plan, *contourDetector_, documentStore_));
     finishDemoTutorial(std::move(plans), std::move(shots));
 }
 
@@ -250,22 +251,19 @@ void AppState::startDemoTutorialLoad() {
     const QPointer<AppState> self(this);
     const QUuid demoID = document_.id;
     task->completion =
-        guarded(QtConcurrent::run(demoPool(),
-                                  [plans, detector = *contourDetector_, store = documentStore_] {
-                                      std::vector<DemoShot> shots;
-                                      for (const DemoStepPlan& plan : plans)
-                                          shots.push_back(makeDemoShot(plan, detector, store));
-                                      return shots;
-                                  }))
-            .then(this, [self, task, demoID, plans](std::vector<DemoShot> shots) {
-                if (!self || task->isCancelled()) return;
-                AppState& state = *self;
-                state.demoLoadTask_.reset();
-                state.setIsLoadingProject(false);
-                // Only onto the blank demo tutorial it began with.
-                if (state.document_.id != demoID || !state.document_.steps.empty()) return;
-                state.finishDemoTutorial(plans, std::move(shots));
-            });
+        guarded(QtConcurrent::run(demoPool(), [plans, detector = *contourDetector_, store = documentStore_] {
+            std::vector<DemoShot> shots;
+            for (const DemoStepPlan& plan : plans) shots.push_back(makeDemoShot(plan, detector, store));
+            return shots;
+        })).then(this, [self, task, demoID, plans](std::vector<DemoShot> shots) {
+            if (!self || task->isCancelled()) return;
+            AppState& state = *self;
+            state.demoLoadTask_.reset();
+            state.setIsLoadingProject(false);
+            // Only onto the blank demo tutorial it began with.
+            if (state.document_.id != demoID || !state.document_.steps.empty()) return;
+            state.finishDemoTutorial(plans, std::move(shots));
+        });
 }
 
 }  // namespace veltrana

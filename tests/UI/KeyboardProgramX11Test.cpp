@@ -56,7 +56,8 @@ public:
         manager_.setArguments({"--sm-disable"});
         manager_.start();
         display_.reset(XOpenDisplay(name_.toLatin1().constData()));
-        if (!display_ || !test::waitUntil([this] { return rootWindowProperty("_NET_SUPPORTING_WM_CHECK"); }, 10000))
+        if (!display_ ||
+            !test::waitUntil([this] { return rootWindowProperty("_NET_SUPPORTING_WM_CHECK"); }, 10000))
             name_.clear();
     }
     ~OwnScreen() {
@@ -104,8 +105,8 @@ private:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 4096, False, type, &actual, &format,
-                               &count, &after, &data) == Success &&
+        if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 4096, False, type, &actual,
+                               &format, &count, &after, &data) == Success &&
             data != nullptr) {
             const auto* items = reinterpret_cast<const T*>(data);
             values.assign(items, items + count);
@@ -161,8 +162,9 @@ bool moveFocusTo(AtspiDriver& driver, const Match& match, const QString& key = Q
 // the group (it may take only its chosen one as a stop), the arrow towards
 // the target until it has the focus, Space to choose it.
 bool chooseInGroup(AtspiDriver& driver, const QStringList& choices, const QString& target) {
-    if (!moveFocusTo(driver, [&](const AtspiDriver::Element& e) { return choices.contains(e.name); },
-                     QStringLiteral("Tab"), 30))
+    if (!moveFocusTo(
+            driver, [&](const AtspiDriver::Element& e) { return choices.contains(e.name); },
+            QStringLiteral("Tab"), 30))
         return false;
     const auto from = driver.focused();
     const auto to = driver.waitFor(QString(), target, 5000);
@@ -201,8 +203,8 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
 
     // The frame, title bar and borders included, lies on the screen.
     std::optional<QRect> frame;
-    ASSERT_TRUE(test::waitUntil([&] { return (frame = screen.framedWindowOf(program.process.processId())).has_value(); },
-                                10000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (frame = screen.framedWindowOf(program.process.processId())).has_value(); }, 10000));
     EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(*frame))
         << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
 
@@ -222,7 +224,8 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
         << driver.describeTree().toStdString();
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
     ASSERT_TRUE(test::waitUntil(
-        [&] { return driver.findAll(QStringLiteral("menu item"), QStringLiteral("Send Feedback…")).empty(); }, 5000));
+        [&] { return driver.findAll(QStringLiteral("menu item"), QStringLiteral("Send Feedback…")).empty(); },
+        5000));
 
     // Export, the next stops on, by Tab and Return.
     ASSERT_TRUE(moveFocusTo(driver, named(QStringLiteral("Export")), QStringLiteral("Tab"), 3));
@@ -231,8 +234,9 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
         << driver.describeTree().toStdString();
 
     // The card set, then the dark theme: Tab into each group, arrows within it.
-    const QStringList formats = {"Markdown (.md + images)", "Single-File HTML Page", "High-Resolution Paged PDF",
-                                 "Xiaohongshu HD Long Image (PNG)", "Xiaohongshu 3:4 Card Set (PNG)"};
+    const QStringList formats = {"Markdown (.md + images)", "Single-File HTML Page",
+                                 "High-Resolution Paged PDF", "Xiaohongshu HD Long Image (PNG)",
+                                 "Xiaohongshu 3:4 Card Set (PNG)"};
     ASSERT_TRUE(chooseInGroup(driver, formats, QStringLiteral("Xiaohongshu 3:4 Card Set (PNG)")));
     ASSERT_TRUE(chooseInGroup(driver, {"Warm Editorial", "Crisp Minimal", "Midnight Tech"},
                               QStringLiteral("Midnight Tech")));
@@ -242,7 +246,8 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
 
     // The folder dialog: the folder typed, then Return (again, should the
     // first one only close the completion list).
-    ASSERT_TRUE(moveFocusTo(driver, named(QStringLiteral("Choose Folder and Export")), QStringLiteral("Tab"), 30));
+    ASSERT_TRUE(
+        moveFocusTo(driver, named(QStringLiteral("Choose Folder and Export")), QStringLiteral("Tab"), 30));
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("space")));
     ASSERT_TRUE(test::waitUntil(
         [&] {

@@ -41,7 +41,7 @@ public:
     void quit() override;
     void terminate() override;
     // Asks the X11 window manager (_NET_REQUEST_FRAME_EXTENTS), waiting at
-    // most a fifth of a second for its answer.
+    // most a second for its answer.
     std::optional<QMargins> frameMarginsBeforeShow(QWindow* window) override;
 
     // Whether this shell turns the termination signals into a quit.

@@ -19,8 +19,8 @@ bool managerOffers(Display* display, Atom wanted) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     bool offered = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False), 0,
-                           4096, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False),
+                           0, 4096, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
         data != nullptr) {
         const auto* atoms = reinterpret_cast<const Atom*>(data);
         for (unsigned long i = 0; i < count && !offered; ++i) offered = atoms[i] == wanted;
@@ -34,8 +34,8 @@ bool readExtents(Display* display, Window window, Atom property, FrameExtents& e
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) != Success ||
         data == nullptr)
         return false;
     const bool complete = format == 32 && count == 4;
@@ -84,7 +84,8 @@ bool requestFrameExtents(unsigned long window, int timeoutMs, FrameExtents& exte
                 event.xproperty.atom == property)
                 return readExtents(display, window, property, extents);
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
         poll(&descriptor, 1, static_cast<int>(left));

@@ -333,6 +333,31 @@ void MainEditorView::placeOverlays() {
     }
 }
 
+void MainEditorView::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!frameChecked_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MainEditorView::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* handle = windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && !frameChecked_ && handle->isExposed()) {
+        frameChecked_ = true;
+        handle->removeEventFilter(this);
+        const QMargins frame = handle->frameMargins();
+        const QScreen* screen = handle->screen();
+        if (screen && !frame.isNull() &&
+            !windowState().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            const QRect available = screen->availableGeometry();
+            const QRect contents = initialGeometry(available, frame);
+            if (!available.contains(frameGeometry()) && available.contains(contents.marginsAdded(frame))) {
+                resize(contents.size());
+                move(contents.topLeft() - QPoint(frame.left(), frame.top()));
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainEditorView::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeOverlays();

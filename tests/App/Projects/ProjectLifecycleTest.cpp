@@ -76,7 +76,9 @@ TEST_F(ProjectLifecycle, LaunchRaisesTheLoadingFlagAtOnceOnlyWhenAProjectMayOpen
          },
          true, QStringLiteral("Saved")},
         {"a project folder without a manifest",
-         [](const QString& root) { QDir().mkpath(root + QStringLiteral("/broken.veltproj")); }, true, {}},
+         [](const QString& root) { QDir().mkpath(root + QStringLiteral("/broken.veltproj")); },
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,9 +20,9 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -211,7 +211,8 @@ TEST(EditorToolbar, TabReachesEveryItemInOrderAndKeysPressItOrOpenItsMenu) {
 
     std::vector<QToolButton*> shown;
     for (QAction* action : f.toolbar->actions())
-        if (QToolButton* button = f.toolbar->buttonFor(action); button && button->isVisible() && button->isEnabled())
+        if (QToolButton* button = f.toolbar->buttonFor(action);
+            button && button->isVisible() && button->isEnabled())
             shown.push_back(button);
     std::sort(shown.begin(), shown.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
     ASSERT_GE(shown.size(), 7u);
@@ -219,8 +220,8 @@ TEST(EditorToolbar, TabReachesEveryItemInOrderAndKeysPressItOrOpenItsMenu) {
     shown.front()->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < shown.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), shown[i]) << "stop " << i << " after "
-                                                          << shown[i - 1]->defaultAction()->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), shown[i])
+            << "stop " << i << " after " << shown[i - 1]->defaultAction()->objectName().toStdString();
     }
     // A click leaves the focus where it was.
     QTest::mouseClick(f.toolbar->buttonFor(f.item("undo")), Qt::LeftButton);
@@ -233,7 +234,8 @@ TEST(EditorToolbar, TabReachesEveryItemInOrderAndKeysPressItOrOpenItsMenu) {
         bool (AppState::*flag)() const;
         void (AppState::*reset)(bool);
     } presses[] = {
-        {"library", Qt::Key_Return, &AppState::showProjectLibrarySheet, &AppState::setShowProjectLibrarySheet},
+        {"library", Qt::Key_Return, &AppState::showProjectLibrarySheet,
+         &AppState::setShowProjectLibrarySheet},
         {"export", Qt::Key_Enter, &AppState::showExportSheet, &AppState::setShowExportSheet},
         {"export", Qt::Key_Space, &AppState::showExportSheet, &AppState::setShowExportSheet},
     };
