@@ -1,6 +1,8 @@
 // Xlib only: its macros (Status, Bool, None) would break Qt headers after it.
 #include "Platform/Application/X11FrameExtents.h"
 
+#include "Platform/Application/X11RootMessage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -63,15 +65,7 @@ bool requestFrameExtents(unsigned long window, int timeoutMs, FrameExtents& exte
     XSelectInput(display, window, PropertyChangeMask);
     if (readExtents(display, window, property, extents)) return true;
 
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.send_event = True;
-    message.xclient.display = display;
-    message.xclient.window = window;
-    message.xclient.message_type = request;
-    message.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &message);
+    sendToWindowManager(display, window, request);
     XFlush(display);
 
     using Clock = std::chrono::steady_clock;
