@@ -73,6 +73,9 @@
 
 namespace veltrana {
 
+struct DemoStepPlan;
+struct DemoShot;
+
 class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
@@ -527,7 +530,9 @@ public:
     void refreshProjectLibrary();
     // Lists the projects once at start-up and opens the newest one, or gives
     // the untouched start-up document its own folder. Finishes when the list
-    // has been applied.
+    // has been applied. When the library holds a project folder, the loading
+    // overlay's flag and texts are up from the start (before any window
+    // shows) until the listing ends without opening one.
     QFuture<void> loadLibraryAtLaunch();
     // The launch task started by the initializer (finished once it ended).
     const QFuture<void>& launchTask() const { return launchTask_; }
@@ -549,6 +554,10 @@ public:
     // ---- Demo tutorial -----------------------------------------------------
     // A new project holding the three-step demo, first step selected.
     void loadDemoTutorial();
+    // The same, its screenshots made in the background while the loading
+    // overlay shows: the new blank project at once, the steps once painted.
+    // A project opened or a new tutorial started meanwhile drops them.
+    void startDemoTutorialLoad();
 
     // ---- Privacy edits (AppStatePrivacy.cpp) ---------------------------------
     // Recognises the text of every screenshot step, one at a time, and covers
@@ -927,6 +936,8 @@ private:
     // they could not be written to, as a quit is held back for them.
     void reportUnsavedScreenshotsAtQuit(std::int64_t unsaved);
     void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
+    // Raises the loading flag with the texts of a project being opened.
+    void showProjectOpening();
     // The newest open while it runs.
     std::shared_ptr<ProjectLoadRun> projectLoad_;
     // The document whose project folder could not be created yet: the next
@@ -934,6 +945,15 @@ private:
     std::optional<QUuid> documentAwaitingFolder_;
     // The launch task, while it runs.
     QFuture<void> launchTask_;
+    // The demo being painted (startDemoTutorialLoad), while it is.
+    AppTaskHandle demoLoadTask_;
+    // A new blank project titled as the demo, and its steps without screenshots.
+    std::vector<DemoStepPlan> beginDemoTutorial();
+    // Puts the planned steps with their screenshots into the document.
+    void finishDemoTutorial(std::vector<DemoStepPlan> plans, std::vector<DemoShot> shots);
+    // The loading flag is up for the launch task's listing (until that ends
+    // or something else sets or clears the flag).
+    bool launchHoldsLoadingFlag_ = false;
 
     // ---- Background results and the undo history (AppStateHistory.cpp) --------
     // How the results of long runs meet the undo history and the disk: see
