@@ -26,6 +26,8 @@
 // The long runs are classes of their own in Runs/, owned by the state while
 // they run: DocumentWideRun (with the specs of DocumentScanRun and
 // ContourFittingRun), CopyRewriteRun, CapturedStepPipeline, ProjectLoadRun.
+// They reach the state through its public face and RunHost (Runs/RunHost.h),
+// which the state implements privately.
 // Add a new area as a new section here and a new AppState<Area>.cpp.
 
 #include "App/AppLanguage.h"
@@ -35,6 +37,7 @@
 #include "App/InspectorContext.h"
 #include "App/InteractiveTour.h"
 #include "App/RecordingState.h"
+#include "App/Runs/RunHost.h"
 #include "App/TimerSource.h"
 #include "CaptureEngine/CapturedStepPayload.h"
 #include "ExportEngine/ExportOptions.h"
@@ -70,6 +73,9 @@
 
 namespace veltrana {
 
+struct DemoStepPlan;
+struct DemoShot;
+
 class AccessibilityInspector;
 class ApplicationShell;
 class CaptureCoordinator;
@@ -95,7 +101,7 @@ class TextScanner;
 class TourAnchorRegistry;
 class TutorialExporter;
 
-class AppState : public QObject {
+class AppState : public QObject, private RunHost {
     Q_OBJECT
 
     // ---- Observed fields ------------------------------------------------
@@ -524,7 +530,9 @@ public:
     void refreshProjectLibrary();
     // Lists the projects once at start-up and opens the newest one, or gives
     // the untouched start-up document its own folder. Finishes when the list
-    // has been applied.
+    // has been applied. When the library holds a project folder, the loading
+    // overlay's flag and texts are up from the start (before any window
+    // shows) until the listing ends without opening one.
     QFuture<void> loadLibraryAtLaunch();
     // The launch task started by the initializer (finished once it ended).
     const QFuture<void>& launchTask() const { return launchTask_; }
@@ -546,6 +554,10 @@ public:
     // ---- Demo tutorial -----------------------------------------------------
     // A new project holding the three-step demo, first step selected.
     void loadDemoTutorial();
+    // The same, its screenshots made in the background while the loading
+    // overlay shows: the new blank project at once, the steps once painted.
+    // A project opened or a new tutorial started meanwhile drops them.
+    void startDemoTutorialLoad();
 
     // ---- Privacy edits (AppStatePrivacy.cpp) ---------------------------------
     // Recognises the text of every screenshot step, one at a time, and covers
@@ -904,31 +916,28 @@ private:
     bool quitHeldBackForFailedSave_ = false;
 
     // ---- Background work (private) ----------------------------------------------
-    // Tells whether the open document is still the one a background job
-    // started on. A duplicated project keeps its steps' ids and a reopened one
-    // its document id, but every replacement (another project opened, a new or
-    // demo tutorial) resets the render cache, whose generation then moves.
-    struct OpenDocumentMark {
-        QUuid documentID;
-        std::int64_t generation = 0;
-    };
-    OpenDocumentMark openDocumentMark() const;
-    bool isStillOpen(const OpenDocumentMark& mark) const;
+    // The runs' side of the state (Runs/RunHost.h); OpenDocumentMark tells
+    // every background job whether the open document is still its own.
+    RunHost& runHost() { return *this; }
+    AppState& state() override { return *this; }
+    OpenDocumentMark openDocumentMark() const override;
+    bool isStillOpen(const OpenDocumentMark& mark) const override;
 
     // ---- Projects (private) -------------------------------------------------
-    friend class ProjectLoadRun;
     void startLaunchTask();
     // Creates the open document's project folder when it still needs one;
     // false when that failed (lastErrorMessage names the reason).
     bool createAwaitedProjectFolder();
-    // Saves screenshots held only in memory and reports those still lost,
-    // before the document is replaced.
-    void rescueUnpersistedScreenshots();
+    void rescueUnpersistedScreenshots() override;
+    void forgetAwaitedProjectFolder() override { documentAwaitingFolder_.reset(); }
+    void projectLoadEnded(const ProjectLoadRun& run) override;
     void reportLostScreenshots(std::int64_t lost);
     // Tells how many screenshots are still only in memory and which folder
     // they could not be written to, as a quit is held back for them.
     void reportUnsavedScreenshotsAtQuit(std::int64_t unsaved);
     void startProjectOpen(const QString& projectURL, bool replacesDeletedProject);
+    // Raises the loading flag with the texts of a project being opened.
+    void showProjectOpening();
     // The newest open while it runs.
     std::shared_ptr<ProjectLoadRun> projectLoad_;
     // The document whose project folder could not be created yet: the next
@@ -936,30 +945,23 @@ private:
     std::optional<QUuid> documentAwaitingFolder_;
     // The launch task, while it runs.
     QFuture<void> launchTask_;
+    // The demo being painted (startDemoTutorialLoad), while it is.
+    AppTaskHandle demoLoadTask_;
+    // A new blank project titled as the demo, and its steps without screenshots.
+    std::vector<DemoStepPlan> beginDemoTutorial();
+    // Puts the planned steps with their screenshots into the document.
+    void finishDemoTutorial(std::vector<DemoStepPlan> plans, std::vector<DemoShot> shots);
+    // The loading flag is up for the launch task's listing (until that ends
+    // or something else sets or clears the flag).
+    bool launchHoldsLoadingFlag_ = false;
 
     // ---- Background results and the undo history (AppStateHistory.cpp) --------
     // How the results of long runs meet the undo history and the disk: see
     // AppStateHistory.cpp. Each run (Runs/) records one entry when it starts
-    // and applies every result through applyRunResult.
-    struct RunEntry {
-        std::uint64_t serial = 0;
-        // The live document is a state after the run's entry (false after the
-        // entry was undone, until a redo brings it back or a result reopens it).
-        bool liveAfterRun = true;
-    };
-    // Records the undo entry of a run that starts now.
-    std::shared_ptr<RunEntry> openRunEntry();
-    // A step change of a run: applied to the live step (`live` true) and to
-    // the same step in each entry recorded since; answers whether it changed
-    // the step.
-    using RunStepChange = std::function<bool(TutorialStep&, bool live)>;
-    // The history-aware path of every run result. Nothing when the live
-    // document has no such step (the entries are still brought up to date);
-    // otherwise whether the live step changed. A change that would store a
-    // non-finite number is dropped.
-    // Without `rendered` the change is of the texts only: no stamp, no render.
+    // (openRunEntry) and applies every result through applyRunResult.
+    std::shared_ptr<RunEntry> openRunEntry() override;
     std::optional<bool> applyRunResult(RunEntry& entry, QUuid stepID, const RunStepChange& change,
-                                       bool rendered = true);
+                                       bool rendered) override;
     // Applies `change` to the step in every history entry that holds it (for
     // results that check the step's own state, such as a model rewrite of a
     // recorded step's untouched template texts).
@@ -975,7 +977,7 @@ private:
     std::optional<std::uint64_t> nudgeGroupSerial_;
 
     // ---- Privacy edits and the document-wide run (private) --------------------
-    friend class DocumentWideRun;
+    void documentWideRunEnded(const DocumentWideRun& run) override;
     // The document-wide run while it runs.
     std::shared_ptr<DocumentWideRun> documentWideRun_;
 
@@ -984,7 +986,9 @@ private:
     std::shared_ptr<ProcessLauncher> processLauncher_;
 
     // ---- Rewriting step texts (private) --------------------------------------
-    friend class CopyRewriteRun;
+    void copyRewriteEnded(const CopyRewriteRun& run) override;
+    // Starts `run` as the running rewrite.
+    void startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run);
     // Starts the rewrite waiting for the running one, once none runs.
     void startWaitingCopyRewrite();
     // isPolishingCopy stays up while any rewrite is running or waiting.
@@ -1005,18 +1009,21 @@ private:
     // The answer is in and no newer ask is out.
     bool isLocalModelAnswerCurrent() const;
     // ---- Recording (private) -------------------------------------------------
-    friend class CapturedStepPipeline;
     void setIsStartingRecording(bool value);
     void startGlobalHotkeys();
     void prewarmTextScanner();
     void beginRecording();
     // Turns captured clicks into steps; made with the first one.
     std::shared_ptr<CapturedStepPipeline> capturedStepPipeline_;
-    // The undo entry of the recording's next change: a new one unless the
-    // newest entry is still the one this recording opened and nothing was
-    // undone since (steps recorded after an undo or another edit are an entry
-    // of their own, and undoing them never removes what came before).
-    void recordRecordingEntry();
+    // The undo entry of the recording's next change (steps recorded after an
+    // undo or another edit are an entry of their own, and undoing them never
+    // removes what came before).
+    void recordRecordingEntry() override;
+    std::optional<QDateTime> recordedStepTime(QUuid stepID) const override;
+    void noteRecordedStepTime(QUuid stepID, const QDateTime& time) override {
+        recordedStepTimes_[stepID] = time;
+    }
+    std::int64_t countFailedScan() override { return ++failedScanCount_; }
     // Tells the user why a recording does not start while a project opens.
     void refuseRecordingWhileLoading();
     // Queues the model rewrite of a recorded step's texts behind the previous one.
@@ -1024,7 +1031,7 @@ private:
                                  CopyTone tone, CopyLanguage language, const GeneratedStepCopy& templateCopy);
     void queueStepCopyRefinementIfModel(QUuid stepID, const OpenDocumentMark& mark,
                                         const ClickContext& context, CopyTone tone, CopyLanguage language,
-                                        const GeneratedStepCopy& templateCopy);
+                                        const GeneratedStepCopy& templateCopy) override;
     const AccessibilityInspector& windowInspector() const;
 
     // A rewrite waiting for the answer whether the model is there.

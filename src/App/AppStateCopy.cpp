@@ -51,11 +51,11 @@ void AppState::regenerateSelectedStepCopy() {
 }
 
 QFuture<void> AppState::regenerateAllStepCopy() {
-    auto run = std::make_shared<CopyRewriteRun>(*this);
+    auto run = std::make_shared<CopyRewriteRun>(runHost());
     QFuture<void> future = run->future();
     beginPolishing();
     if (!runningCopyRewrite_) {
-        run->start();
+        startCopyRewrite(run);
         return future;
     }
     // The running rewrite stops at its next step; a rewrite still waiting for
@@ -73,7 +73,18 @@ void AppState::startWaitingCopyRewrite() {
     if (runningCopyRewrite_ || !waitingCopyRewrite_) return;
     std::shared_ptr<CopyRewriteRun> waiting = std::move(waitingCopyRewrite_);
     waitingCopyRewrite_.reset();
-    waiting->start();
+    startCopyRewrite(waiting);
+}
+
+void AppState::startCopyRewrite(const std::shared_ptr<CopyRewriteRun>& run) {
+    runningCopyRewrite_ = run;
+    run->start();
+}
+
+void AppState::copyRewriteEnded(const CopyRewriteRun& run) {
+    if (runningCopyRewrite_.get() == &run) runningCopyRewrite_.reset();
+    endPolishing();
+    startWaitingCopyRewrite();
 }
 
 }  // namespace veltrana

@@ -57,8 +57,17 @@ std::vector<TutorialStep> AppState::screenshotSteps() const {
 
 bool AppState::startBatchRun(BatchRun run) {
     if (isBatchRedacting_ || run.steps.empty()) return false;
-    DocumentWideRun::start(*this, std::move(run));
+    // Raised here, not when the first step starts: two calls in one turn of
+    // the event loop must not both start.
+    setIsBatchRedacting(true);
+    const auto started = std::make_shared<DocumentWideRun>(runHost(), std::move(run));
+    documentWideRun_ = started;
+    started->start();
     return true;
+}
+
+void AppState::documentWideRunEnded(const DocumentWideRun& run) {
+    if (documentWideRun_.get() == &run) documentWideRun_.reset();
 }
 
 // ---- Scans and text redaction ------------------------------------------------------

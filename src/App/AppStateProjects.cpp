@@ -44,6 +44,7 @@ void AppState::newBlankTutorial() {
     flushPendingPersist();
     const std::int64_t lostScreenshots = persistUnpersistedScreenshots();
     if (activeProjectLoadTask_) activeProjectLoadTask_->cancel();
+    if (auto demo = std::exchange(demoLoadTask_, nullptr)) demo->cancel();
     renderCache_->stopThumbnails();
 
     TutorialDocument blank = makeBlankDocument(defaultCopyLanguage());
@@ -59,6 +60,7 @@ void AppState::newBlankTutorial() {
         setLastErrorMessage(describeFailure(std::current_exception()));
     }
     renderCache_->resetRenderCache();
+    launchHoldsLoadingFlag_ = false;
     setIsLoadingProject(false);
     setSelectedTextNoteID(std::nullopt);
     setSelectedRedactionID(std::nullopt);
@@ -88,7 +90,18 @@ void AppState::startLaunchTask() {
     // The start-up document has no folder yet: a save before the listing
     // arrives makes it.
     documentAwaitingFolder_ = document_.id;
+    // A project is about to be opened: the window shows the loading overlay
+    // from its first frame, not the empty tutorial first.
+    if (projectLibrary_.mayHoldProjects()) showProjectOpening();
+    launchHoldsLoadingFlag_ = isLoadingProject_;
     launchTask_ = loadLibraryAtLaunch();
+}
+
+void AppState::showProjectOpening() {
+    setIsLoadingProject(true);
+    setProjectLoadingTitle(localizedString(StringTable::App, "正在打开工程…"));
+    setProjectLoadingProgress(0.08);
+    setProjectLoadingDetail(localizedString(StringTable::App, "正在读取步骤清单…"));
 }
 
 QFuture<void> AppState::loadLibraryAtLaunch() {
@@ -100,17 +113,21 @@ QFuture<void> AppState::loadLibraryAtLaunch() {
             if (!self) return;
             AppState& state = *self;
             state.setRecentProjects(list);
+            // The flag raised for the listing is still up only when nothing
+            // else set or cleared it meanwhile.
+            const bool ownLoadingFlag = std::exchange(state.launchHoldsLoadingFlag_, false);
             // Whatever the user did meanwhile (an edit, a recording, another
             // project) stays: then only the list is applied.
             const bool untouched = state.document_ == startDocument && !state.documentStore_ &&
                                    state.recordingState_ == RecordingState::idle &&
-                                   !state.isLoadingProject_ &&
+                                   (ownLoadingFlag || !state.isLoadingProject_) &&
                                    !state.persistenceController_->hasPendingPersist();
-            if (!untouched) return;
-            if (!list.empty()) {
+            if (untouched && !list.empty()) {
                 state.openProject(list.front().projectURL);
                 return;
             }
+            if (ownLoadingFlag) state.setIsLoadingProject(false);
+            if (!untouched) return;
             state.createAwaitedProjectFolder();
         });
 }
@@ -185,16 +202,21 @@ void AppState::startProjectOpen(const QString& projectURL, bool replacesDeletedP
     if (recordingState_ != RecordingState::idle) stopRecording();
     flushPendingPersist();
     if (activeProjectLoadTask_) activeProjectLoadTask_->cancel();
+    if (auto demo = std::exchange(demoLoadTask_, nullptr)) demo->cancel();
     setShowProjectLibrarySheet(false);
-    setIsLoadingProject(true);
-    setProjectLoadingTitle(localizedString(StringTable::App, "正在打开工程…"));
-    setProjectLoadingProgress(0.08);
-    setProjectLoadingDetail(localizedString(StringTable::App, "正在读取步骤清单…"));
+    launchHoldsLoadingFlag_ = false;
+    showProjectOpening();
     setLastErrorMessage(std::nullopt);
 
-    auto load = std::make_shared<ProjectLoadRun>(*this, DocumentStore(projectURL), replacesDeletedProject);
+    auto load =
+        std::make_shared<ProjectLoadRun>(runHost(), DocumentStore(projectURL), replacesDeletedProject);
+    projectLoad_ = load;
     load->start();
     setActiveProjectLoadTask(load->task());
+}
+
+void AppState::projectLoadEnded(const ProjectLoadRun& run) {
+    if (projectLoad_.get() == &run) projectLoad_.reset();
 }
 
 // ---- Deleting a project -------------------------------------------------------------

@@ -256,6 +256,11 @@ void AppState::recordRecordingEntry() {
     recordingEntrySerial_ = undoHistory_.newestUndoSerial();
 }
 
+std::optional<QDateTime> AppState::recordedStepTime(QUuid stepID) const {
+    const auto exact = recordedStepTimes_.find(stepID);
+    return exact != recordedStepTimes_.end() ? std::optional<QDateTime>(exact->second) : std::nullopt;
+}
+
 // ---- Captured-step pipeline -------------------------------------------------------------
 
 QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, QUuid recordingDocumentID) {
@@ -268,7 +273,7 @@ QFuture<void> AppState::handleCapturedStep(const CapturedStepPayload& payload, Q
             StringTable::App,
             "Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件"));
     }
-    if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(*this);
+    if (!capturedStepPipeline_) capturedStepPipeline_ = std::make_shared<CapturedStepPipeline>(runHost());
     return capturedStepPipeline_->handle(payload);
 }
 

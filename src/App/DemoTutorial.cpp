@@ -3,7 +3,9 @@
 
 #include "App/AppState.h"
 #include "App/BlankDocument.h"
+#include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
+#include "Models/BackgroundPool.h"
 #include "Models/Localization.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
@@ -12,6 +14,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 
@@ -90,7 +95,33 @@ QImage renderDemoScreenshot(int width, int height, const QString& applicationNam
     return image;
 }
 
-void AppState::loadDemoTutorial() {
+namespace {
+
+// The one-thread pool that paints the demo's screenshots.
+QThreadPool* demoPool() {
+    static QThreadPool* pool = makeBackgroundPool(1);
+    return pool;
+}
+
+}  // namespace
+
+DemoShot makeDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector,
+                      const std::optional<DocumentStore>& store) {
+    DemoShot shot;
+    shot.image = renderDemoScreenshot(1280, 800, plan.applicationName, plan.buttonLabel, plan.click.x,
+                                      plan.click.y, plan.keyPanel);
+    if (store) {
+        try {
+            store->writeImage(shot.image, plan.step.imageFileName);
+            shot.written = true;
+        } catch (...) {
+        }
+    }
+    shot.detected = detector.detect(shot.image, plan.click);
+    return shot;
+}
+
+std::vector<DemoStepPlan> AppState::beginDemoTutorial() {
     newBlankTutorial();
     modifyDocument([](TutorialDocument& document) {
         document.title = localizedString(StringTable::App, "Linux 一键配置本机代理与导出教程");
@@ -119,11 +150,15 @@ void AppState::loadDemoTutorial() {
          false},
     }};
 
-    std::vector<TutorialStep> steps;
-    std::int64_t unsaved = 0;
+    std::vector<DemoStepPlan> plans;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const DemoEntry& entry = entries[i];
-        TutorialStep step;
+        DemoStepPlan plan;
+        plan.applicationName = entry.applicationName;
+        plan.buttonLabel = localizedString(StringTable::App, entry.buttonLabel);
+        plan.keyPanel = entry.keyPanel;
+        plan.click = entry.click;
+        TutorialStep& step = plan.step;
         step.id = QUuid::createUuid();
         step.index = static_cast<std::int64_t>(i) + 1;
         step.timestamp = documentTimestampNow();
@@ -133,23 +168,7 @@ void AppState::loadDemoTutorial() {
                           : localizedString(StringTable::App, "本地 OCR 自动识别邮箱与") +
                                 QStringLiteral(" sk- ") +
                                 localizedString(StringTable::App, "密钥并自动遮挡，局部放大镜同样安全。");
-        const QString buttonLabel = localizedString(StringTable::App, entry.buttonLabel);
-        const QImage image = renderDemoScreenshot(1280, 800, entry.applicationName, buttonLabel,
-                                                  entry.click.x, entry.click.y, entry.keyPanel);
         step.imageFileName = step.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
-        renderCache_->storeRawImage(image, step.id);
-        bool written = false;
-        if (documentStore_) {
-            try {
-                documentStore_->writeImage(image, step.imageFileName);
-                written = true;
-            } catch (...) {
-            }
-        }
-        if (!written) {
-            renderCache_->markImageUnpersisted(step.id);
-            ++unsaved;
-        }
         if (entry.keyPanel) {
             step.redactions.push_back(
                 RedactionRegion{QUuid::createUuid(), NormalizedRect{0.16, 0.62, 0.44, 0.08},
@@ -161,23 +180,38 @@ void AppState::loadDemoTutorial() {
                                                     TextNoteStyle::darkPill,
                                                     1.0});
         }
-        const std::optional<NormalizedRect> detected = contourDetector_->detect(image, entry.click);
         step.imagePixelWidth = 1280;
         step.imagePixelHeight = 800;
         step.clickPoint = entry.click;
         step.clickContext.appName = entry.applicationName;
         step.clickContext.windowTitle = entry.applicationName;
         step.clickContext.elementRole = QStringLiteral("AXButton");
-        step.clickContext.elementTitle = buttonLabel;
-        step.clickContext.elementRect = detected;
+        step.clickContext.elementTitle = plan.buttonLabel;
         step.clickContext.actionKind = ClickActionKind::leftClick;
         step.annotation.showHighlightRing = true;
         step.annotation.highlightShape = HighlightShape::smartContour;
-        step.annotation.detectedElementRect = detected;
         step.annotation.showStepBadge = true;
         step.annotation.showZoomCallout = true;
         step.annotation.ringRadiusRatio = 0.032;
         step.annotation.zoomScale = 2.2;
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+void AppState::finishDemoTutorial(std::vector<DemoStepPlan> plans, std::vector<DemoShot> shots) {
+    std::vector<TutorialStep> steps;
+    std::int64_t unsaved = 0;
+    for (std::size_t i = 0; i < plans.size() && i < shots.size(); ++i) {
+        TutorialStep step = std::move(plans[i].step);
+        const DemoShot& shot = shots[i];
+        renderCache_->storeRawImage(shot.image, step.id);
+        if (!shot.written) {
+            renderCache_->markImageUnpersisted(step.id);
+            ++unsaved;
+        }
+        step.clickContext.elementRect = shot.detected;
+        step.annotation.detectedElementRect = shot.detected;
         steps.push_back(std::move(step));
     }
     modifyDocument([&steps](TutorialDocument& document) {
@@ -194,6 +228,42 @@ void AppState::loadDemoTutorial() {
         setLastErrorMessage(localizedString(StringTable::App,
                                             "演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。",
                                             {QString::number(unsaved)}));
+}
+
+void AppState::loadDemoTutorial() {
+    std::vector<DemoStepPlan> plans = beginDemoTutorial();
+    std::vector<DemoShot> shots;
+    for (const DemoStepPlan& plan : plans)
+        shots.push_back(makeDemoShot(plan, *contourDetector_, documentStore_));
+    finishDemoTutorial(std::move(plans), std::move(shots));
+}
+
+void AppState::startDemoTutorialLoad() {
+    std::vector<DemoStepPlan> plans = beginDemoTutorial();
+    // The screenshots are painted, written and fitted away from the window,
+    // under the loading overlay.
+    setIsLoadingProject(true);
+    setProjectLoadingTitle(localizedString(StringTable::App, "正在载入演示教程…"));
+    setProjectLoadingProgress(0.3);
+    setProjectLoadingDetail(localizedString(StringTable::App, "正在绘制演示截图…"));
+    auto task = std::make_shared<AppTask>();
+    demoLoadTask_ = task;
+    const QPointer<AppState> self(this);
+    const QUuid demoID = document_.id;
+    task->completion =
+        guarded(QtConcurrent::run(demoPool(), [plans, detector = *contourDetector_, store = documentStore_] {
+            std::vector<DemoShot> shots;
+            for (const DemoStepPlan& plan : plans) shots.push_back(makeDemoShot(plan, detector, store));
+            return shots;
+        })).then(this, [self, task, demoID, plans](std::vector<DemoShot> shots) {
+            if (!self || task->isCancelled()) return;
+            AppState& state = *self;
+            state.demoLoadTask_.reset();
+            state.setIsLoadingProject(false);
+            // Only onto the blank demo tutorial it began with.
+            if (state.document_.id != demoID || !state.document_.steps.empty()) return;
+            state.finishDemoTutorial(plans, std::move(shots));
+        });
 }
 
 }  // namespace veltrana

@@ -3,8 +3,15 @@
 // The built-in demo tutorial: three steps whose screenshots are painted at run
 // time as a mock application window (AppState::loadDemoTutorial).
 
+#include "Models/DocumentStore.h"
+#include "Models/NormalizedPoint.h"
+#include "Models/NormalizedRect.h"
+#include "Models/TutorialStep.h"
+
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace veltrana {
 
@@ -18,5 +25,27 @@ inline constexpr const char* kDemoSampleKey = "tq-blum-lark1357924680HIDDENVAL";
 // panel at (0.16, 0.62, 0.44, 0.08) holding "API_KEY: " and the sample key.
 QImage renderDemoScreenshot(int width, int height, const QString& applicationName, const QString& buttonLabel,
                             double clickX, double clickY, bool drawKeyPanel);
+
+// One demo step before its screenshot exists (made on the main thread), and
+// its screenshot once painted, written to the project folder and fitted.
+struct DemoStepPlan {
+    TutorialStep step;
+    QString applicationName;
+    QString buttonLabel;
+    NormalizedPoint click;
+    bool keyPanel = false;
+};
+struct DemoShot {
+    QImage image;
+    std::optional<NormalizedRect> detected;
+    bool written = false;
+};
+
+class SmartButtonContourDetector;
+
+// Paints the plan's screenshot, writes it into `store` under the step's file
+// name and fits the clicked button's contour. Runs on any thread.
+DemoShot makeDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector,
+                      const std::optional<DocumentStore>& store);
 
 }  // namespace veltrana

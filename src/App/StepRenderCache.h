@@ -1,6 +1,11 @@
 #pragma once
 
 #include "App/DisplayImage.h"
+#include "App/RenderCache/FullResolutionBudget.h"
+#include "App/RenderCache/SettleQueue.h"
+#include "App/RenderCache/StepIDs.h"
+#include "App/RenderCache/StepImageStore.h"
+#include "App/RenderCache/ThumbnailWorker.h"
 #include "App/TimerSource.h"
 #include "Models/DocumentStore.h"
 #include "Models/RecencyEvictionList.h"
@@ -12,15 +17,13 @@
 #include <QFuture>
 #include <QImage>
 #include <QObject>
-#include <QPromise>
 #include <QUuid>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace veltrana {
@@ -42,6 +45,12 @@ namespace veltrana {
 // only in memory are never evicted. Thumbnails are outside the budget. The
 // copies of a step's canvas image as the canvas draws it (its display images,
 // DisplayImage.h) count towards its step's cost and go with it.
+//
+// The cache is a facade over four parts in RenderCache/: the images
+// (StepImageStore), the memory budget (FullResolutionBudget), the thumbnail
+// worker (ThumbnailWorker) and the settle queue (SettleQueue). It loads files,
+// decides what to draw when a step changes, draws the selected step, and
+// tells observers.
 //
 // Threads: the cache lives on the GUI thread and every member is called there.
 // Background work (file reads and settle renders on QThreadPool::globalInstance,
@@ -70,20 +79,20 @@ class StepRenderCache : public QObject {
     Q_OBJECT
 
 public:
-    using UuidHash = RecencyKeyHash<QUuid>;
-    using IDSet = std::unordered_set<QUuid, UuidHash>;
+    using UuidHash = StepIDHash;
+    using IDSet = StepIDSet;
     template <typename Value>
-    using IDMap = std::unordered_map<QUuid, Value, UuidHash>;
+    using IDMap = StepIDMap<Value>;
 
     // 800 MiB of full-resolution images, at 16 bytes per pixel.
-    static constexpr std::int64_t kFullResolutionCostLimit = 838'860'800;
-    static constexpr std::int64_t kBytesPerChargedPixel = 16;
+    static constexpr std::int64_t kFullResolutionCostLimit = FullResolutionBudget::kCostLimit;
+    static constexpr std::int64_t kBytesPerChargedPixel = FullResolutionBudget::kBytesPerChargedPixel;
     // Screenshots up to this longer side render their canvas at full size on
     // the calling thread; larger ones get an interactive raw of this size.
     static constexpr int kInteractiveLimit = 1440;
-    static constexpr int kThumbnailPixels = 480;
+    static constexpr int kThumbnailPixels = ThumbnailWorker::kThumbnailPixels;
     // Thumbnail jobs decode the file at most this large.
-    static constexpr int kThumbnailDecodePixels = 960;
+    static constexpr int kThumbnailDecodePixels = ThumbnailWorker::kThumbnailDecodePixels;
     // Seconds: after a live edit, and the follow-up full image after a
     // committed edit that left the canvas current.
     static constexpr double kLiveDebounce = 0.3;
@@ -105,10 +114,7 @@ public:
 
     // A screenshot with a step's redactions burnt in and the redactions it was
     // made from; valid while the step's key list equals `redactions`.
-    struct RedactedBase {
-        std::vector<RedactionRenderKey> redactions;
-        QImage image;
-    };
+    using RedactedBase = StepImageStore::RedactedBase;
 
     // The result of one settle computation.
     struct SettleOutput {
@@ -133,16 +139,9 @@ public:
 
     // A screenshot that exists only in memory (writing it to the project's
     // images folder failed, or no project was open).
-    struct UnpersistedImage {
-        QUuid stepID;
-        QImage raw;
-        std::optional<QImage> interactiveRaw;
-    };
-
-    struct ExportImages {
-        IDMap<QImage> rendered;  // current final images with notes
-        IDMap<QImage> raw;       // cached raws of the other steps
-    };
+    using UnpersistedImage = StepImageStore::UnpersistedImage;
+    // Current final images with notes, and cached raws of the other steps.
+    using ExportImages = StepImageStore::ExportImages;
 
     // `timers` drives the debounces (a FakeTimerSource in tests).
     explicit StepRenderCache(std::shared_ptr<TimerSource> timers = makeSystemTimerSource(),
@@ -164,11 +163,7 @@ public:
 
     // What the canvas of a step asks for: its canvas image shown at
     // `deviceSize` pixels with corners of `cornerRadius` device pixels.
-    struct DisplayRequest {
-        QUuid stepID;
-        QSize deviceSize;
-        double cornerRadius = 0;
-    };
+    using DisplayRequest = StepImageStore::DisplayRequest;
 
     // The display image made from the step's current canvas image for this
     // request, if one is held. A dictionary read.
@@ -258,7 +253,9 @@ public:
     // annotations with notes drawn, reduced to 480 pixels.
     static std::optional<QImage> makeThumbnailImage(
         const TutorialStep& step, const DocumentStore& store,
-        const AnnotatedImageRenderer& renderer = AnnotatedImageRenderer());
+        const AnnotatedImageRenderer& renderer = AnnotatedImageRenderer()) {
+        return ThumbnailWorker::makeThumbnailImage(step, store, renderer);
+    }
 
     // ---- Change notifications and settling.
 
@@ -290,38 +287,35 @@ public:
 
     // ---- State, read-only (for the application state, views and tests).
 
-    const IDMap<QImage>& canvasImageCache() const { return canvasImageCache_; }
+    const IDMap<QImage>& canvasImageCache() const { return images_.canvasImageCache(); }
     // A step's display images, made from one canvas image: the one scaled
     // down for the size last asked for, and the image itself for the sizes
     // larger than it.
-    struct DisplayImages {
-        QSize scaledSize;
-        double cornerRadius = 0;
-        std::optional<DisplayImage> scaled;
-        std::optional<DisplayImage> whole;
-    };
-    const IDMap<DisplayImages>& displayImageCache() const { return displayImageCache_; }
-    const IDMap<QImage>& thumbnailCache() const { return thumbnailCache_; }
-    const IDMap<QImage>& renderedImageCache() const { return renderedImageCache_; }
-    const IDMap<RedactedBase>& redactedBaseCache() const { return redactedBaseCache_; }
-    const IDMap<QImage>& rawImageCache() const { return rawImageCache_; }
-    const IDMap<QImage>& interactiveRawCache() const { return interactiveRawCache_; }
-    const IDMap<RedactedBase>& interactiveRedactedBaseCache() const { return interactiveRedactedBaseCache_; }
-    const IDSet& interactiveCanvasPreviewIDs() const { return interactiveCanvasPreviewIDs_; }
-    const IDMap<StepRenderSignature>& renderedSignatures() const { return renderedSignatures_; }
-    const IDMap<StepRenderSignature>& canvasSignatures() const { return canvasSignatures_; }
-    const IDMap<StepRenderSignature>& thumbnailSignatures() const { return thumbnailSignatures_; }
-    const RecencyEvictionList<QUuid>& fullResRecency() const { return fullResRecency_; }
-    const IDSet& unpersistedImageStepIDs() const { return unpersistedImageStepIDs_; }
+    using DisplayImages = StepImageStore::DisplayImages;
+    const IDMap<DisplayImages>& displayImageCache() const { return images_.displayImageCache(); }
+    const IDMap<QImage>& thumbnailCache() const { return images_.thumbnailCache(); }
+    const IDMap<QImage>& renderedImageCache() const { return images_.renderedImageCache(); }
+    const IDMap<RedactedBase>& redactedBaseCache() const { return images_.redactedBaseCache(); }
+    const IDMap<QImage>& rawImageCache() const { return images_.rawImageCache(); }
+    const IDMap<QImage>& interactiveRawCache() const { return images_.interactiveRawCache(); }
+    const IDMap<RedactedBase>& interactiveRedactedBaseCache() const {
+        return images_.interactiveRedactedBaseCache();
+    }
+    const IDSet& interactiveCanvasPreviewIDs() const { return images_.interactiveCanvasPreviewIDs(); }
+    const IDMap<StepRenderSignature>& renderedSignatures() const { return images_.renderedSignatures(); }
+    const IDMap<StepRenderSignature>& canvasSignatures() const { return images_.canvasSignatures(); }
+    const IDMap<StepRenderSignature>& thumbnailSignatures() const { return images_.thumbnailSignatures(); }
+    const RecencyEvictionList<QUuid>& fullResRecency() const { return budget_.recency(); }
+    const IDSet& unpersistedImageStepIDs() const { return images_.unpersistedImageStepIDs(); }
     std::int64_t generation() const { return generation_; }
-    const std::vector<QUuid>& settleQueue() const { return settleQueue_; }
-    const IDSet& speculativeSettleIDs() const { return speculativeSettleIDs_; }
-    bool hasSettleWorker() const { return settleWorker_ != nullptr; }
-    IDSet inFlightSettleIDs() const;
+    const std::vector<QUuid>& settleQueue() const { return settles_.queue(); }
+    const IDSet& speculativeSettleIDs() const { return settles_.speculativeIDs(); }
+    bool hasSettleWorker() const { return settles_.hasWorker(); }
+    IDSet inFlightSettleIDs() const { return settles_.inFlightIDs(); }
     // Steps with a pending debounce, in no particular order.
-    std::vector<QUuid> settleDebounceIDs() const;
-    const std::vector<QUuid>& thumbnailQueue() const { return thumbnailQueue_; }
-    bool hasThumbnailWorker() const { return thumbnailWorker_ != nullptr; }
+    std::vector<QUuid> settleDebounceIDs() const { return settles_.debounceIDs(); }
+    const std::vector<QUuid>& thumbnailQueue() const { return thumbnails_.queue(); }
+    bool hasThumbnailWorker() const { return thumbnails_.isRunning(); }
     const AnnotatedImageRenderer& imageRenderer() const { return imageRenderer_; }
 
 signals:
@@ -332,9 +326,6 @@ signals:
     void thumbnailsChanged(const QUuid& stepID);
 
 private:
-    struct WorkerHandle;
-    struct SettleTask;
-
     // Environment access; all none without an environment.
     std::optional<TutorialStep> liveStep(const QUuid& id) const;
     std::optional<DocumentStore> currentStore() const;
@@ -344,62 +335,26 @@ private:
                        bool isPreview);
     bool isLarge(const QImage& raw) const;
 
-    void runThumbnailWorker(const std::shared_ptr<WorkerHandle>& worker);
-
-    void scheduleSettle(const QUuid& id, std::optional<double> delay);
-    void cancelDebounce(const QUuid& id);
-    void enqueueSettle(const QUuid& id, bool speculative);
-    void dropSpeculativeSettle(const QUuid& id);
-    void startSettleWorker();
-    void runSettleWorker(const std::shared_ptr<WorkerHandle>& worker);
-    std::optional<QUuid> dequeueNextSettleID();
-    void startSettleTask(const QUuid& id, const std::shared_ptr<SettleTask>& task);
-    void finishSettleTask(const QUuid& id, const std::shared_ptr<SettleTask>& task);
-    void awaitSettleTask(const std::shared_ptr<SettleTask>& task, std::function<void()> continuation);
-    void continueEnsureSettled(const QUuid& id, const std::shared_ptr<QPromise<void>>& promise);
-
     // Preparation, compute on the pool, publish; `done` runs when the job ends.
     void performSettle(const QUuid& id, std::int64_t generation, std::function<void()> done);
     void publishSettle(const QUuid& id, std::int64_t generation, const StepRenderSignature& canvasSignature,
                        const StepRenderSignature& fullSignature, const std::vector<RedactionRenderKey>& keys,
                        const std::optional<SettleOutput>& output);
 
-    QImage redactedBase(const TutorialStep& step, const QImage& raw);
-    std::optional<QImage> interactiveRedactedBase(const TutorialStep& step, const QImage& raw);
     void renderFullResolution(const TutorialStep& step, const QImage& base);
-
-    void postToSelf(std::function<void()> work);
 
     void keepDisplayImage(const DisplayRequest& request, DisplayImage display);
 
-    IDMap<QImage> canvasImageCache_;
-    IDMap<DisplayImages> displayImageCache_;
+    const AnnotatedImageRenderer imageRenderer_;
+    std::shared_ptr<TimerSource> timers_;
+    std::optional<Environment> environment_;
+    std::int64_t generation_ = 0;
+    StepImageStore images_;
+    FullResolutionBudget budget_;
     // Display images being made on the pool: the step's request and source key.
     IDMap<std::pair<qint64, QSize>> displayJobs_;
-    IDMap<QImage> thumbnailCache_;
-    IDMap<QImage> renderedImageCache_;
-    IDMap<RedactedBase> redactedBaseCache_;
-    IDMap<QImage> rawImageCache_;
-    IDMap<QImage> interactiveRawCache_;
-    IDMap<RedactedBase> interactiveRedactedBaseCache_;
-    IDSet interactiveCanvasPreviewIDs_;
-    IDMap<StepRenderSignature> renderedSignatures_;
-    IDMap<StepRenderSignature> canvasSignatures_;
-    IDMap<StepRenderSignature> thumbnailSignatures_;
-    RecencyEvictionList<QUuid> fullResRecency_{kFullResolutionCostLimit};
-    IDSet unpersistedImageStepIDs_;
-    std::int64_t generation_ = 0;
-    std::vector<QUuid> settleQueue_;
-    IDSet speculativeSettleIDs_;
-    std::shared_ptr<WorkerHandle> settleWorker_;
-    IDMap<std::shared_ptr<SettleTask>> inFlightSettles_;
-    IDMap<std::unique_ptr<TimerSource::Timer>> settleDebounceTasks_;
-    std::vector<QUuid> thumbnailQueue_;
-    std::shared_ptr<WorkerHandle> thumbnailWorker_;
-    std::optional<Environment> environment_;
-    const AnnotatedImageRenderer imageRenderer_;
-
-    std::shared_ptr<TimerSource> timers_;
+    ThumbnailWorker thumbnails_;
+    SettleQueue settles_;
 };
 
 }  // namespace veltrana

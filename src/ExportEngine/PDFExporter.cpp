@@ -11,9 +11,11 @@
 #include "ExportEngine/ExportTextSanitizer.h"
 #include "ExportEngine/ExportTexts.h"
 #include "ExportEngine/OrderedLookahead.h"
+#include "ExportEngine/PdfImageSplicer.h"
 #include "ExportEngine/SocialCardExporter.h"
 #include "Platform/Drawing/TextLayout.h"
 
+#include <QBuffer>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -301,16 +303,51 @@ Surface imageSurface(const QImage& image) {
     return surface;
 }
 
+// A step's image as a worker prepares it: compressed for the splicer or,
+// where cairo compresses the images, its opaque RGB32 pixels.
 struct PreparedImage {
     bool missing = false;
-    std::optional<QImage> image;  // opaque 32-bit
+    std::optional<PdfImageData> compressed;
+    QImage pixels;
+
+    QSize size() const { return compressed ? QSize(compressed->width, compressed->height) : pixels.size(); }
 };
 
+// What cairo draws for the image: its stand-in, with the image queued on the
+// splicer, or its pixels. Null when cairo has no memory for them.
+Surface imageSource(PreparedImage& image, PdfImageSplicer& splicer) {
+    if (!image.compressed) return imageSurface(image.pixels);
+    const int key = splicer.queue(std::move(*image.compressed));
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, key, 1));
+}
+
+// The image stretched over `drawn`, its corners rounded, and its border.
+void paintImage(PdfCanvas& canvas, cairo_surface_t* image, const QRectF& drawn) {
+    cairo_t* cr = canvas.cr();
+    if (image) {
+        cairo_save(cr);
+        roundedRect(cr, drawn, 8);
+        cairo_clip(cr);
+        cairo_translate(cr, drawn.x(), drawn.y());
+        cairo_scale(cr, drawn.width() / cairo_image_surface_get_width(image),
+                    drawn.height() / cairo_image_surface_get_height(image));
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    roundedRect(cr, drawn, 8);
+    canvas.setColour(kImageBorder);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // One step block into `block` (y up): badge, title, detail and the step's
-// image (already loaded; none leaves the image area empty). `number` counts
-// from 1.
-void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std::optional<QImage>& image,
-                   int number, const QRectF& block, FontFace face) {
+// image (none leaves the image area empty). `number` counts from 1.
+void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedStepAsset& asset,
+                   PreparedImage& image, int number, const QRectF& block, FontFace face) {
     cairo_t* cr = canvas.cr();
     const qreal minX = block.x();
     const qreal minY = block.y();
@@ -334,7 +371,8 @@ void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std:
 
     qreal y = maxY - 28;
     const QString detail = detailText(asset.step.detail);
-    const bool hasImage = image && image->width() > 0 && image->height() > 0;
+    const QSize size = image.size();
+    const bool hasImage = size.width() > 0 && size.height() > 0;
     if (detail.isEmpty()) {
         y -= 6;
     } else {
@@ -351,36 +389,57 @@ void drawStepBlock(PdfCanvas& canvas, const RenderedStepAsset& asset, const std:
 
     if (!hasImage) return;
     const QRectF box(minX, minY, width, std::max(y - minY, qreal(40)));
-    const qreal scale = std::min(box.width() / image->width(), box.height() / image->height());
-    const qreal drawnWidth = image->width() * scale;
-    const qreal drawnHeight = image->height() * scale;
+    const qreal scale = std::min(box.width() / size.width(), box.height() / size.height());
+    const qreal drawnWidth = size.width() * scale;
+    const qreal drawnHeight = size.height() * scale;
     const QRectF drawn = PDFExporter::pageRect(box.x() + (box.width() - drawnWidth) * 0.5,
                                                box.y() + box.height() - drawnHeight, drawnWidth, drawnHeight);
-    const Surface pixels = imageSurface(*image);
-    if (pixels) {
-        cairo_save(cr);
-        roundedRect(cr, drawn, 8);
-        cairo_clip(cr);
-        cairo_translate(cr, drawn.x(), drawn.y());
-        cairo_scale(cr, drawn.width() / image->width(), drawn.height() / image->height());
-        cairo_set_source_surface(cr, pixels.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    cairo_save(cr);
-    roundedRect(cr, drawn, 8);
-    canvas.setColour(kImageBorder);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    paintImage(canvas, imageSource(image, splicer).get(), drawn);
 }
 
 cairo_status_t writeToDevice(void* closure, const unsigned char* data, unsigned int length) {
-    auto* device = static_cast<ExportFileDevice*>(closure);
+    auto* device = static_cast<QIODevice*>(closure);
     return device->write(reinterpret_cast<const char*>(data), length) == qint64(length)
                ? CAIRO_STATUS_SUCCESS
                : CAIRO_STATUS_WRITE_ERROR;
+}
+
+cairo_status_t writeToSplicer(void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<PdfImageSplicer*>(closure)->write(reinterpret_cast<const char*>(data), length)
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A PDF surface writing through the splicer or, without one, straight to
+// the device.
+Surface pdfSurface(PdfImageSplicer* splicer, QIODevice* device, qreal width, qreal height) {
+    Surface surface(splicer ? cairo_pdf_surface_create_for_stream(&writeToSplicer, splicer, width, height)
+                            : cairo_pdf_surface_create_for_stream(&writeToDevice, device, width, height));
+    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_5);
+    return surface;
+}
+
+// Whether the splicer understands the file layout this process's cairo
+// writes: a tiny document with one image, spliced in memory and checked as
+// an export's file is. Tried once.
+bool splicingWorks() {
+    static const bool works = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        PdfImageSplicer splicer(&buffer);
+        const Surface surface = pdfSurface(&splicer, nullptr, 20, 20);
+        {
+            PdfCanvas canvas(surface.get());
+            QImage pixels(2, 2, QImage::Format_RGB32);
+            pixels.fill(Qt::darkCyan);
+            PreparedImage image{false, encodePdfImage(pixels), {}};
+            paintImage(canvas, imageSource(image, splicer).get(), QRectF(2, 2, 16, 16));
+        }
+        cairo_surface_finish(surface.get());
+        return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS && splicer.finish();
+    }();
+    return works;
 }
 
 }  // namespace
@@ -403,17 +462,19 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
     result.format = format_;
     ExportTemporaryFile file(destinationFolder, base, QStringLiteral("pdf"));
     {
-        const Surface surface(
-            cairo_pdf_surface_create_for_stream(&writeToDevice, file.device(), kPageWidth, kPageHeight));
+        const bool splice = compression_ == ImageCompression::fastest && splicingWorks();
+        PdfImageSplicer splicer(file.device());  // outlives the surface, which may still write
+        const Surface surface =
+            pdfSurface(splice ? &splicer : nullptr, file.device(), kPageWidth, kPageHeight);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             throw ExportError::failedToWriteOutput(ExportEngineLocalization::text("无法创建 PDF 上下文"));
-        cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_5);
         PdfCanvas canvas(surface.get());
         cairo_t* cr = canvas.cr();
 
-        // Each image is loaded and converted to an opaque 32-bit format on a
-        // worker, a few steps ahead; cairo compresses it (losslessly) here.
-        OrderedLookahead<PreparedImage> images(assets.size(), [&assets](std::size_t i) {
+        // Each image is loaded on a worker, a few steps ahead, and compressed
+        // (losslessly) there for the splicer to write where cairo writes its
+        // stand-in; else converted for cairo to compress here.
+        OrderedLookahead<PreparedImage> images(assets.size(), [&assets, splice](std::size_t i) {
             PreparedImage prepared;
             if (!assets[i].hasImage) return prepared;
             std::optional<QImage> image = assets[i].loadImage();
@@ -421,7 +482,10 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                 prepared.missing = true;
                 return prepared;
             }
-            prepared.image = image->convertToFormat(QImage::Format_RGB32);
+            if (splice)
+                prepared.compressed = encodePdfImage(*image);
+            else
+                prepared.pixels = image->convertToFormat(QImage::Format_RGB32);
             return prepared;
         });
 
@@ -467,7 +531,7 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
                 if (prepared.missing) result.stepsWithoutImage.push_back(static_cast<int>(index) + 1);
                 const QRectF block(kMargin, y - w * (blockHeight + kBlockGap) - blockHeight, kContentWidth,
                                    blockHeight);
-                drawStepBlock(canvas, assets[index], prepared.image, static_cast<int>(index) + 1, block,
+                drawStepBlock(canvas, splicer, assets[index], prepared, static_cast<int>(index) + 1, block,
                               face);
             }
 
@@ -480,9 +544,12 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
         cairo_surface_finish(surface.get());
         const cairo_status_t status = cairo_surface_status(surface.get());
         // A failed write is reported by publishing, from the device's own
-        // error; any other failure of the drawing is reported here.
+        // error; any other failure of the drawing or the splicing is
+        // reported here.
         if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
             throw ExportError::failedToWriteOutput(QString::fromUtf8(cairo_status_to_string(status)));
+        if (splice && status == CAIRO_STATUS_SUCCESS) splicer.finish();
+        if (!splicer.error().isEmpty()) throw ExportError::failedToWriteOutput(splicer.error());
     }
     result.outputURLs.append(file.publishUnique(base, QStringLiteral("pdf")));
     return result;

@@ -20,6 +20,13 @@ namespace veltrana {
 // where a font shares one glyph between two characters. Emoji are drawn as
 // their colour images, with their characters laid under them for copying.
 //
+// Step images are embedded losslessly at their own pixel size. They are
+// compressed on workers a few steps ahead and written into cairo's output in
+// place of the stand-ins it draws (PdfImageSplicer), so the drawing thread
+// never compresses pixels. That needs the file layout cairo 1.16 writes; a
+// cairo writing another (checked once per process, on a tiny document) is
+// handed the images' pixels to compress itself instead.
+//
 // Geometry is given as in PDF, origin bottom-left and y up, and converted to
 // the drawing's top-left origin by one function (pageRect).
 class PDFExporter : public TutorialExporter {
@@ -27,7 +34,13 @@ public:
     static constexpr qreal kPageWidth = 595;
     static constexpr qreal kPageHeight = 842;
 
-    explicit PDFExporter(ExportFormat format = ExportFormat::pdf) : format_(format) {}
+    // Where the images are compressed: `fastest` splices them in when this
+    // cairo allows it; tests force cairo's own path with `byCairo`.
+    enum class ImageCompression { fastest, byCairo };
+
+    explicit PDFExporter(ExportFormat format = ExportFormat::pdf,
+                         ImageCompression compression = ImageCompression::fastest)
+        : format_(format), compression_(compression) {}
 
     ExportFormat format() const override { return format_; }
 
@@ -42,6 +55,7 @@ public:
 
 private:
     ExportFormat format_;
+    ImageCompression compression_;
 };
 
 }  // namespace veltrana

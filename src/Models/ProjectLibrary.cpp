@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -150,6 +151,15 @@ ProjectLibrary::ProjectLibrary(QString rootURL) : rootURL_(std::move(rootURL)) {
 
 bool ProjectLibrary::isMoreRecent(const ProjectSummary& a, const ProjectSummary& b) {
     return veltrana::isMoreRecent(a, b, titleCollator());
+}
+
+bool ProjectLibrary::mayHoldProjects() const {
+    QDirIterator it(rootURL_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        const QString name = it.nextFileInfo().fileName();
+        if (name.endsWith(kProjectExtension) && name.size() > kProjectExtension.size()) return true;
+    }
+    return false;
 }
 
 std::vector<ProjectSummary> ProjectLibrary::loadSummaries() const {

@@ -25,6 +25,11 @@ public:
     // an unreadable root or project is simply left out.
     std::vector<ProjectSummary> loadSummaries() const;
 
+    // Whether the root holds a "*.veltproj" entry that loadSummaries() would
+    // read (hidden ones and links skipped); only the root is listed, no
+    // manifest is read, so a broken project still counts.
+    bool mayHoldProjects() const;
+
     // The first summary of loadSummaries(), or nothing.
     std::optional<ProjectSummary> mostRecentProject() const;
 

@@ -109,16 +109,20 @@ std::optional<TextBox> tokenBox(const RecognizedTextLine& line, const TextCandid
 
 // Same-length corrections of glyphs the recogniser confuses, made only at
 // the fixed anchors of the rules: "eyj" for "eyJ" (and "]" for "J" inside
-// such a token), "Alza" / "A1za" for "AIza", "G" for the "@" of an address
-// with a dotted local part, "." for a "-" read in place of a domain's only
-// dot, and "]" (or another stroke) for the "1" of a
+// such a token, "eyI" for the "eyJ" of a token's second part, and "0" for
+// "@" and "l" for "\" inside a token of two parts), "Alza" / "A1za" for "AIza", "G" for the "@" of
+// an address with a dotted local part, "." for a "-" read in place of a domain's only dot, and "]" (or
+// another stroke) for the "1" of a
 // "+1" before a grouped number. Positions are kept, so the boxes still map.
 QString foldedAnchors(const QString& text) {
     static const QRegularExpression jwt(QStringLiteral(R"((?<![A-Za-z0-9_\-])eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
     static const QRegularExpression jwtPart(QStringLiteral(R"(\.eyj(?=[A-Za-z0-9_\-\]|]{8,}))"));
+    // The "J" of a token's second part read as "I", after a whole first part.
+    static const QRegularExpression jwtPayload(
+        QStringLiteral(R"((?<![A-Za-z0-9_\-])eyJ[A-Za-z0-9_\-]{10,}\.eyI(?=[A-Za-z0-9_\-]{8,}))"));
     static const QRegularExpression google(
         QStringLiteral(R"((?<![A-Za-z0-9])A[l1]za(?=[A-Za-z0-9_\-]{30,}))"));
-    static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.]{8,})"));
+    static const QRegularExpression jwtToken(QStringLiteral(R"(eyJ[A-Za-z0-9_\-\]|.@\\]{8,})"));
     // An e-mail address with a dotted local part whose "@" was read as "G"
     // (small monospaced text): lower-case letters or digits on both sides.
     static const QRegularExpression mail(QStringLiteral(
@@ -138,7 +142,7 @@ QString foldedAnchors(const QString& text) {
         folded[it.next().capturedStart(1)] = QLatin1Char('@');
     for (auto it = dashedDomain.globalMatch(folded); it.hasNext();)
         folded[it.next().capturedStart(1)] = QLatin1Char('.');
-    for (const QRegularExpression* e : {&jwt, &jwtPart}) {
+    for (const QRegularExpression* e : {&jwt, &jwtPart, &jwtPayload}) {
         for (auto it = e->globalMatch(folded); it.hasNext();) {
             const auto m = it.next();
             folded[m.capturedEnd() - 1] = QLatin1Char('J');
@@ -148,9 +152,14 @@ QString foldedAnchors(const QString& text) {
         folded[it.next().capturedStart() + 1] = QLatin1Char('I');
     for (auto it = jwtToken.globalMatch(folded); it.hasNext();) {
         const auto m = it.next();
+        // In a token with its second part's anchor (never an address): a
+        // monospaced zero read as "@" (its inner dot), an "l" as "\".
+        const bool twoParts = m.capturedView().contains(QLatin1String(".eyJ"));
         for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i) {
             if (folded.at(i) == QLatin1Char(']')) folded[i] = QLatin1Char('J');
             if (folded.at(i) == QLatin1Char('|')) folded[i] = QLatin1Char('I');
+            if (twoParts && folded.at(i) == QLatin1Char('@')) folded[i] = QLatin1Char('0');
+            if (twoParts && folded.at(i) == QLatin1Char('\\')) folded[i] = QLatin1Char('l');
         }
     }
     return folded;
@@ -322,8 +331,7 @@ std::vector<std::pair<qsizetype, qsizetype>> findFoldedOccurrences(const QString
 }
 
 TextScanner::TextScanner(SensitivePatternMatcher matcher, std::shared_ptr<const TextRecognizer> recognizer)
-    : matcher_(std::move(matcher)),
-      recognizer_(std::move(recognizer)) {}
+    : matcher_(std::move(matcher)), recognizer_(std::move(recognizer)) {}
 
 std::vector<RecognizedTextLine> TextScanner::recognize(const QImage& image) const {
     return recognizer_->recognize(image, RecognitionLevel::accurate);

@@ -3,6 +3,7 @@
 // the toolbar's tone menu, which rewrites the steps' texts in that tone; what
 // it wrote is read back from disk.
 #include "AtspiDriver.h"
+#include "ProgramTestSupport.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 
@@ -29,21 +30,7 @@ namespace {
 
 using test::AtspiDriver;
 
-// The one project manifest under `projectsRoot` that loads, or nothing.
-std::optional<TutorialDocument> readOnlyManifest(const QString& projectsRoot) {
-    std::optional<TutorialDocument> found;
-    QDirIterator it(projectsRoot, {QStringLiteral("manifest.json")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString manifest = it.next();
-        try {
-            TutorialDocument document = DocumentStore(QFileInfo(manifest).absolutePath()).loadManifest();
-            if (!document.steps.empty()) found = std::move(document);
-        } catch (...) {
-        }
-    }
-    return found;
-}
+using test::readOnlyManifest;
 
 using test::RunningProgram;
 

@@ -87,6 +87,7 @@ AppStateHarness::AppStateHarness(Options options)
         settings_ = std::make_shared<JsonFileSettingsStore>(configFolder());
     }
     if (options.beforeStart) options.beforeStart(*settings_);
+    if (options.prepareLibrary) options.prepareLibrary(library_.rootURL());
     if (inMemorySettings_) inMemorySettings_->clearWrites();
 
     AppState::Services services;

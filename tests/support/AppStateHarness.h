@@ -121,6 +121,9 @@ public:
         bool permissionsGranted = false;
         // Runs after the settings exist and before the AppState is made.
         std::function<void(SettingsStore&)> beforeStart;
+        // Runs before the AppState is made, with the project library's root
+        // (to lay projects there for the launch).
+        std::function<void(const QString& projectsRoot)> prepareLibrary;
         // The clipboard; empty: a FakeClipboard (see fakeClipboard()).
         std::shared_ptr<Clipboard> clipboard;
         // Grabs the screenshot of a click; the default throws (no screen).

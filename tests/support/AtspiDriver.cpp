@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QThread>
 
@@ -25,12 +26,16 @@ QString takeString(gchar* text) {
     return value;
 }
 
-bool isShowing(AtspiAccessible* object) {
+bool hasState(AtspiAccessible* object, AtspiStateType state) {
     AtspiStateSet* states = atspi_accessible_get_state_set(object);
     if (states == nullptr) return false;
-    const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+    const bool has = atspi_state_set_contains(states, state);
     g_object_unref(states);
-    return showing;
+    return has;
+}
+
+bool isShowing(AtspiAccessible* object) {
+    return hasState(object, ATSPI_STATE_SHOWING);
 }
 
 std::optional<QRect> screenExtents(AtspiAccessible* object) {
@@ -49,8 +54,18 @@ std::optional<QRect> screenExtents(AtspiAccessible* object) {
     return extents;
 }
 
+QString& inputDisplay() {
+    static QString display;
+    return display;
+}
+
 bool runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
+    if (!inputDisplay().isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), inputDisplay());
+        process.setProcessEnvironment(environment);
+    }
     process.start(program, arguments);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
@@ -92,10 +107,27 @@ void* AtspiDriver::application() {
 }
 
 template <typename Visit>
-void AtspiDriver::walk(Visit&& visit) {
+void AtspiDriver::walk(Visit&& visit, bool activeWindowsOnly) {
     auto* app = static_cast<AtspiAccessible*>(application());
     if (app == nullptr) return;
     std::deque<AtspiAccessible*> pending{app};
+    if (activeWindowsOnly) {
+        std::deque<AtspiAccessible*> active;
+        const gint count = atspi_accessible_get_child_count(app, nullptr);
+        for (gint i = 0; i < count; ++i) {
+            AtspiAccessible* window = atspi_accessible_get_child_at_index(app, i, nullptr);
+            if (window == nullptr) continue;
+            if (hasState(window, ATSPI_STATE_ACTIVE))
+                active.push_back(window);
+            else
+                g_object_unref(window);
+        }
+        if (!active.empty()) {
+            g_object_unref(app);
+            pending = std::move(active);
+            app = nullptr;
+        }
+    }
     int visited = 0;
     while (!pending.empty() && visited < 20000) {
         AtspiAccessible* object = pending.front();
@@ -157,6 +189,25 @@ QString AtspiDriver::describeTree() {
                      .arg(r.height());
     });
     return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<AtspiDriver::Element> AtspiDriver::focused() {
+    std::optional<Element> found;
+    // The focus is in the active window.
+    walk(
+        [&](AtspiAccessible* object) {
+            if (found || !hasState(object, ATSPI_STATE_FOCUSED)) return;
+            g_object_ref(object);
+            found = Element{takeString(atspi_accessible_get_role_name(object, nullptr)),
+                            takeString(atspi_accessible_get_name(object, nullptr)),
+                            screenExtents(object).value_or(QRect()), reference(object)};
+        },
+        true);
+    return found;
+}
+
+void AtspiDriver::setInputDisplay(const QString& display) {
+    inputDisplay() = display;
 }
 
 bool AtspiDriver::click(QPoint screenPoint) {

@@ -54,6 +54,11 @@ public:
     static std::optional<QRect> extentsOf(const Element& element);
     // Every showing element as "role 'name' x,y wxh" lines, for failure messages.
     QString describeTree();
+    // The showing element that has the keyboard focus, if any.
+    std::optional<Element> focused();
+
+    // Real input goes to this X display (empty: $DISPLAY, the default).
+    static void setInputDisplay(const QString& display);
 
     // Real input on the display the test runs on.
     static bool click(QPoint screenPoint);
@@ -68,8 +73,10 @@ public:
 private:
     // The process's application object on the bus, or null.
     void* application();
+    // Visits every showing element under the application (only under its
+    // active windows when `activeWindowsOnly` and one is active).
     template <typename Visit>
-    void walk(Visit&& visit);
+    void walk(Visit&& visit, bool activeWindowsOnly = false);
 
     qint64 pid_;
 };

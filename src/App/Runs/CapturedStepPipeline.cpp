@@ -69,7 +69,7 @@ struct WriteOutcome {
 struct CapturedStepPipeline::Capture {
     CapturedStepPayload payload;
     // The document the step is recorded into, as it was when the click came in.
-    AppState::OpenDocumentMark mark;
+    RunHost::OpenDocumentMark mark;
     std::optional<DocumentStore> store;
     CopyTone tone = CopyTone::sop;
     CopyLanguage language = CopyLanguage::en;
@@ -93,19 +93,17 @@ QFuture<void> CapturedStepPipeline::handle(const CapturedStepPayload& payload) {
     run->done.start();
     const QFuture<void> result = run->done.future();
     run->payload = payload;
-    run->mark = state_.openDocumentMark();
-    run->store = state_.documentStore_;
-    run->tone = state_.document_.tone;
-    run->language = state_.document_.language;
+    run->mark = host_.openDocumentMark();
+    run->store = state_.documentStore();
+    run->tone = state_.document().tone;
+    run->language = state_.document().language;
     state_.setIsProcessingStep(true);
 
     try {
         bool merge = false;
-        if (payload.context.actionKind == ClickActionKind::doubleClick && !state_.document_.steps.empty()) {
-            const TutorialStep& last = state_.document_.steps.back();
-            const auto exact = state_.recordedStepTimes_.find(last.id);
-            const QDateTime lastTime =
-                exact != state_.recordedStepTimes_.end() ? exact->second : last.timestamp;
+        if (payload.context.actionKind == ClickActionKind::doubleClick && !state_.document().steps.empty()) {
+            const TutorialStep& last = state_.document().steps.back();
+            const QDateTime lastTime = host_.recordedStepTime(last.id).value_or(last.timestamp);
             merge = lastTime.msecsTo(payload.timestamp) <= kDoubleClickMergeWindow &&
                     payload.context.appName == last.clickContext.appName &&
                     last.clickContext.actionKind == ClickActionKind::leftClick;
@@ -131,19 +129,19 @@ void CapturedStepPipeline::finish(const std::shared_ptr<Capture>& run) {
 }
 
 void CapturedStepPipeline::mergeDoubleClick(const std::shared_ptr<Capture>& run) {
-    const TutorialStep& last = state_.document_.steps.back();
+    const TutorialStep& last = state_.document().steps.back();
     const QUuid stepID = last.id;
     ClickContext context = last.clickContext;
     context.actionKind = ClickActionKind::doubleClick;
     const QFuture<GeneratedStepCopy> copy =
-        state_.copyProvider_->generateTemplateCopy(context, last.index, run->tone, run->language);
+        state_.copyProvider().generateTemplateCopy(context, last.index, run->tone, run->language);
     guarded(copy).whenFinished(
         &state_, [this, run, stepID, context](const QFuture<GeneratedStepCopy>& answer) {
             guardedStage(
                 [&] {
                     const GeneratedStepCopy texts = resultOr(answer, GeneratedStepCopy{});
-                    if (!state_.isStillOpen(run->mark) || !state_.stepIndex(stepID)) return finish(run);
-                    state_.recordRecordingEntry();
+                    if (!host_.isStillOpen(run->mark) || !state_.stepIndex(stepID)) return finish(run);
+                    host_.recordRecordingEntry();
                     state_.modifyDocument([&](TutorialDocument& document) {
                         for (TutorialStep& step : document.steps) {
                             if (step.id != stepID) continue;
@@ -156,8 +154,8 @@ void CapturedStepPipeline::mergeDoubleClick(const std::shared_ptr<Capture>& run)
                     state_.setLastCapturedFeedback(capturedFeedback(texts.title));
                     state_.setLastCapturePulseID(QUuid::createUuid());
                     state_.schedulePersist();
-                    state_.queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone,
-                                                          run->language, texts);
+                    host_.queueStepCopyRefinementIfModel(stepID, run->mark, context, run->tone, run->language,
+                                                         texts);
                     finish(run);
                 },
                 [&] { finish(run); });
@@ -184,16 +182,16 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
         if (--run->pendingParts > 0) return;
         guardedStage(
             [&] {
-                if (!state_.isStillOpen(run->mark)) return finish(run);
+                if (!host_.isStillOpen(run->mark)) return finish(run);
                 writeScreenshot(run);
             },
             [&] { finish(run); });
     };
     run->pendingParts = 1;  // the template texts
-    if (state_.autoPrivacyRedactionEnabled_) {
+    if (state_.autoPrivacyRedactionEnabled()) {
         ++run->pendingParts;
         const QFuture<ScanOutcome> scan = QtConcurrent::run(
-            QThreadPool::globalInstance(), [scanner = *state_.textScanner_, image = payload.image] {
+            QThreadPool::globalInstance(), [scanner = state_.textScanner(), image = payload.image] {
                 ScanOutcome outcome;
                 const auto start = SteadyClock::now();
                 try {
@@ -221,7 +219,7 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
         ++run->pendingParts;
         const QFuture<ContourOutcome> contour = QtConcurrent::run(
             QThreadPool::globalInstance(),
-            [detector = *state_.contourDetector_, image = payload.image, click = *payload.clickPoint] {
+            [detector = state_.contourDetector(), image = payload.image, click = *payload.clickPoint] {
                 ContourOutcome outcome;
                 const auto start = SteadyClock::now();
                 try {
@@ -241,8 +239,8 @@ void CapturedStepPipeline::captureNewStep(const std::shared_ptr<Capture>& run) {
             partDone();
         });
     }
-    const QFuture<GeneratedStepCopy> copy = state_.copyProvider_->generateTemplateCopy(
-        payload.context, static_cast<std::int64_t>(state_.document_.steps.size()) + 1, run->tone,
+    const QFuture<GeneratedStepCopy> copy = state_.copyProvider().generateTemplateCopy(
+        payload.context, static_cast<std::int64_t>(state_.document().steps.size()) + 1, run->tone,
         run->language);
     guarded(copy).whenFinished(&state_, [run, partDone](const QFuture<GeneratedStepCopy>& finished) {
         run->copy = resultOr(finished, GeneratedStepCopy{});
@@ -279,7 +277,7 @@ void CapturedStepPipeline::writeScreenshot(const std::shared_ptr<Capture>& run) 
             [&] {
                 const WriteOutcome outcome = resultOr(finished, WriteOutcome{});
                 run->timings.write = outcome.seconds;
-                if (!state_.isStillOpen(run->mark)) return finish(run);
+                if (!host_.isStillOpen(run->mark)) return finish(run);
                 append(run, outcome.written, outcome.interactive);
             },
             [&] { finish(run); });
@@ -289,16 +287,16 @@ void CapturedStepPipeline::writeScreenshot(const std::shared_ptr<Capture>& run) 
 void CapturedStepPipeline::append(const std::shared_ptr<Capture>& run, bool written,
                                   std::optional<QImage> interactive) {
     const CapturedStepPayload& payload = run->payload;
-    const std::int64_t stepNumber = static_cast<std::int64_t>(state_.document_.steps.size()) + 1;
+    const std::int64_t stepNumber = static_cast<std::int64_t>(state_.document().steps.size()) + 1;
 
     if (run->scanFailed) {
-        ++state_.failedScanCount_;
-        state_.setLastErrorMessage(localizedCountString(
-            StringTable::App, "有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码",
-            static_cast<int>(state_.failedScanCount_), {QString::number(state_.failedScanCount_)}));
+        const std::int64_t failed = host_.countFailedScan();
+        state_.setLastErrorMessage(
+            localizedCountString(StringTable::App, "有 %1 个步骤的截图未能完成文字识别，这些步骤未自动打码",
+                                 static_cast<int>(failed), {QString::number(failed)}));
     }
     if (!written) {
-        state_.renderCache_->markImageUnpersisted(run->stepID);
+        state_.renderCache().markImageUnpersisted(run->stepID);
         state_.setLastErrorMessage(localizedString(
             StringTable::App, "第 %1 步截图保存到磁盘失败，请检查磁盘空间。", {QString::number(stepNumber)}));
     }
@@ -320,10 +318,10 @@ void CapturedStepPipeline::append(const std::shared_ptr<Capture>& run, bool writ
         !run->contour || (run->contour->width < 0.3 && run->contour->height < 0.09);
     step.redactions = run->redactions;
 
-    state_.renderCache_->storeRawImage(payload.image, step.id, interactive);
+    state_.renderCache().storeRawImage(payload.image, step.id, interactive);
     // One undo step takes back the steps this recording added since its
     // latest entry.
-    state_.recordRecordingEntry();
+    host_.recordRecordingEntry();
     state_.modifyDocument([&](TutorialDocument& document) {
         document.steps.push_back(step);
         if (TutorialDocument::isUntitledTitle(document.title))
@@ -332,12 +330,12 @@ void CapturedStepPipeline::append(const std::shared_ptr<Capture>& run, bool writ
         document.updatedAt = documentTimestampNow();
     });
     state_.noteStepAppendedByRecording(step.id);
-    state_.recordedStepTimes_[step.id] = payload.timestamp;
+    host_.noteRecordedStepTime(step.id, payload.timestamp);
 
-    if (state_.recordingState_ != RecordingState::idle || !state_.selectedStepID_)
+    if (state_.recordingState() != RecordingState::idle || !state_.selectedStepID())
         state_.setSelectedStepID(step.id);
     if (const auto index = state_.stepIndex(step.id))
-        state_.renderCache_->stepDidChange(state_.document_.steps[*index], false);
+        state_.renderCache().stepDidChange(state_.document().steps[*index], false);
 
     QString feedback = capturedFeedback(step.title);
     if (!step.redactions.empty())
@@ -346,8 +344,8 @@ void CapturedStepPipeline::append(const std::shared_ptr<Capture>& run, bool writ
     state_.setLastCapturedFeedback(feedback);
     state_.setLastCapturePulseID(QUuid::createUuid());
     state_.schedulePersist();
-    state_.queueStepCopyRefinementIfModel(step.id, run->mark, payload.context, run->tone, run->language,
-                                          run->copy);
+    host_.queueStepCopyRefinementIfModel(step.id, run->mark, payload.context, run->tone, run->language,
+                                         run->copy);
 
     run->timings.total = secondsSince(run->startedAt);
     if (state_.capturedStepTimingsObserver) state_.capturedStepTimingsObserver(run->timings);

@@ -5,12 +5,13 @@
 // step of the click before it. The sensitive-text scan, the contour fit and
 // the template texts of a new step run at once; its screenshot is written off
 // the main thread; then the step is appended under the recording's undo entry
-// (AppState::recordRecordingEntry), rendered, saved (debounced) and its texts
+// (RunHost::recordRecordingEntry), rendered, saved (debounced) and its texts
 // queued for the model's rewrite. Whatever a stage throws ends that click's
 // work; a document replaced meanwhile receives nothing. The state owns one
 // pipeline for its recordings.
 
 #include "App/AppState.h"
+#include "App/Runs/RunHost.h"
 
 #include <QFuture>
 #include <QImage>
@@ -22,7 +23,7 @@ namespace veltrana {
 
 class CapturedStepPipeline {
 public:
-    explicit CapturedStepPipeline(AppState& state) : state_(state) {}
+    explicit CapturedStepPipeline(RunHost& host) : host_(host), state_(host.state()) {}
     CapturedStepPipeline(const CapturedStepPipeline&) = delete;
     CapturedStepPipeline& operator=(const CapturedStepPipeline&) = delete;
 
@@ -40,6 +41,7 @@ private:
     void append(const std::shared_ptr<Capture>& run, bool written, std::optional<QImage> interactive);
     void finish(const std::shared_ptr<Capture>& run);
 
+    RunHost& host_;
     AppState& state_;
 };
 

@@ -8,8 +8,8 @@
 
 namespace veltrana {
 
-CopyRewriteRun::CopyRewriteRun(AppState& state)
-    : state_(state), stateAlive_(&state), mark_(state.openDocumentMark()) {
+CopyRewriteRun::CopyRewriteRun(RunHost& host)
+    : host_(host), state_(host.state()), stateAlive_(&state_), mark_(host.openDocumentMark()) {
     done_.start();
 }
 
@@ -20,9 +20,8 @@ bool CopyRewriteRun::stillHoldsCopiedTexts(const TutorialStep& copy) const {
 }
 
 void CopyRewriteRun::start() {
-    state_.runningCopyRewrite_ = shared_from_this();
-    if (!state_.isStillOpen(mark_)) return end();
-    entry_ = state_.openRunEntry();
+    if (!host_.isStillOpen(mark_)) return end();
+    entry_ = host_.openRunEntry();
     for (const TutorialStep& step : state_.document().steps)
         if (!step.imageFileName.isEmpty()) copies_.push_back(step);
     requestNext();
@@ -49,7 +48,7 @@ void CopyRewriteRun::requestNext() {
             CopyRewriteRun& run = *self;
             // Another tutorial was opened, or a newer rewrite asked for: this
             // run ends here. What it applied so far is saved with the rest.
-            if (!run.state_.isStillOpen(run.mark_)) return run.end();
+            if (!run.host_.isStillOpen(run.mark_)) return run.end();
             if (run.superseded_) {
                 if (run.lastAppliedEngine_) run.state_.schedulePersist();
                 return run.end();
@@ -59,7 +58,7 @@ void CopyRewriteRun::requestNext() {
             // recorded since the rewrite began, wherever the step still holds
             // the texts the request was made from.
             bool heldLive = false;
-            run.state_.applyRunResult(
+            run.host_.applyRunResult(
                 *run.entry_, copy.id,
                 [&](TutorialStep& step, bool live) {
                     if (step.title != copy.title || step.detail != copy.detail) return false;
@@ -80,11 +79,10 @@ void CopyRewriteRun::end() {
         done_.finish();
         return;
     }
+    // Held here: the host may hold the only other reference.
     const std::shared_ptr<CopyRewriteRun> self = shared_from_this();
-    if (state_.runningCopyRewrite_ == self) state_.runningCopyRewrite_.reset();
     done_.finish();
-    state_.endPolishing();
-    state_.startWaitingCopyRewrite();
+    host_.copyRewriteEnded(*this);
 }
 
 }  // namespace veltrana

@@ -8,18 +8,13 @@
 
 namespace veltrana {
 
-std::shared_ptr<DocumentWideRun> DocumentWideRun::start(AppState& state, AppState::BatchRun spec) {
-    // Raised here, not when the first step starts: two calls in one turn of
-    // the event loop must not both start.
-    state.setIsBatchRedacting(true);
-    auto run = std::make_shared<DocumentWideRun>(state, std::move(spec));
-    state.documentWideRun_ = run;
-    run->continueRun();
-    return run;
-}
-
-DocumentWideRun::DocumentWideRun(AppState& state, AppState::BatchRun spec)
-    : state_(state), stateAlive_(&state), spec_(std::move(spec)), mark_(state.openDocumentMark()), entry_(state.openRunEntry()) {
+DocumentWideRun::DocumentWideRun(RunHost& host, AppState::BatchRun spec)
+    : host_(host),
+      state_(host.state()),
+      stateAlive_(&state_),
+      spec_(std::move(spec)),
+      mark_(host.openDocumentMark()),
+      entry_(host.openRunEntry()) {
     totals_.steps = static_cast<std::int64_t>(spec_.steps.size());
 }
 
@@ -27,7 +22,7 @@ void DocumentWideRun::end() {
     if (!stateAlive_) return;
     state_.setIsBatchRedacting(false);
     state_.setBatchRedactionProgress(std::nullopt);
-    if (state_.documentWideRun_.get() == this) state_.documentWideRun_.reset();
+    host_.documentWideRunEnded(*this);
 }
 
 void DocumentWideRun::finish() {
@@ -53,7 +48,7 @@ void DocumentWideRun::continueRun() {
     guarded(state_.renderCache().rawImageAsync(step()))
         .whenFinished(&state_, [self = shared_from_this()](QFuture<std::optional<QImage>> loaded) {
             DocumentWideRun& run = *self;
-            if (!run.state_.isStillOpen(run.mark_)) return run.end();
+            if (!run.host_.isStillOpen(run.mark_)) return run.end();
             std::optional<QImage> image;
             if (!loaded.isCanceled() && loaded.resultCount() > 0) image = loaded.result();
             QFuture<AppState::BatchStepApply> result;
@@ -70,7 +65,7 @@ void DocumentWideRun::continueRun() {
             guarded(std::move(result))
                 .whenFinished(&run.state_, [self](QFuture<AppState::BatchStepApply> finished) {
                     DocumentWideRun& run = *self;
-                    if (!run.state_.isStillOpen(run.mark_)) return run.end();
+                    if (!run.host_.isStillOpen(run.mark_)) return run.end();
                     run.applyStep(std::move(finished));
                     ++run.position_;
                     run.continueRun();
@@ -89,12 +84,14 @@ void DocumentWideRun::applyStep(QFuture<AppState::BatchStepApply> result) {
         return;
     }
     std::function<std::int64_t(const TutorialStep&)> recount;
-    const std::optional<bool> live =
-        state_.applyRunResult(*entry_, step().id, [&](TutorialStep& step, bool isLive) {
+    const std::optional<bool> live = host_.applyRunResult(
+        *entry_, step().id,
+        [&](TutorialStep& step, bool isLive) {
             AppState::BatchStepOutcome outcome = apply(step);
             if (isLive) recount = std::move(outcome.recount);
             return outcome.changed;
-        });
+        },
+        true);
     if (!live) return;  // deleted meanwhile: neither checked nor unchecked
     ++totals_.checked;
     if (recount) counters_.emplace_back(step().id, std::move(recount));

@@ -3,9 +3,10 @@
 // The document-wide run over the screenshot steps, shared by the
 // sensitive-text scan, the text redaction and the contour fitting. The state
 // owns the running one (AppState::startBatchRun); it applies every result
-// through the state's history-aware path (AppState::applyRunResult).
+// through the history-aware path (RunHost::applyRunResult).
 //
-// When started it raises isBatchRedacting and records the run's undo entry.
+// The state raises isBatchRedacting as it accepts the run; the run records
+// its undo entry when it is made.
 // Then, for each step copy in turn (one screenshot at a time):
 // batchRedactionProgress = the progressText of its 1-based position and the
 // count; its raw screenshot through StepRenderCache::rawImageAsync; `work` on
@@ -25,6 +26,7 @@
 // A change that would store a non-finite number is dropped.
 
 #include "App/AppState.h"
+#include "App/Runs/RunHost.h"
 
 #include <QFuture>
 #include <QImage>
@@ -40,13 +42,14 @@ namespace veltrana {
 
 class DocumentWideRun : public std::enable_shared_from_this<DocumentWideRun> {
 public:
-    // Starts `spec` on the open document as the state's running run (the
-    // caller has checked that no other run is going and that it has steps).
-    static std::shared_ptr<DocumentWideRun> start(AppState& state, AppState::BatchRun spec);
-
-    DocumentWideRun(AppState& state, AppState::BatchRun spec);
+    // `spec` on the open document (the host has checked that no other run is
+    // going and that it has steps, and holds the run while it goes).
+    DocumentWideRun(RunHost& host, AppState::BatchRun spec);
     DocumentWideRun(const DocumentWideRun&) = delete;
     DocumentWideRun& operator=(const DocumentWideRun&) = delete;
+
+    // Goes to the first step.
+    void start() { continueRun(); }
 
 private:
     void continueRun();
@@ -55,13 +58,14 @@ private:
     void end();
     const TutorialStep& step() const { return spec_.steps[position_]; }
 
+    RunHost& host_;
     AppState& state_;
     // Null once the state is being destroyed: its members are gone by the
     // time the waits it owns are cancelled, so the end touches nothing of it.
     QPointer<AppState> stateAlive_;
     AppState::BatchRun spec_;
-    AppState::OpenDocumentMark mark_;
-    std::shared_ptr<AppState::RunEntry> entry_;
+    RunHost::OpenDocumentMark mark_;
+    std::shared_ptr<RunHost::RunEntry> entry_;
     std::size_t position_ = 0;
     AppState::BatchRunTotals totals_;
     // What each step that received a result counts, read at the end.

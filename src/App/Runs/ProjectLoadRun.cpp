@@ -28,9 +28,10 @@ struct ManifestRead {
 
 }  // namespace
 
-ProjectLoadRun::ProjectLoadRun(AppState& state, DocumentStore store, bool replacesDeletedProject)
-    : state_(state),
-      stateAlive_(&state),
+ProjectLoadRun::ProjectLoadRun(RunHost& host, DocumentStore store, bool replacesDeletedProject)
+    : host_(host),
+      state_(host.state()),
+      stateAlive_(&state_),
       task_(std::make_shared<AppTask>()),
       store_(std::move(store)),
       replacesDeletedProject_(replacesDeletedProject) {
@@ -41,11 +42,10 @@ ProjectLoadRun::ProjectLoadRun(AppState& state, DocumentStore store, bool replac
 void ProjectLoadRun::end() {
     if (!done_.future().isFinished()) done_.finish();
     // Last: the state may hold the only reference.
-    if (stateAlive_ && state_.projectLoad_.get() == this) state_.projectLoad_.reset();
+    if (stateAlive_) host_.projectLoadEnded(*this);
 }
 
 void ProjectLoadRun::start() {
-    state_.projectLoad_ = shared_from_this();
     const QPointer<AppState> alive(&state_);
     guarded(QtConcurrent::run(QThreadPool::globalInstance(),
                               [store = store_]() -> ManifestRead {
@@ -91,8 +91,8 @@ void ProjectLoadRun::install(TutorialDocument document) {
     // A recording never goes on into a document it did not start on.
     if (state.recordingState() != RecordingState::idle) state.stopRecording();
     state.flushPendingPersist();
-    state.rescueUnpersistedScreenshots();
-    state.documentAwaitingFolder_.reset();
+    host_.rescueUnpersistedScreenshots();
+    host_.forgetAwaitedProjectFolder();
     state.setDocumentStore(store_);
     state.setDocument(std::move(document));
     state.renderCache().resetRenderCache();

@@ -9,6 +9,7 @@
 // open (AppState::openProject).
 
 #include "App/AppState.h"
+#include "App/Runs/RunHost.h"
 
 #include <QPointer>
 #include <QPromise>
@@ -22,12 +23,12 @@ namespace veltrana {
 class ProjectLoadRun : public std::enable_shared_from_this<ProjectLoadRun> {
 public:
     // The open of `store`; its task's completion ends with the open, whichever way.
-    ProjectLoadRun(AppState& state, DocumentStore store, bool replacesDeletedProject);
+    ProjectLoadRun(RunHost& host, DocumentStore store, bool replacesDeletedProject);
     ProjectLoadRun(const ProjectLoadRun&) = delete;
     ProjectLoadRun& operator=(const ProjectLoadRun&) = delete;
 
     const AppTaskHandle& task() const { return task_; }
-    // Starts the manifest's read.
+    // Starts the manifest's read (the host holds the run as its newest open).
     void start();
 
 private:
@@ -36,6 +37,7 @@ private:
     void finish();
     void end();
 
+    RunHost& host_;
     AppState& state_;
     // Null once the state is being destroyed: its members are gone by the
     // time the waits it owns are cancelled, so the end touches nothing of it.

@@ -140,6 +140,14 @@
         <translation>3-Schritte-Demo geladen: Pfeile und Notizen, Rückgängig und 4 Exportformate ausprobieren</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Demo wird geladen…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Die Bildschirmfotos der Demo werden gezeichnet…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 Demo-Bildschirmfotos konnten nicht gespeichert werden. Bitte den freien Speicherplatz prüfen.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

@@ -140,6 +140,14 @@
         <translation>Loaded the 3-step demo: try arrows and notes, undo and 4 export formats</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Loading the demo…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Drawing the demo screenshots…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 demo screenshots could not be saved to disk. Please check the free disk space.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

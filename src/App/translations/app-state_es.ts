@@ -140,6 +140,14 @@
         <translation>Demo de 3 pasos cargada: prueba flechas y notas, deshacer y 4 formatos de exportación</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Cargando la demostración…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Dibujando las capturas de la demostración…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>No se pudieron guardar %1 capturas de la demo. Comprueba el espacio en disco.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

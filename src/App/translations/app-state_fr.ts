@@ -140,6 +140,14 @@
         <translation>Démo en 3 étapes chargée : essayez flèches et notes, l’annulation et 4 formats d’export</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Chargement de la démo…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Dessin des captures de la démo…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 captures de la démo n’ont pas pu être enregistrées. Vérifiez l’espace disque.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

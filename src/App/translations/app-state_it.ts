@@ -140,6 +140,14 @@
         <translation>Demo in 3 passaggi caricata: prova frecce e note, annulla e 4 formati di esportazione</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Caricamento della demo…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Disegno delle schermate della demo…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 screenshot della demo non sono stati salvati su disco. Controlla lo spazio libero.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

@@ -128,6 +128,14 @@
         <translation>3 ステップのデモを読み込みました。矢印やメモ、元に戻す、4 形式の書き出しを試せます</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>デモを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>デモのスクリーンショットを描いています…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>デモの %1 枚のスクリーンショットをディスクに保存できませんでした。ディスクの空き容量を確認してください。</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

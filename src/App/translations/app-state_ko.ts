@@ -128,6 +128,14 @@
         <translation>3단계 데모를 불러왔습니다. 화살표/메모, 실행 취소, 4가지 형식 내보내기를 바로 사용해 보세요</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>데모를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>데모 스크린샷을 그리는 중…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>데모 스크린샷 %1개를 디스크에 저장하지 못했습니다. 디스크 공간을 확인하세요.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

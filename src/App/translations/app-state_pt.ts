@@ -140,6 +140,14 @@
         <translation>Demo de 3 passos carregada: experimente setas e notas, desfazer e 4 formatos de exportação</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>Carregando a demonstração…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>Desenhando as capturas da demonstração…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>%1 capturas da demo não puderam ser salvas no disco. Verifique o espaço em disco.</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

@@ -128,6 +128,14 @@
         <translation>已載入 3 步示範教學，可直接體驗箭頭/氣泡標註、復原堆疊與 4 種格式匯出</translation>
     </message>
     <message>
+        <source>正在载入演示教程…</source>
+        <translation>正在載入示範教學…</translation>
+    </message>
+    <message>
+        <source>正在绘制演示截图…</source>
+        <translation>正在繪製示範截圖…</translation>
+    </message>
+    <message>
         <source>演示教程有 %1 张截图未能保存到磁盘，请检查磁盘空间。</source>
         <translation>示範教學有 %1 張截圖未能儲存到磁碟，請檢查磁碟空間。</translation>
         <source>已重置当前步骤的红圈参数与额外标注</source>

@@ -6,6 +6,10 @@ ApplicationShell::ApplicationShell(QObject* parent) : QObject(parent) {}
 
 ApplicationShell::~ApplicationShell() = default;
 
+std::optional<QMargins> ApplicationShell::frameMarginsBeforeShow(QWindow*) {
+    return std::nullopt;
+}
+
 void ApplicationShell::setQuitCheck(QuitCheck check) {
     quitCheck_ = std::move(check);
 }

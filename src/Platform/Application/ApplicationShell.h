@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class QWindow;
 
 namespace veltrana {
 
@@ -53,6 +57,12 @@ public:
     // what could not be saved, and the application quits whatever it answers
     // (willTerminate() is emitted and the event loop ends).
     virtual void terminate() = 0;
+
+    // The frame the window manager will put around `window`, a top-level
+    // window created but not yet shown, so that it can be placed with its
+    // frame inside the screen. Nothing where that cannot be known before
+    // the window shows (the default).
+    virtual std::optional<QMargins> frameMarginsBeforeShow(QWindow* window);
 
     // The check asked before every quit, however it was asked for (quit(),
     // the last window closing, a termination signal). Replaces an earlier one.

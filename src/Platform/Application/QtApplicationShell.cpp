@@ -1,6 +1,7 @@
 #include "Platform/Application/QtApplicationShell.h"
 
 #include "Platform/Application/TerminationSignalWatcher.h"
+#include "Platform/Application/X11FrameExtents.h"
 #include "Platform/Application/X11WindowActivation.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,13 @@ void QtApplicationShell::terminate() {
         mayQuitNow();
     }
     QCoreApplication::quit();
+}
+
+std::optional<QMargins> QtApplicationShell::frameMarginsBeforeShow(QWindow* window) {
+    if (window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    FrameExtents extents;
+    if (!requestFrameExtents(window->winId(), 1000, extents)) return std::nullopt;
+    return QMargins(extents.left, extents.top, extents.right, extents.bottom);
 }
 
 }  // namespace veltrana

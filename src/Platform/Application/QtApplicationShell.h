@@ -40,6 +40,9 @@ public:
     void activateApplication() override;
     void quit() override;
     void terminate() override;
+    // Asks the X11 window manager (_NET_REQUEST_FRAME_EXTENTS), waiting at
+    // most a second for its answer.
+    std::optional<QMargins> frameMarginsBeforeShow(QWindow* window) override;
 
     // Whether this shell turns the termination signals into a quit.
     bool watchesTerminationSignals() const;

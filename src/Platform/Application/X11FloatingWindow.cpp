@@ -1,6 +1,8 @@
 // Xlib only: its macros (Status, Bool, None) would break Qt headers after it.
 #include "Platform/Application/X11FloatingWindow.h"
 
+#include "Platform/Application/X11RootMessage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -36,22 +38,6 @@ std::vector<Atom> netWmState(Display* display, Window window) {
     return states;
 }
 
-void sendToRoot(Display* display, Window window, Atom message, long a, long b, long c) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.send_event = True;
-    event.xclient.display = display;
-    event.xclient.window = window;
-    event.xclient.message_type = message;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = a;
-    event.xclient.data.l[1] = b;
-    event.xclient.data.l[2] = c;
-    event.xclient.data.l[3] = 2;  // source: pager
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-}
-
 }  // namespace
 
 void markFloatingToolWindow(void* opaqueDisplay, unsigned long window, bool mapped) {
@@ -77,10 +63,13 @@ void markFloatingToolWindow(void* opaqueDisplay, unsigned long window, bool mapp
                         reinterpret_cast<const unsigned char*>(values.data()),
                         static_cast<int>(values.size()));
     } else {
-        sendToRoot(display, window, desktop, kAllDesktops, 2, 0);
+        // Source indication 2 (a pager) for both messages.
+        sendToWindowManager(display, window, desktop, {kAllDesktops, 2, 0, 2, 0});
         constexpr long kAdd = 1;
-        sendToRoot(display, window, state, kAdd, static_cast<long>(wanted[0]), static_cast<long>(wanted[1]));
-        sendToRoot(display, window, state, kAdd, static_cast<long>(wanted[2]), static_cast<long>(wanted[3]));
+        sendToWindowManager(display, window, state,
+                            {kAdd, static_cast<long>(wanted[0]), static_cast<long>(wanted[1]), 2, 0});
+        sendToWindowManager(display, window, state,
+                            {kAdd, static_cast<long>(wanted[2]), static_cast<long>(wanted[3]), 2, 0});
     }
     XFlush(display);
 }

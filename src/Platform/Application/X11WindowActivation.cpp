@@ -1,6 +1,8 @@
 // Xlib only: its macros (Status, Bool, None) would break Qt headers after it.
 #include "Platform/Application/X11WindowActivation.h"
 
+#include "Platform/Application/X11RootMessage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -21,23 +23,11 @@ bool sendNetActiveWindow(void* opaqueDisplay, unsigned long window) {
         return false;
     }
 
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.serial = 0;
-    event.xclient.send_event = True;
-    event.xclient.display = display;
-    event.xclient.window = window;
-    event.xclient.message_type = activeWindow;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;            // source: pager
-    event.xclient.data.l[1] = CurrentTime;  // timestamp
-    event.xclient.data.l[2] = 0;            // our currently active window: none known
-    const Window root = DefaultRootWindow(display);
-    const Status sent =
-        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // Source 2 (a pager), no timestamp, no active window of ours known.
+    const bool sent = sendToWindowManager(display, window, activeWindow, {2, CurrentTime, 0, 0, 0});
     XFlush(display);
     if (own != nullptr) XCloseDisplay(own);
-    return sent != 0;
+    return sent;
 }
 
 }  // namespace veltrana

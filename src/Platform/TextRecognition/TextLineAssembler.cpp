@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace veltrana {
 
@@ -78,6 +79,11 @@ bool isAiryGlyph(const PlacedGlyph& g) {
     return g.text.size() == 1 && QStringLiteral("1ilI|.,:;'!").contains(g.text.at(0));
 }
 
+// Glyphs far wider than the others in proportional fonts.
+bool isWideGlyph(const PlacedGlyph& g) {
+    return g.text.size() == 1 && QStringLiteral("mwMW@%").contains(g.text.at(0));
+}
+
 bool isNarrowGlyph(const PlacedGlyph& g) {
     return g.text.size() == 1 && QStringLiteral("iljIJtfr.,:;'!|()[]-").contains(g.text.at(0));
 }
@@ -133,61 +139,126 @@ bool isMonospaced(const std::vector<PlacedGlyph>& glyphs) {
 
 // A stretch of a line set in a monospaced font inside text that is not (a
 // code span or an address in a proportional sentence, a value in a boxed
-// field after its label): glyphs first..last, one pitch apart, or whole
-// pitches apart across a space.
+// field after its label): glyphs first..last on one grid of cells, one
+// pitch apart, or whole pitches apart across a space.
 struct MonospacedRun {
     std::size_t first = 0;
     std::size_t last = 0;
     double pitch = 0;
+    // The cell of each glyph first..last, counted from the first; -1 for a
+    // glyph the engine boxed off the grid between two glyphs on it.
+    std::vector<int> cells;
+
+    int cell(std::size_t glyph) const { return cells[glyph - first]; }
 };
 
 constexpr std::size_t kMonoRunMinimumSteps = 6;
+// How far a glyph's centre may stand from its cell's centre, in pitches:
+// the ink of a "j" or an "r" sits off the middle of its cell.
+constexpr double kMonoCellTolerance = 0.15;
+// How many neighbouring glyphs the engine may box off the grid (squeezed
+// together, one box over two glyphs) within a run once the run has shown
+// its pitch.
+constexpr std::size_t kMonoMaxOffGrid = 8;
 
 bool isDigit(const PlacedGlyph& g) {
     return g.text.size() == 1 && g.text.at(0).isDigit();
 }
 constexpr double kMonoBoundaryGap = 0.45;
+// Within a monospaced stretch a space leaves a blank at least this many
+// pitches wide between the glyphs around it (its empty cell and their
+// sides); the sides of two glyphs alone (". .", "j.") leave less.
+constexpr double kMonoBlankCell = 0.75;
 
 // The monospaced stretches of a line: runs of at least 6 steps of one pitch
 // between neighbouring glyphs (spaces of whole pitches allowed), with at
-// least two steps on a narrow glyph, which proportional fonts set closer,
-// and three not between two digits (most proportional fonts give digits
-// one width). Judged on the boxes as the engine gave them, whatever its
-// word split.
+// least two steps on a narrow or a wide glyph, which proportional fonts set
+// closer or further apart, and three not between two digits (most
+// proportional fonts give digits one width). Each glyph's centre is held to
+// the grid fitted to the glyphs before it, not to the step from its
+// neighbour, so a glyph whose ink sits off the middle of its cell does not
+// end the run, and a few glyphs boxed off the grid are kept when they fill
+// the cells before the next glyph back on it. Judged on the boxes as the
+// engine gave them, whatever its word split.
 std::vector<MonospacedRun> monospacedRuns(const std::vector<PlacedGlyph>& glyphs, int lineHeight) {
     std::vector<MonospacedRun> runs;
     const std::size_t n = glyphs.size();
-    const auto step = [&](std::size_t i) { return centreX(glyphs[i + 1].box) - centreX(glyphs[i].box); };
+    const auto centre = [&](std::size_t i) { return centreX(glyphs[i].box); };
     const auto isCjk = [&](std::size_t i) { return isCjkCharacter(firstCodePoint(glyphs[i].text)); };
     std::size_t i = 0;
     while (i + 1 < n) {
-        const double seed = step(i);
+        const double seed = centre(i + 1) - centre(i);
         // A cell is narrower than the line is tall and not a sliver.
         if (isCjk(i) || isCjk(i + 1) || seed < 0.3 * lineHeight || seed > 1.0 * lineHeight) {
             ++i;
             continue;
         }
-        double sum = 0;
-        std::size_t cells = 0, narrow = 0, notDigits = 0, end = i;
-        for (std::size_t k = i; k + 1 < n && !isCjk(k + 1); ++k) {
-            const double pitch = cells > 0 ? sum / static_cast<double>(cells) : seed;
-            const double d = step(k);
-            if (std::abs(d - pitch) <= std::max(1.5, kMonoPitchTolerance * pitch)) {
-                sum += d;
-                ++cells;
-                narrow += isNarrowGlyph(glyphs[k]) || isNarrowGlyph(glyphs[k + 1]) ? 1 : 0;
-                notDigits += isDigit(glyphs[k]) && isDigit(glyphs[k + 1]) ? 0 : 1;
-            } else {
-                const double across = d / pitch;
-                if (across < kMonoSpacePitches || across > kMaxCellsAcrossSpace ||
-                    std::abs(across - std::round(across)) > kWholeCellTolerance)
-                    break;
+        // The grid: a least-squares line through the centres of the glyphs
+        // on it, by cell.
+        double sumCell = 0, sumCentre = 0, sumCellCell = 0, sumCellCentre = 0, count = 0;
+        const auto addToGrid = [&](int cell, double c) {
+            sumCell += cell;
+            sumCentre += c;
+            sumCellCell += double(cell) * cell;
+            sumCellCentre += cell * c;
+            ++count;
+        };
+        double pitch = seed, origin = centre(i);
+        const auto fitGrid = [&]() {
+            const double spread = count * sumCellCell - sumCell * sumCell;
+            if (count < 2 || spread <= 0) return;
+            pitch = (count * sumCellCentre - sumCell * sumCentre) / spread;
+            origin = (sumCentre - pitch * sumCell) / count;
+        };
+        // The cell glyph k stands in, or none when it is off the grid.
+        const auto cellOf = [&](std::size_t k) -> std::optional<int> {
+            const double offset = (centre(k) - origin) / pitch;
+            const double cell = std::round(offset);
+            if (std::abs(offset - cell) * pitch > std::max(1.5, kMonoCellTolerance * pitch))
+                return std::nullopt;
+            return static_cast<int>(cell);
+        };
+        MonospacedRun run{i, i, seed, {0}};
+        addToGrid(0, centre(i));
+        std::size_t steps = 0, telling = 0, notDigits = 0;
+        int lastCell = 0;
+        for (std::size_t k = i + 1; k < n && !isCjk(k) && pitch > 0; ++k) {
+            const std::optional<int> cell = cellOf(k);
+            if (cell && *cell > lastCell && *cell - lastCell <= kMaxCellsAcrossSpace) {
+                if (*cell - lastCell == 1 && run.cells.back() >= 0) {
+                    ++steps;
+                    telling += isNarrowGlyph(glyphs[k - 1]) || isNarrowGlyph(glyphs[k]) ||
+                                       isWideGlyph(glyphs[k - 1]) || isWideGlyph(glyphs[k])
+                                   ? 1
+                                   : 0;
+                    notDigits += isDigit(glyphs[k - 1]) && isDigit(glyphs[k]) ? 0 : 1;
+                }
+                run.cells.push_back(*cell);
+                lastCell = *cell;
+                addToGrid(*cell, centre(k));
+                fitGrid();
+                continue;
             }
-            end = k + 1;
+            // Off the grid: kept, with a few more after it, when they fill
+            // the cells before the next glyph back on the grid, one glyph a
+            // cell give or take one (a glyph the engine read twice or
+            // dropped), in a run long enough to be sure of its grid.
+            if (steps < kMonoRunMinimumSteps) break;
+            std::size_t back = k + 1;
+            while (back < n && back <= k + kMonoMaxOffGrid && !isCjk(back) &&
+                   cellOf(back).value_or(lastCell) <= lastCell)
+                ++back;
+            const std::optional<int> next = back < n && !isCjk(back) ? cellOf(back) : std::nullopt;
+            const int between = next ? *next - lastCell - 1 : -1;
+            if (!next || *next <= lastCell || std::abs(between - static_cast<int>(back - k)) > 1) break;
+            run.cells.insert(run.cells.end(), back - k, -1);
+            k = back - 1;
         }
-        if (cells >= kMonoRunMinimumSteps && narrow >= 2 && notDigits >= 3) {
-            runs.push_back({i, end, sum / static_cast<double>(cells)});
-            i = end;
+        run.last = i + run.cells.size() - 1;
+        if (steps >= kMonoRunMinimumSteps && telling >= 2 && notDigits >= 3) {
+            run.pitch = pitch;
+            i = run.last;
+            runs.push_back(std::move(run));
         } else {
             ++i;
         }
@@ -261,8 +332,13 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
     // text in another font, a gap of half a cell parts them, wider than a
     // monospaced glyph's own sides.
     for (const MonospacedRun& run : runs) {
-        for (std::size_t i = run.first; i < run.last; ++i)
-            decision.space[i] = pitches[i] >= kMonoSpacePitches * run.pitch;
+        // A space is an empty cell, blank: a glyph the engine dropped (an
+        // underscore, say) leaves its cell empty of glyphs but not of ink.
+        for (std::size_t i = run.first; i < run.last; ++i) {
+            const int a = run.cell(i), b = run.cell(i + 1);
+            const bool blank = gaps[i] >= kMonoBlankCell * run.pitch;
+            decision.space[i] = a >= 0 && b >= 0 ? b - a >= 2 && blank : blank;
+        }
         const double boundary = kMonoBoundaryGap * run.pitch;
         if (run.first > 0)
             decision.space[run.first - 1] = decision.space[run.first - 1] || gaps[run.first - 1] >= boundary;
@@ -271,6 +347,28 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
         decision.spaceGap = std::max(decision.spaceGap, static_cast<int>(std::ceil(0.5 * run.pitch)));
     }
     return decision;
+}
+
+// The engine at times reads one upright stroke twice (the serifed "I" of a
+// small monospaced font as "lI"): two stroke glyphs whose boxes overlap by
+// a third of the narrower one are one glyph, the second as read, over both
+// boxes. Strokes of their own (a proportional "ll") stand apart.
+void mergeStrokesReadTwice(std::vector<PlacedGlyph>& glyphs) {
+    const auto isStroke = [](const PlacedGlyph& g) {
+        return g.text.size() == 1 && QStringLiteral("lI1|").contains(g.text.at(0));
+    };
+    for (std::size_t i = 0; i + 1 < glyphs.size();) {
+        const QRect& a = glyphs[i].box;
+        const QRect& b = glyphs[i + 1].box;
+        const int overlap = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+        if (!isStroke(glyphs[i]) || !isStroke(glyphs[i + 1]) || glyphs[i].word != glyphs[i + 1].word ||
+            3 * overlap < std::min(a.width(), b.width())) {
+            ++i;
+            continue;
+        }
+        glyphs[i + 1].box = a.united(b);
+        glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 // The engine's glyph boxes sometimes reach over their neighbour (a "." as
@@ -423,6 +521,7 @@ AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& 
         }
     }
     fitHeightToGlyphs(line.box, glyphs);
+    mergeStrokesReadTwice(glyphs);
     restoreUnderscores(glyphs, line.box, medianBaseline(words), gray);
     // Judged before overlaps are trimmed: trimmed boxes of a small
     // proportional font can look evenly spaced.
@@ -478,12 +577,21 @@ std::vector<AssembledLine> assembleLines(const std::vector<OcrWord>& input, cons
     std::vector<AssembledLine> lines;
     if (words.empty()) return lines;
     const double maxGap = kColumnGapInLineHeights * std::max(1, medianHeight(words));
+    // The engine's word boxes can leave out the first glyphs of a word: a
+    // column gap is blank in the pixels too.
+    const auto inkRunsOn = [&](const QRect& before, const QRect& after) {
+        const QRect between(QPoint(before.right() + 1, std::max(before.top(), after.top())),
+                            QPoint(after.left() - 1, std::min(before.bottom(), after.bottom())));
+        if (between.width() < 1 || between.height() < 1) return false;
+        const InkColumns ink(gray, between, before.united(after));
+        return ink.isValid() && ink.widestGap(between.left(), between.right()) <= maxGap;
+    };
     std::vector<const OcrWord*> current;
     for (const OcrWord& word : words) {
         if (!current.empty()) {
             const QRect& previous = current.back()->box;
             const int gap = word.box.left() - (previous.right() + 1);
-            if (gap > maxGap || word.box.left() < previous.left()) {
+            if ((gap > maxGap && !inkRunsOn(previous, word.box)) || word.box.left() < previous.left()) {
                 lines.push_back(buildLine(current, gray));
                 current.clear();
             }

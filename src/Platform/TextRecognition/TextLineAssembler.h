@@ -67,8 +67,9 @@ bool isCjkCharacter(char32_t c);
 
 // Builds our lines from the words of one engine line, in engine order. The
 // engine's lines can join unrelated text far apart (a label and a value in
-// another column), so a horizontal gap wider than 1.5 line heights, or a word
-// that steps back to the left, starts a new line.
+// another column), so a horizontal gap wider than 1.5 line heights (and
+// blank in the image, when one is given), or a word that steps back to the
+// left, starts a new line.
 //
 // Spaces come from the pixels, not from the engine's word split: with the
 // image (8-bit grey, same pixel space as the boxes), two neighbouring glyphs

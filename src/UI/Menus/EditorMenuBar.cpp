@@ -81,6 +81,7 @@ void EditorMenuBar::build() {
     file_->addSeparator();
     on(addItem(file_, "copyMarkdownOutline", {keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}),
        [&s] { s.copyMarkdownOutline(); });
+    on(addItem(file_, "exportTutorial"), [&s] { showExportSheet(s); });
     file_->addSeparator();
     on(addItem(file_, "quit", {keys(Qt::CTRL | Qt::Key_Q)}), [&s] { s.shell().quit(); });
 
@@ -143,12 +144,12 @@ void EditorMenuBar::build() {
     hideItem->setCheckable(true);
     connect(hideItem, &QAction::toggled, this, [&s](bool on) { s.setHideMainWindowWhileRecording(on); });
     record_->addSeparator();
-    on(addItem(record_, "loadDemoTutorial"), [&s] { s.loadDemoTutorial(); });
+    on(addItem(record_, "loadDemoTutorial"), [&s] { s.startDemoTutorialLoad(); });
 
     // 帮助
     help_ = menu("helpMenu");
     on(addItem(help_, "interactiveTour"), [&s] { s.openInteractiveTour(true); });
-    on(addItem(help_, "loadDemoTutorialHelp"), [&s] { s.loadDemoTutorial(); });
+    on(addItem(help_, "loadDemoTutorialHelp"), [&s] { s.startDemoTutorialLoad(); });
     help_->addSeparator();
     on(addItem(help_, "feedback"), [&s] { s.openFeedbackSheet(); });
     on(addItem(help_, "website"), [this] { openMakerWebsite(state_.userDefaults(), *urlOpener_); });
@@ -195,6 +196,7 @@ void EditorMenuBar::refresh() {
         {"newBlankTutorial", uiText("新建空白教程"), true},
         {"openProjectLibrary", uiText("打开本地项目库…"), true},
         {"copyMarkdownOutline", uiText("复制 Markdown 到剪贴板"), hasSteps},
+        {"exportTutorial", uiText("导出…"), hasSteps},
         {"quit", uiText("退出 Veltrana"), true},
         {"undo", uiText("撤销"), true},
         {"redo", uiText("重做"), true},

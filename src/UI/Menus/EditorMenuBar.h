@@ -1,6 +1,7 @@
 #pragma once
 
-// The menu bar of an editor window: "文件", "编辑", "步骤", "记录", "帮助".
+// The menu bar of an editor window: "文件" (with "导出…", which opens the
+// export sheet), "编辑", "步骤", "记录", "帮助".
 //
 // Every title and enabling follows the application state live (not only when
 // a menu opens), so a disabled item's shortcut leaves its key to the focused

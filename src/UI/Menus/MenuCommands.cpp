@@ -60,6 +60,10 @@ void showPermissions(AppState& state) {
     if (!state.showPermissionSheet()) state.setShowPermissionSheet(true);
 }
 
+void showExportSheet(AppState& state) {
+    if (!state.showExportSheet()) state.setShowExportSheet(true);
+}
+
 bool openMakerWebsite(const SettingsStore& settings, UrlOpener& opener) {
     const std::optional<QUrl> url = makerWebsiteUrl(settings);
     if (!url) return false;

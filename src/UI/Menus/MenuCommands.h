@@ -36,6 +36,7 @@ void toggleInspector(AppState& state);
 // The sheet flags are set only when they are down.
 void showProjectLibrary(AppState& state);
 void showPermissions(AppState& state);
+void showExportSheet(AppState& state);
 
 // Opens the maker's website from `settings` in the browser; nothing when the
 // setting is not an http or https address with a host. True when it was handed on.

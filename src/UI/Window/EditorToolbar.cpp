@@ -8,9 +8,12 @@
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSizePolicy>
@@ -38,6 +41,70 @@ protected:
     }
 };
 
+// The menu a tool button opens: its own, or its action's.
+QMenu* menuOf(const QToolButton* button) {
+    if (QMenu* own = button->menu()) return own;
+    return button->defaultAction() ? button->defaultAction()->menu() : nullptr;
+}
+
+// A tool button that opens a menu at once, as the accessibility tree sees it:
+// a menu button whose one child is its menu, so that a screen reader (and
+// anything walking the tree) finds the menu's items while it is open.
+class MenuButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit MenuButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = button()->text();
+            text.remove(QLatin1Char('&'));
+            if (text.isEmpty()) text = button()->toolTip();
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = true;
+        s.expandable = true;
+        s.expanded = menuOf(button()) && menuOf(button())->isVisible();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    int childCount() const override { return menuOf(button()) ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* menu = menuOf(button());
+        return index == 0 && menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QMenu* menu = menuOf(button());
+        return child && menu && child->object() == menu ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button()->isEnabled()) names << showMenuAction() << pressAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (!button()->isEnabled()) return;
+        // The menu runs its own event loop: opened after this call returns.
+        if (name == showMenuAction() || name == pressAction())
+            QMetaObject::invokeMethod(button(), &QToolButton::showMenu, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* menuButtonAccessible(const QString& className, QObject* object) {
+    auto* button = qobject_cast<QToolButton*>(object);
+    if (className != QLatin1String("QToolButton") || !button ||
+        !button->property("menuButtonAccessible").toBool())
+        return nullptr;
+    return new MenuButtonAccessible(button);
+}
+
 void setTitleColour(QToolButton* button, std::optional<QColor> colour) {
     if (button == nullptr) return;
     QPalette palette = button->palette();
@@ -50,6 +117,11 @@ void setTitleColour(QToolButton* button, std::optional<QColor> colour) {
 }  // namespace
 
 EditorToolbar::EditorToolbar(AppState& state, QWidget* parent) : QToolBar(parent), state_(state) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&menuButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("editorToolbar"));
     setMovable(false);
     setFloatable(false);
@@ -174,6 +246,10 @@ void EditorToolbar::build() {
         if (QToolButton* button = buttonFor(menuAction)) {
             button->setPopupMode(QToolButton::InstantPopup);
             button->setFont(menuFont);
+            button->setProperty("menuButtonAccessible", true);
+            // The menu belongs to its button (its parent in the accessibility tree).
+            QMenu* menu = menuAction->menu();
+            menu->setParent(button, menu->windowFlags());
         }
     }
 
@@ -189,6 +265,34 @@ void EditorToolbar::build() {
     connect(export_, &QAction::triggered, this, [this] { state_.setShowExportSheet(true); });
     addAction(export_);
     if (QToolButton* button = buttonFor(export_)) button->setObjectName(QStringLiteral("exportButton"));
+
+    // Every item is a Tab stop, in the order it shows; a click does not take
+    // the focus from what is being edited.
+    for (QAction* action : actions()) {
+        QToolButton* button = buttonFor(action);
+        if (!button) continue;
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+    }
+}
+
+bool EditorToolbar::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress && button->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool activate = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Space presses the button itself (and opens a menu button's menu).
+        if (plain && menuOf(button) && (activate || key->key() == Qt::Key_Down)) {
+            if (!key->isAutoRepeat()) button->showMenu();
+            return true;
+        }
+        if (plain && activate) {
+            if (!key->isAutoRepeat()) button->click();
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 void EditorToolbar::buildToneMenu() {

@@ -18,6 +18,11 @@
 //   interactiveTour, feedback.
 // Each carries its symbol name in the property "symbol" and its tint
 // ("accent", "red", "orange" or empty) in "tint".
+//
+// Keys: every shown, enabled item is a Tab stop in the order it shows (a
+// click does not move the focus); Space and Return press it; on the three
+// menu buttons Space, Return and Down open the menu, whose items the
+// accessibility tree lists under the button while it is open.
 
 #include "Models/Enums.h"
 
@@ -54,6 +59,9 @@ public:
 
     // Short title of a tone for the tone menu's button: "SOP 风格", "小红书", "Bug 报告".
     static QString toneShortName(CopyTone tone);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

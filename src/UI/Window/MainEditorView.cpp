@@ -64,14 +64,20 @@ QRect MainEditorView::initialGeometry(const QRect& available, const QMargins& fr
 
 namespace {
 
-// The frame the window manager puts around a window: as around an editor
-// window already shown, else a title bar of common height (the frame is
-// only known once a window is on screen).
-QMargins expectedFrame() {
+// The frame the window manager will put around a new editor window: as
+// around an editor window already shown, else as the manager names it for a
+// window of the same kind not yet shown, else a title bar of common height.
+// (The probe stands in for the window itself: made this early, the window
+// would be placed by its contents rather than by its frame.)
+QMargins expectedFrame(ApplicationShell& shell) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<MainEditorView*>(window) && window->isVisible() && window->windowHandle())
             return window->windowHandle()->frameMargins();
-    return QMargins(0, 32, 0, 0);
+    QWindow probe;
+    probe.setFlags(Qt::Window);
+    probe.resize(MainEditorView::kMinimumWidth, MainEditorView::kMinimumHeight);
+    probe.create();
+    return shell.frameMarginsBeforeShow(&probe).value_or(QMargins(0, 32, 0, 0));
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
-        const QMargins frame = expectedFrame();
+        const QMargins frame = expectedFrame(state_.shell());
         const QRect contents = initialGeometry(screen->availableGeometry(), frame);
         resize(contents.size());
         // A window's position is its frame's.
@@ -325,6 +331,31 @@ void MainEditorView::placeOverlays() {
         tourOverlay_->setGeometry(rect());
         tourOverlay_->raise();
     }
+}
+
+void MainEditorView::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!frameChecked_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MainEditorView::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* handle = windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && !frameChecked_ && handle->isExposed()) {
+        frameChecked_ = true;
+        handle->removeEventFilter(this);
+        const QMargins frame = handle->frameMargins();
+        const QScreen* screen = handle->screen();
+        if (screen && !frame.isNull() &&
+            !windowState().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            const QRect available = screen->availableGeometry();
+            const QRect contents = initialGeometry(available, frame);
+            if (!available.contains(frameGeometry()) && available.contains(contents.marginsAdded(frame))) {
+                resize(contents.size());
+                move(contents.topLeft() - QPoint(frame.left(), frame.top()));
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainEditorView::resizeEvent(QResizeEvent* event) {

@@ -17,10 +17,14 @@
 //   sheets:   the SheetPresenter over the four sheet flags and the language
 //             alert
 //
-// A new window opens inside the available area of the screen under the
-// pointer: 1280 × 800 where that fits, smaller on a smaller screen, never
-// below the minimum (a screen smaller than that gets the minimum at its
-// top-left corner).
+// A new window opens, with the window manager's frame around it, inside the
+// available area of the screen under the pointer: 1280 × 800 where that
+// fits, smaller on a smaller screen, never below the minimum (a screen
+// smaller than that gets the minimum at its top-left corner). The frame is
+// the one of an editor window already shown, else the one the manager names
+// for a window not yet shown (the application shell asks it). Should the
+// real frame, once the window is first on screen, not fit after all (the
+// manager did not answer in time), the window is fitted again then.
 //
 // A switch between welcome page and editor builds the new branch afresh and
 // deletes the old one; the inspector pane is built afresh each time
@@ -100,6 +104,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -134,6 +140,8 @@ private:
     QWidget* tourOverlay_ = nullptr;
     SheetPresenter* sheets_ = nullptr;
     FocusKeeper* focusKeeper_ = nullptr;
+    // Until the window was first on screen with its real frame.
+    bool frameChecked_ = false;
 };
 
 // The window title for a document title: shown exactly as written (Qt would

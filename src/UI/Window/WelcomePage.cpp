@@ -182,7 +182,7 @@ WelcomePage::WelcomePage(AppState& state, QWidget* parent) : QWidget(parent), st
     demoButton_->setProperty("symbol", QStringLiteral("play.rectangle"));
     demoButton_->setIconSize(QSize(16, 16));
     demoButton_->setMinimumHeight(32);
-    connect(demoButton_, &QPushButton::clicked, this, [this] { state_.loadDemoTutorial(); });
+    connect(demoButton_, &QPushButton::clicked, this, [this] { state_.startDemoTutorialLoad(); });
     actions->addStretch(1);
     actions->addWidget(startButton_);
     actions->addWidget(demoButton_);

@@ -32,6 +32,10 @@
         <translation>Markdown in die Zwischenablage kopieren</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Veltrana beenden</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Copy Markdown to Clipboard</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Quit Veltrana</translation>
     </message>

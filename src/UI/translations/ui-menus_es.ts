@@ -32,6 +32,10 @@
         <translation>Copiar Markdown al portapapeles</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Salir de Veltrana</translation>
     </message>

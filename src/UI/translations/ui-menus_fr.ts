@@ -32,6 +32,10 @@
         <translation>Copier le Markdown dans le presse-papiers</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Quitter Veltrana</translation>
     </message>

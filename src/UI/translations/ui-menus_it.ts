@@ -32,6 +32,10 @@
         <translation>Copia Markdown negli appunti</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Esci da Veltrana</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Markdown をクリップボードにコピー</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>書き出す…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Veltrana を終了</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Markdown을 클립보드에 복사</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>내보내기…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Veltrana 종료</translation>
     </message>

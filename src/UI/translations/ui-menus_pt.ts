@@ -32,6 +32,10 @@
         <translation>Copiar Markdown para a área de transferência</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>Sair do Veltrana</translation>
     </message>

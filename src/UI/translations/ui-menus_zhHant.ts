@@ -32,6 +32,10 @@
         <translation>拷貝 Markdown 到剪貼簿</translation>
     </message>
     <message>
+        <source>导出…</source>
+        <translation>匯出…</translation>
+    </message>
+    <message>
         <source>退出 Veltrana</source>
         <translation>結束 Veltrana</translation>
     </message>

@@ -56,6 +56,51 @@ TEST_F(ProjectLifecycle, LaunchOpensTheNewestOfThreeProjects) {
     EXPECT_EQ(h.state().documentStore()->projectURL(), c);
 }
 
+// The loading flag is up from the state's first moment when the library holds
+// a project folder, so a window shown then shows the overlay rather than the
+// empty tutorial; it drops when the listing opens nothing.
+TEST_F(ProjectLifecycle, LaunchRaisesTheLoadingFlagAtOnceOnlyWhenAProjectMayOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> lay;
+        bool upAtOnce;
+        QString openedTitle;  // empty: the start document stays
+    };
+    const Case cases[] = {
+        {"empty library", [](const QString&) {}, false, {}},
+        {"a saved project",
+         [](const QString& root) {
+             TutorialDocument document = AppStateHarness::documentWithSteps(2);
+             document.title = QStringLiteral("Saved");
+             DocumentStore(document.id, root).saveManifest(document);
+         },
+         true, QStringLiteral("Saved")},
+        {"a project folder without a manifest",
+         [](const QString& root) { QDir().mkpath(root + QStringLiteral("/broken.veltproj")); },
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppStateHarness::Options options = launching();
+        options.prepareLibrary = c.lay;
+        AppStateHarness h(options);
+        const QUuid startID = h.state().document().id;
+        EXPECT_EQ(h.state().isLoadingProject(), c.upAtOnce);
+        if (c.upAtOnce) {
+            EXPECT_EQ(h.state().projectLoadingTitle(), localizedString(StringTable::App, "正在打开工程…"));
+            EXPECT_TRUE(h.state().isModalUIBlockingCommands());
+        }
+        ASSERT_TRUE(waitUntil([&] { return launchDone(h) && !h.state().isLoadingProject(); }));
+        if (c.openedTitle.isEmpty()) {
+            EXPECT_EQ(h.state().document().id, startID);
+            EXPECT_TRUE(h.state().documentStore().has_value()) << "the start document got its folder";
+        } else {
+            EXPECT_EQ(h.state().document().title, c.openedTitle);
+        }
+    }
+}
+
 // Whatever the user does while the launch listing has not arrived stays.
 TEST_F(ProjectLifecycle, ChangesMadeWhileTheLaunchListingRunsStay) {
     {

@@ -6,6 +6,7 @@
 
 #include "AppStateHarness.h"
 #include "TestSupport.h"
+#include "TrashInDataFolder.h"
 
 #include "Models/DocumentStore.h"
 #include "Models/Localization.h"
@@ -24,39 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace veltrana::test {
-
-// Makes the freedesktop home Trash the one of the harness's temporary data
-// folder while it lives. Qt puts an item into $XDG_DATA_HOME/Trash only when
-// the item lies on the same mount as $HOME; an item on another mount goes to
-// "<mount>/.Trash/<uid>" or "<mount>/.Trash-<uid>". So both variables point
-// into the harness's own temporary folder, beside the library.
-class TrashInDataFolder {
-public:
-    explicit TrashInDataFolder(const AppStateHarness& h)
-        : data_(QDir::cleanPath(h.projectsRoot() + QStringLiteral("/../.."))),
-          home_(QDir::cleanPath(data_ + QStringLiteral("/../home"))),
-          savedData_(qgetenv("XDG_DATA_HOME")),
-          savedHome_(qgetenv("HOME")) {
-        QDir().mkpath(data_);
-        QDir().mkpath(home_);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data_));
-        qputenv("HOME", QFile::encodeName(home_));
-    }
-    ~TrashInDataFolder() {
-        qputenv("XDG_DATA_HOME", savedData_);
-        qputenv("HOME", savedHome_);
-    }
-    TrashInDataFolder(const TrashInDataFolder&) = delete;
-    TrashInDataFolder& operator=(const TrashInDataFolder&) = delete;
-
-    QString trash() const { return data_ + QStringLiteral("/Trash"); }
-
-private:
-    QString data_;
-    QString home_;
-    QByteArray savedData_;
-    QByteArray savedHome_;
-};
 
 class ProjectsTest : public ::testing::Test {
 protected:

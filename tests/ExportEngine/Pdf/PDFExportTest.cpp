@@ -163,37 +163,60 @@ TEST(PDFExportTest, PageNumberEndsAtTheRightMargin) {
     }
 }
 
+// Spliced in by the exporter where this cairo allows it (it does on the
+// systems the tests run on), else compressed by cairo: the same pixels.
 TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
-    QTemporaryDir dir;
     TutorialDocument document =
         sampleDocument(u("Images"), CopyLanguage::en,
                        {imageStep(1, u("a"), {}, {}, 1440, 900), textOnlyStep(2, u("b"), {}, {}),
                         imageStep(3, u("c"), {}, {}, 301, 777), imageStep(4, u("d"), {}, {}, 64, 64)});
     std::vector<RenderedStepAsset> assets = test::assetsWithPatterns(document);
-    // A premultiplied image with transparency comes out opaque, still exact where opaque.
-    QImage translucent = test::patternImage(64, 64, 9).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    assets[3] = RenderedStepAsset(document.steps[3], translucent);
-    const QString path = PDFExporter().exportTutorial(document, assets, dir.path(), kPlain).outputURLs[0];
+    // In the format the renderer makes them in.
+    assets[0] = RenderedStepAsset(
+        document.steps[0],
+        test::patternImage(1440, 900, 0).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+    // A premultiplied image with transparency comes out opaque, as Qt makes it opaque.
+    QImage translucent = test::patternImage(64, 64, 9).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 64; y += 2) translucent.setPixel(y, y, qRgba(200, 100, 50, 128));
+    assets[3] = RenderedStepAsset(document.steps[3],
+                                  translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
-    const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
-                                 .split(u'\n', Qt::SkipEmptyParts)
-                                 .mid(2);
-    ASSERT_EQ(list.size(), 3);
-    const int sizes[3][2] = {{1440, 900}, {301, 777}, {64, 64}};
-    for (int i = 0; i < 3; ++i) {
-        const QStringList columns = list[i].split(u' ', Qt::SkipEmptyParts);
-        EXPECT_EQ(columns[2], u("image")) << list[i].toStdString();  // not an soft mask
-        EXPECT_EQ(columns[3].toInt(), sizes[i][0]);
-        EXPECT_EQ(columns[4].toInt(), sizes[i][1]);
-        EXPECT_EQ(columns[8], u("image")) << list[i].toStdString();  // Flate, not jpeg
-    }
-    test::runProgram(u("pdfimages"), {u("-png"), path, dir.path() + u("/img")});
-    const std::size_t withImage[] = {0, 2, 3};
-    for (int i = 0; i < 3; ++i) {
-        const QImage extracted(dir.path() + QStringLiteral("/img-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-        EXPECT_TRUE(test::samePixels(extracted,
-                                     assets[withImage[i]].loadImage()->convertToFormat(QImage::Format_RGB32)))
-            << i;
+    using Compression = PDFExporter::ImageCompression;
+    for (const Compression compression : {Compression::fastest, Compression::byCairo}) {
+        const bool spliced = compression == Compression::fastest;
+        SCOPED_TRACE(spliced ? "spliced" : "by cairo");
+        QTemporaryDir dir;
+        const QString path = PDFExporter(ExportFormat::pdf, compression)
+                                 .exportTutorial(document, assets, dir.path(), kPlain)
+                                 .outputURLs[0];
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(test::crossReferenceProblems(bytes), QStringList());
+        // Only the splicer's images are predicted.
+        EXPECT_EQ(bytes.count("/Predictor 15"), spliced ? 3 : 0);
+
+        const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+        ASSERT_EQ(list.size(), 3);
+        const int sizes[3][2] = {{1440, 900}, {301, 777}, {64, 64}};
+        for (int i = 0; i < 3; ++i) {
+            const QStringList columns = list[i].split(u' ', Qt::SkipEmptyParts);
+            EXPECT_EQ(columns[2], u("image")) << list[i].toStdString();  // not an soft mask
+            EXPECT_EQ(columns[3].toInt(), sizes[i][0]);
+            EXPECT_EQ(columns[4].toInt(), sizes[i][1]);
+            EXPECT_EQ(columns[8], u("image")) << list[i].toStdString();  // Flate, not jpeg
+        }
+        test::runProgram(u("pdfimages"), {u("-png"), path, dir.path() + u("/img")});
+        const std::size_t withImage[] = {0, 2, 3};
+        for (int i = 0; i < 3; ++i) {
+            const QImage extracted(dir.path() +
+                                   QStringLiteral("/img-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(test::samePixels(
+                extracted, assets[withImage[i]].loadImage()->convertToFormat(QImage::Format_RGB32)))
+                << i;
+        }
     }
 }
 

@@ -13,6 +13,30 @@
 
 namespace veltrana::test {
 
+// What is wrong with the file's classic cross-reference table: "startxref"
+// must lead to it and each object's entry to "<number> 0 obj". Readers
+// rebuild a broken table silently, so only this check sees one.
+inline QStringList crossReferenceProblems(const QByteArray& pdf) {
+    static const QRegularExpression trailer(QStringLiteral("startxref\\n(\\d+)\\n%%EOF\\n$"));
+    const QRegularExpressionMatch start = trailer.match(QString::fromLatin1(pdf.right(64)));
+    if (!start.hasMatch()) return {QStringLiteral("no startxref at the end")};
+    const qsizetype table = start.captured(1).toLongLong();
+    const auto at = [&pdf](qsizetype offset, QByteArrayView text) {
+        return offset >= 0 && offset < pdf.size() && QByteArrayView(pdf).sliced(offset).startsWith(text);
+    };
+    if (!at(table, "xref\n0 ")) return {QStringLiteral("startxref does not lead to the table")};
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const int count = lines[1].split(' ').value(1).toInt();
+    QStringList problems;
+    for (int number = 1; number < count && number + 2 < lines.size(); ++number) {
+        const QByteArray& entry = lines[number + 2];
+        const qsizetype offset = entry.left(10).toLongLong();
+        if (entry.endsWith("n ") && !at(offset, QByteArray::number(number) + " 0 obj\n"))
+            problems << QStringLiteral("object %1 is not at %2").arg(number).arg(offset);
+    }
+    return problems;
+}
+
 inline QString pdfText(const QString& pdf, const QStringList& extra = {}) {
     QStringList arguments = extra;
     arguments << pdf << QStringLiteral("-");

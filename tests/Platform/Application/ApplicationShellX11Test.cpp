@@ -72,6 +72,23 @@ TEST(ApplicationShellX11Test, MainEditorComesBackPastAnotherProgramsFocus) {
     EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
 }
 
+// The window manager names the frame of a window before it is shown, and the
+// frame it then puts around the window is that one.
+TEST(ApplicationShellX11Test, FrameMarginsAreKnownBeforeTheWindowShows) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QtApplicationShell shell(QtApplicationShell::Options{false});
+    QWindow window;
+    window.setGeometry(120, 120, 300, 200);
+    window.create();
+    const std::optional<QMargins> before = shell.frameMarginsBeforeShow(&window);
+    ASSERT_TRUE(before.has_value()) << "the window manager gave no frame";
+    EXPECT_GT(before->top(), 0) << "a title bar";
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return window.isExposed() && !window.frameMargins().isNull(); }, 5000));
+    EXPECT_EQ(window.frameMargins(), *before);
+    EXPECT_FALSE(shell.frameMarginsBeforeShow(nullptr));
+}
+
 // Moved and resized by the user (through the window manager), the window
 // comes back where it was and as large after the application was hidden and
 // shown again, as around a recording.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -563,19 +564,29 @@ Screenshot lightMonospaceChat(const QString& name, int pixelSize, const std::vec
     return c.finish();
 }
 
-Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<LineSpec>& fields) {
+Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<InlineField>& fields) {
     const QColor label(60, 64, 67), value(32, 33, 36), border(190, 196, 204);
-    Canvas c(name, {820, 24 + 44 * static_cast<int>(fields.size())}, QColor(248, 249, 250));
-    const QFont sans = c.font({QStringLiteral("DejaVu Sans"), false, {}}, 14);
-    const QFont mono = c.font({QStringLiteral("DejaVu Sans Mono"), false, {}}, pixelSize);
+    QFont sans(QStringLiteral("DejaVu Sans")), mono(QStringLiteral("DejaVu Sans Mono"));
+    sans.setPixelSize(14);
+    mono.setPixelSize(pixelSize);
+    for (QFont* f : {&sans, &mono}) f->setHintingPreference(QFont::PreferNoHinting);
     const QFontMetrics metrics(mono);
+    // As wide as the widest field needs, at least 820 px.
+    int width = 820;
+    for (const InlineField& field : fields)
+        width = std::max(width, 20 + QFontMetrics(sans).horizontalAdvance(field.line.before) + 8 +
+                                    metrics.horizontalAdvance(field.line.secret) + 12 + 10 +
+                                    QFontMetrics(sans).horizontalAdvance(field.line.after) + 20);
+    Canvas c(name, {width, 24 + 44 * static_cast<int>(fields.size())}, QColor(248, 249, 250));
     int y = 16;
-    for (const LineSpec& f : fields) {
+    for (const InlineField& field : fields) {
+        const LineSpec& f = field.line;
         const int base = y + 6 + metrics.ascent();
         const int labelWidth = c.line(20, base, sans, label, {plain(f.before)});
         const int boxLeft = 20 + labelWidth + 8;
         const int w = c.width(mono, f.secret) + 12;
-        c.rounded(QRectF(boxLeft + 0.5, y + 0.5, w, metrics.height() + 12), 4, Qt::white, border);
+        if (field.boxed)
+            c.rounded(QRectF(boxLeft + 0.5, y + 0.5, w, metrics.height() + 12), 4, Qt::white, border);
         c.line(boxLeft + 6, base, mono, value, {planted(f.category, f.secret)});
         if (!f.after.isEmpty()) c.line(boxLeft + w + 10, base, sans, label, {plain(f.after)});
         y += 44;

@@ -82,8 +82,16 @@ struct Message {
 
 Screenshot lightMonospaceChat(const QString& name, int pixelSize, const std::vector<Message>& messages);
 
+// One field of an inline form: its label (before), its value (the secret)
+// and text after it; the value in a bordered box just around it, or set
+// plain after the label.
+struct InlineField {
+    LineSpec line;
+    bool boxed = true;
+};
+
 // A light form whose fields stand inline: a label, then the value in a
-// bordered box just around it, in a monospaced font.
-Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<LineSpec>& fields);
+// monospaced font.
+Screenshot inlineFields(const QString& name, int pixelSize, const std::vector<InlineField>& fields);
 
 }  // namespace veltrana::corpus

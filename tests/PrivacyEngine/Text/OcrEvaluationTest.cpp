@@ -466,8 +466,8 @@ TEST(OcrFaults, SecretsBesideALineNumberGutterAreCoveredWhole) {
 }
 
 // Light themes, monospaced text of 13-15 px: in chat bubbles of soft and of
-// solid fills (some as inline code in a box of its own), and in boxed
-// fields standing inline after their label.
+// solid fills (some as inline code in a box of its own), and in fields
+// standing inline after their label, boxed or plain.
 TEST(OcrFaults, SmallMonospaceSecretsOnLightFillsAndInBoxedFieldsAreCoveredWhole) {
     const QString plusTag = QStringLiteral("ops+alerts@acme-corp.com");
     const QString underscore = QStringLiteral("dev_team@mail.example.org");
@@ -500,6 +500,24 @@ TEST(OcrFaults, SmallMonospaceSecretsOnLightFillsAndInBoxedFieldsAreCoveredWhole
                                   {QStringLiteral("Slack bot"), slack, C::apiKey},
                                   {QStringLiteral("Server"), QStringLiteral("192.168.10.24"), C::manual}}));
     }
+    // A light form at 15 px: a token set plain after its label, a key in a
+    // box; hashes beside them, plain and boxed, stay unflagged.
+    shots.push_back(corpus::inlineFields(
+        QStringLiteral("inline-form-15px"), 15,
+        {{{QStringLiteral("Session"),
+           QStringLiteral(
+               "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI1NDM3OCIsImlhdCI6MTY0NjEyNTY0N30.mghzem9yPVUJa_c5q52RYf"),
+           C::secretToken},
+          false},
+         {{QStringLiteral("Maps key"), QStringLiteral("AIzaWisCgEBCY8f5N3_ynbdrZRzsGQBJg3UHKwk"), C::apiKey}},
+         {{QStringLiteral("Session"),
+           QStringLiteral("eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJ1aWQiOjE3OX0.LoevhZC0x0awirH_juQbLi"),
+           C::secretToken},
+          false},
+         {{QStringLiteral("Maps key"), QStringLiteral("AIzaCmmdKTxp_TkSF2RCdKDFRuNw5GCf-hA6ILI"), C::apiKey}},
+         {{QStringLiteral("Commit"), QStringLiteral("3f9a2c7e1b4d8f06a5c3e2d1b0a9f8e7d6c5b4a3"), C::manual},
+          false},
+         {{QStringLiteral("Request"), QStringLiteral("9b1deb4d3b7d4bad9bdd2b0d7b3dcb6d"), C::manual}}}));
     expectEverySecretCoveredWholeAndNothingElse(std::move(shots));
 }
 

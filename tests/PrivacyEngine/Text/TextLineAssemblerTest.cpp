@@ -251,6 +251,58 @@ TEST(TextLineAssembler, AWordRunIntoAMonospacedLineIsPartedWhereItLeavesTheCells
     EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "or dev.team@x.io --dry");
 }
 
+TEST(TextLineAssembler, AMonospacedValueKeepsItsGridPastGlyphsOffTheirCellsAndGlyphsTheEngineDropped) {
+    // A proportional label, then a key in 10 px cells and a word after it.
+    // The "r" has its ink at the right of its cell (2 px off the middle, 6 px
+    // of blank before it); the engine dropped the "x" (its ink stays) and
+    // boxed "9Lm" in one pile at the left of the "9".
+    std::vector<DrawnGlyph> glyphs = proportional(u("key"), 1, 6);
+    const int start = glyphs.back().left + glyphs.back().width + 7;
+    for (DrawnGlyph g : monospaced(u("AIzaSyDdr8Kx9Lm2Qv ok"))) {
+        g.left += start - 5;
+        if (g.c == U'r') {
+            g.left += 4;
+            g.width = 4;
+        }
+        glyphs.push_back(g);
+    }
+    auto d = drawn(glyphs, {3, 18, 2});
+    std::vector<OcrGlyph>& key = d.words[1].glyphs;
+    key.erase(key.begin() + 11);  // the "x"
+    for (int i : {11, 12, 13}) key[static_cast<std::size_t>(i)].box = QRect(key[11].box.left(), 10, 2, 14);
+    const auto lines = assembleLines(d.words, d.gray);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text.toStdString(), "key AIzaSyDdr8K9Lm2Qv ok");
+}
+
+TEST(TextLineAssembler, AWordBoxLeavingOutItsFirstGlyphsMakesNoColumnGap) {
+    // Two engine words of one monospaced token; the second word's box begins
+    // three cells after its first glyph, as if a column gap stood there. The
+    // ink runs on, so the line stays whole; moved 40 px away, it splits.
+    for (const int shift : {0, 40}) {
+        std::vector<DrawnGlyph> glyphs = monospaced(u("aWF0IjoxNjg4ODQ5MjA3"));
+        for (std::size_t i = 10; i < glyphs.size(); ++i) glyphs[i].left += shift;
+        auto d = drawn(glyphs, {10, 10});
+        d.words[1].box.setLeft(d.words[1].box.left() + 30);
+        const auto lines = assembleLines(d.words, d.gray);
+        ASSERT_EQ(lines.size(), shift == 0 ? 1u : 2u) << shift;
+        if (shift == 0) {
+            EXPECT_EQ(lines[0].text.toStdString(), "aWF0IjoxNjg4ODQ5MjA3");
+        }
+    }
+}
+
+TEST(TextLineAssembler, AStrokeReadTwiceIsOneGlyph) {
+    // The serifed "I" of "AIza" read as "lI", the "l" boxed 3 px left of
+    // the "I" over most of it; a proportional "ll" keeps both its strokes.
+    auto d = drawn(monospaced(u("AIzaSyD4kX")), {10});
+    std::vector<OcrGlyph>& glyphs = d.words[0].glyphs;
+    glyphs.insert(glyphs.begin() + 1, {u("l"), glyphs[1].box.translated(-3, 0)});
+    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "AIzaSyD4kX");
+    const auto p = drawn(proportional(u("all ill"), 1, 6), {3, 3});
+    EXPECT_EQ(assembleLines(p.words, p.gray).at(0).text.toStdString(), "all ill");
+}
+
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
     // The engine took a text cursor beside the "s" into its box: 8 px
     // above and below the line's other glyphs.

@@ -3,6 +3,7 @@
 // title, a zoom step; what the screen shows over the stage and what is on
 // disk after a SIGTERM.
 #include "AtspiDriver.h"
+#include "ProgramTestSupport.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "X11ScreenGrab.h"
@@ -29,26 +30,9 @@ namespace {
 
 using test::AtspiDriver;
 
-struct SavedProject {
-    TutorialDocument document;
-    QString folder;
-};
-
-std::optional<SavedProject> readOnlyProject(const QString& projectsRoot) {
-    std::optional<SavedProject> found;
-    QDirIterator it(projectsRoot, {QStringLiteral("manifest.json")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString manifest = it.next();
-        try {
-            const QString folder = QFileInfo(manifest).absolutePath();
-            TutorialDocument document = DocumentStore(folder).loadManifest();
-            if (!document.steps.empty()) found = SavedProject{std::move(document), folder};
-        } catch (...) {
-        }
-    }
-    return found;
-}
+using SavedProject = test::SavedProgramProject;
+using test::readOnlyProject;
+using test::xdotool;
 
 // Mean absolute difference per channel (0 ... 255) of two images of one size.
 double meanDifference(const QImage& a, const QImage& b) {
@@ -66,7 +50,7 @@ double meanDifference(const QImage& a, const QImage& b) {
 }
 
 bool typeText(const QString& text) {
-    return QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "40", text}) == 0;
+    return xdotool({"type", "--delay", "40", text});
 }
 
 // Opens the demo from the welcome page and waits for the element `name`
@@ -181,10 +165,6 @@ TEST(CanvasProgram, NextStepTypedTitleAndZoomInTheRealWindow) {
     EXPECT_EQ(saved->document.steps[1].title, QStringLiteral("Open the export sheet"));
 }
 
-bool runXdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
 TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     ASSERT_TRUE(AtspiDriver::enableAccessibilityBus());
@@ -222,10 +202,10 @@ TEST(CanvasProgram, RedactionDraggedAcrossTheStageAndCtrlWheelZoom) {
     }
     arguments << "mouseup"
               << "1";
-    ASSERT_TRUE(runXdotool(arguments));
+    ASSERT_TRUE(xdotool(arguments));
 
     // Ctrl+wheel over the stage: one notch in.
-    ASSERT_TRUE(runXdotool({"mousemove", "--sync", QString::number(extents.center().x()),
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(extents.center().x()),
                             QString::number(extents.center().y() + 3), "keydown", "ctrl", "click", "4",
                             "keyup", "ctrl"}));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("push button"), QStringLiteral("110%"), 10000))
@@ -292,7 +272,7 @@ TEST(CanvasProgram, RedactionBoxResizedAndANoteTypedInPlace) {
                   << "0.03";
     arguments << "mouseup"
               << "1";
-    ASSERT_TRUE(runXdotool(arguments));
+    ASSERT_TRUE(xdotool(arguments));
 
     // A note with the "文字" tool, typed in place.
     const auto tool = driver.waitFor(QString(), QStringLiteral("文字"), 10000);
@@ -310,7 +290,7 @@ TEST(CanvasProgram, RedactionBoxResizedAndANoteTypedInPlace) {
 
     // A double-click edits it again, the caret at the end.
     const QPoint inside(bubble->extents.left() + 6, bubble->extents.center().y());
-    ASSERT_TRUE(runXdotool({"mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y()),
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y()),
                             "click", "--repeat", "2", "--delay", "80", "1"}));
     QThread::msleep(400);
     ASSERT_TRUE(typeText(QStringLiteral(" world")));

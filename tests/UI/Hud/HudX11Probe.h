@@ -3,6 +3,8 @@
 // What the X server and the window manager say about a window, read on a
 // connection of the test's own (no X11 headers here).
 
+#include "ProgramTestSupport.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -36,6 +38,6 @@ QRect geometryOnScreen(unsigned long window);
 // One pixel of the root window as shown now.
 QRgb rootPixel(QPoint point);
 // Runs xdotool with these arguments; true when it succeeded.
-bool xdotool(const QStringList& arguments);
+using test::xdotool;
 
 }  // namespace veltrana::test::hudx11

@@ -3,6 +3,7 @@
 // accessibility bus by their names and used with real pointer input; what
 // they wrote is read back from disk.
 #include "AtspiDriver.h"
+#include "ProgramTestSupport.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 
@@ -26,24 +27,8 @@ namespace {
 using test::AtspiDriver;
 using test::RunningProgram;
 
-std::optional<TutorialDocument> readOnlyManifest(const QString& projectsRoot) {
-    std::optional<TutorialDocument> found;
-    QDirIterator it(projectsRoot, {QStringLiteral("manifest.json")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString manifest = it.next();
-        try {
-            TutorialDocument document = DocumentStore(QFileInfo(manifest).absolutePath()).loadManifest();
-            if (!document.steps.empty()) found = std::move(document);
-        } catch (...) {
-        }
-    }
-    return found;
-}
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using test::readOnlyManifest;
+using test::xdotool;
 
 // Presses at `from`, moves to `to` in small steps as a hand would, releases.
 bool drag(QPoint from, QPoint to) {

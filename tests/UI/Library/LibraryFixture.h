@@ -4,6 +4,7 @@
 // library, and small picture files for the previews.
 
 #include "AppStateHarness.h"
+#include "TrashInDataFolder.h"
 
 #include "Models/DocumentStore.h"
 
@@ -37,24 +38,5 @@ void listProjects(AppStateHarness& h);
 
 // Opens a project through the state and waits until it is installed.
 void openAndWait(AppStateHarness& h, const QString& folder);
-
-// Makes the freedesktop home Trash the one inside the harness's temporary
-// folder while it lives (Qt uses $XDG_DATA_HOME/Trash only for items on
-// $HOME's mount, so both point there).
-class TrashInDataFolder {
-public:
-    explicit TrashInDataFolder(const AppStateHarness& h);
-    ~TrashInDataFolder();
-    TrashInDataFolder(const TrashInDataFolder&) = delete;
-    TrashInDataFolder& operator=(const TrashInDataFolder&) = delete;
-
-    QString trash() const;
-
-private:
-    QString data_;
-    QString home_;
-    QByteArray savedData_;
-    QByteArray savedHome_;
-};
 
 }  // namespace veltrana::test

@@ -63,6 +63,7 @@ TEST(EditorMenuBar, MenusHoldTheirItemsInOrderWithTitlesShortcutsAndAccessibleNa
           {"openProjectLibrary", "打开本地项目库…", "Ctrl+O"},
           separator,
           {"copyMarkdownOutline", "复制 Markdown 到剪贴板", "Ctrl+Shift+C"},
+          {"exportTutorial", "导出…", ""},
           separator,
           {"quit", "退出 Veltrana", "Ctrl+Q"}}},
         {"编辑", {{"undo", "撤销", "Ctrl+Z"}, {"redo", "重做", "Ctrl+Shift+Z"}}},
@@ -161,7 +162,7 @@ TEST(EditorMenuBar, EnablingAndTitlesFollowTheStateLive) {
     const Case cases[] = {
         {"empty document",
          [&] { h.loadDocument(TutorialDocument{}); },
-         with(idleOff, {"copyMarkdownOutline", "previousStep", "nextStep", "scanAllSteps",
+         with(idleOff, {"copyMarkdownOutline", "exportTutorial", "previousStep", "nextStep", "scanAllSteps",
                         "detectAllContours", "deleteStep"}),
          {}},
         {"one step, selected",
@@ -313,6 +314,9 @@ TEST(EditorMenuBar, ItemsCallTheirOperations) {
     f.item("copyMarkdownOutline")->trigger();
     ASSERT_NE(h.fakeClipboard(), nullptr);
     EXPECT_TRUE(h.fakeClipboard()->plainText().contains(QStringLiteral("Step 1")));
+    f.item("exportTutorial")->trigger();
+    EXPECT_TRUE(s.showExportSheet());
+    s.setShowExportSheet(false);
     f.item("openProjectLibrary")->trigger();
     EXPECT_TRUE(s.showProjectLibrarySheet());
     QSignalSpy library(&s, &AppState::showProjectLibrarySheetChanged);
@@ -339,12 +343,13 @@ TEST(EditorMenuBar, ItemsCallTheirOperations) {
     about->close();
     QApplication::processEvents();
 
+    const auto threeSteps = [&] { return s.document().steps.size() == 3; };
     f.item("loadDemoTutorialHelp")->trigger();
-    EXPECT_EQ(s.document().steps.size(), 3u);
+    EXPECT_TRUE(test::waitUntil(threeSteps, 10000));
     f.item("newBlankTutorial")->trigger();
     EXPECT_TRUE(s.document().steps.empty());
     f.item("loadDemoTutorial")->trigger();
-    EXPECT_EQ(s.document().steps.size(), 3u);
+    EXPECT_TRUE(test::waitUntil(threeSteps, 10000));
 
     f.item("quit")->trigger();
     EXPECT_EQ(h.shell().quitRequests(), 1);

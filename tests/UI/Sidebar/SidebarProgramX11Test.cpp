@@ -3,6 +3,7 @@
 // dragged with real pointer input over the next two, the step order read
 // back from disk, one undo, and a title typed into the title field.
 #include "AtspiDriver.h"
+#include "ProgramTestSupport.h"
 #include "LargeProject.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
@@ -25,10 +26,7 @@ using test::AtspiDriver;
 
 using test::RunningProgram;
 
-// xdotool with these arguments, on the test's display.
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using test::xdotool;
 
 // Presses at `from`, moves the pointer in small steps through `via` and
 // releases at the last point, as a hand would.

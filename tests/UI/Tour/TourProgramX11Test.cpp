@@ -6,6 +6,7 @@
 // prompt at the next start. The overlay's paint times during the glides and
 // the revisions per resize are read from its measurement file and printed.
 #include "AtspiDriver.h"
+#include "ProgramTestSupport.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "X11ScreenGrab.h"
@@ -30,13 +31,7 @@ namespace {
 using test::AtspiDriver;
 using test::RunningProgram;
 
-bool xdotool(const QStringList& arguments, QString* output = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return false;
-    if (output) *output = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    return true;
-}
+using test::xdotool;
 
 // The element named `name` that holds (`card`) or does not hold the card's
 // forward button: the card is named by its step's title, and so may be the

@@ -13,18 +13,22 @@
 #include "Platform/Settings/SettingsStore.h"
 #include "UI/Window/EditorToolbar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -192,6 +196,94 @@ TEST(EditorToolbar, ItemsOfTheGroupsComeInOrderAroundTheTitleSlot) {
         QToolButton* button = f.toolbar->buttonFor(f.item(name));
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
         EXPECT_EQ(f.item(name)->text(), f.item(name)->toolTip()) << name;
+    }
+}
+
+// Keys: every shown, enabled item is a Tab stop in the order it shows; Return
+// presses a button; Space, Return and Down open a menu button's menu, whose
+// items the accessibility tree lists under the button.
+TEST(EditorToolbar, TabReachesEveryItemInOrderAndKeysPressItOrOpenItsMenu) {
+    AppStateHarness h;
+    h.loadDocument(AppStateHarness::documentWithSteps(2));
+    ToolbarFixture f(h);
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+
+    std::vector<QToolButton*> shown;
+    for (QAction* action : f.toolbar->actions())
+        if (QToolButton* button = f.toolbar->buttonFor(action);
+            button && button->isVisible() && button->isEnabled())
+            shown.push_back(button);
+    std::sort(shown.begin(), shown.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ(shown.back(), f.toolbar->buttonFor(f.item("export")));
+    shown.front()->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), shown[i])
+            << "stop " << i << " after " << shown[i - 1]->defaultAction()->objectName().toStdString();
+    }
+    // A click leaves the focus where it was.
+    QTest::mouseClick(f.toolbar->buttonFor(f.item("undo")), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), shown.back());
+
+    // Return and Space press a button.
+    const struct {
+        const char* item;
+        Qt::Key key;
+        bool (AppState::*flag)() const;
+        void (AppState::*reset)(bool);
+    } presses[] = {
+        {"library", Qt::Key_Return, &AppState::showProjectLibrarySheet,
+         &AppState::setShowProjectLibrarySheet},
+        {"export", Qt::Key_Enter, &AppState::showExportSheet, &AppState::setShowExportSheet},
+        {"export", Qt::Key_Space, &AppState::showExportSheet, &AppState::setShowExportSheet},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(std::string(press.item) + " " + QKeySequence(press.key).toString().toStdString());
+        QToolButton* button = f.toolbar->buttonFor(f.item(press.item));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, press.key);
+        EXPECT_TRUE((h.state().*press.flag)());
+        (h.state().*press.reset)(false);
+    }
+
+    // Space, Return and Down open each menu (it runs until closed here).
+    for (QMenu* menu : {f.toolbar->toneMenu(), f.toolbar->batchMenu(), f.toolbar->preferencesMenu()}) {
+        QToolButton* button = nullptr;
+        for (QAction* action : f.toolbar->actions())
+            if (action->menu() == menu) button = f.toolbar->buttonFor(action);
+        ASSERT_NE(button, nullptr);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) {
+            SCOPED_TRACE(menu->objectName().toStdString() + " " + QKeySequence(key).toString().toStdString());
+            bool opened = false;
+            QTimer::singleShot(50, menu, [&] {
+                const auto closeAfter = qScopeGuard([menu] { menu->close(); });
+                opened = menu->isVisible();
+                // Open: the tree lists the menu and its items under the button.
+                QAccessibleInterface* buttonNode = QAccessible::queryAccessibleInterface(button);
+                ASSERT_NE(buttonNode, nullptr);
+                EXPECT_EQ(buttonNode->role(), QAccessible::ButtonMenu);
+                EXPECT_TRUE(buttonNode->state().expanded);
+                ASSERT_EQ(buttonNode->childCount(), 1);
+                QAccessibleInterface* menuNode = buttonNode->child(0);
+                ASSERT_NE(menuNode, nullptr);
+                EXPECT_EQ(menuNode->object(), menu);
+                EXPECT_EQ(buttonNode->indexOfChild(menuNode), 0);
+                QStringList names;
+                for (int i = 0; i < menuNode->childCount(); ++i)
+                    names << menuNode->child(i)->text(QAccessible::Name);
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator()) continue;
+                    EXPECT_TRUE(names.contains(action->text())) << action->text().toStdString();
+                }
+            });
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key);
+            QApplication::processEvents();
+            EXPECT_TRUE(opened);
+            EXPECT_FALSE(menu->isVisible());
+        }
     }
 }
 

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <memory>
 
 namespace veltrana {
 namespace {
@@ -560,6 +561,32 @@ TEST(MainEditorView, Artifacts) {
             test::saveArtifact(w->grab().toImage(), "ui-main-window", "loading-" + suffix);
             h.state().setIsLoadingProject(false);
         }
+}
+
+// A project opened at start-up: the loading overlay is the window's content
+// from its first frame (opaque, over the whole window), never the empty
+// tutorial's welcome page first; the project shows once it has loaded.
+TEST(MainEditorView, AProjectOpenedAtStartUpShowsTheOverlayFromTheFirstFrame) {
+    AppStateHarness::Options options;
+    options.bootstrap = true;
+    options.prepareLibrary = [](const QString& root) {
+        TutorialDocument document = AppStateHarness::documentWithSteps(2);
+        document.title = QStringLiteral("Saved");
+        DocumentStore(document.id, root).saveManifest(document);
+    };
+    AppStateHarness h(options);
+    auto* view = new MainEditorView(h.state(), test::withPlaceholders({}));
+    const std::unique_ptr<MainEditorView> owner(view);
+    view->show();
+    ProjectLoadingOverlay* overlay = view->loadingOverlay();
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), view->rect());
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_OpaquePaintEvent)) << "it hides everything behind it";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    EXPECT_TRUE(overlay->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return !overlay->isVisible(); }, 10000));
+    EXPECT_EQ(view->titleLabel()->text(), QStringLiteral("Saved"));
+    EXPECT_EQ(view->welcomePage(), nullptr);
 }
 
 TEST(MainEditorView, OpensInsideTheAvailableAreaOfItsScreen) {

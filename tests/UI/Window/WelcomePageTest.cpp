@@ -5,8 +5,10 @@
 #include "UiLook.h"
 
 #include "App/PermissionManager.h"
+#include "Models/Localization.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "UI/Window/MainEditorView.h"
+#include "UI/Window/ProjectLoadingOverlay.h"
 #include "UI/Window/WelcomePage.h"
 
 #include <QLabel>
@@ -141,13 +143,18 @@ TEST(WelcomePage, StartIsIgnoredDuringARelaunchAndTakenOnceDuringThePermissionCh
     s.toggleRecording();
 }
 
-TEST(WelcomePage, DemoButtonWritesThreeStepsAndThePageGivesWay) {
+TEST(WelcomePage, DemoButtonWritesThreeStepsUnderTheOverlayAndThePageGivesWay) {
     AppStateHarness h;
     MainEditorView window(h.state());
     window.show();
     ASSERT_NE(window.welcomePage(), nullptr);
     QTest::mouseClick(child<QPushButton>(*window.welcomePage(), "welcomeDemoButton"), Qt::LeftButton);
-    EXPECT_EQ(h.state().document().steps.size(), 3u);
+    // The screenshots are painted in the background, the overlay over the window.
+    EXPECT_TRUE(h.state().isLoadingProject());
+    EXPECT_TRUE(window.loadingOverlay()->isVisible());
+    EXPECT_EQ(window.loadingOverlay()->headline(), localizedString(StringTable::App, "正在载入演示教程…"));
+    ASSERT_TRUE(test::waitUntil([&] { return h.state().document().steps.size() == 3; }, 10000));
+    EXPECT_FALSE(h.state().isLoadingProject());
     EXPECT_EQ(window.welcomePage(), nullptr);
     h.advance(2.0);  // the save debounce
     ASSERT_TRUE(h.manifestExists());

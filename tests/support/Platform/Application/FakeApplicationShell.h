@@ -35,6 +35,9 @@ public:
     // Runs the quit check, then emits willTerminate() and counts a quit
     // whatever the check answered.
     void terminate() override;
+    // The frame set in `frameMargins`.
+    std::optional<QMargins> frameMarginsBeforeShow(QWindow*) override { return frameMargins; }
+    std::optional<QMargins> frameMargins;
 
     // The windows, in the application's order. A window "closed" by the user
     // is one that is neither visible nor minimized.
