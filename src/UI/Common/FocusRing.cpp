@@ -151,8 +151,10 @@ private:
         QCoreApplication::sendEvent(widget, event);
         painting_ = false;
         if (!guard) return true;
+        // The window's colours: a style sheet's fill becomes the control's
+        // own palette, and the ring must stand out against that fill.
         QPainter painter(widget);
-        paintFocusRing(painter, QRectF(widget->rect()), shape, widget->palette());
+        paintFocusRing(painter, QRectF(widget->rect()), shape, widget->window()->palette());
         return true;
     }
 
