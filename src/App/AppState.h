@@ -516,6 +516,9 @@ public:
     // already running, an empty document). A state destroyed meanwhile
     // applies nothing.
     QFuture<void> exportDocument(ExportFormat format, const QString& folder, const ExportOptions& options);
+    // The folder of the last export this run started (written or not); empty
+    // before the first.
+    const QString& lastExportFolder() const { return lastExportFolder_; }
 
     Clipboard& clipboard() const { return *clipboard_; }
     // Shows files in the desktop's file manager (the export sheet's outputs).
@@ -881,6 +884,7 @@ private:
     std::optional<QString> statusBanner_;
     std::optional<QString> lastErrorMessage_;
     QStringList lastExportURLs_;
+    QString lastExportFolder_;
     std::optional<QString> lastCapturedFeedback_;
     QUuid lastCapturePulseID_;
     std::vector<ProjectSummary> recentProjects_;

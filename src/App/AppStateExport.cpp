@@ -71,6 +71,7 @@ QFuture<void> AppState::exportDocument(ExportFormat format, const QString& folde
         return QtFuture::makeReadyFuture();
     }
     setIsExporting(true);
+    lastExportFolder_ = folder;
     setLastErrorMessage(std::nullopt);
     setLastExportURLs({});
 

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>文字识别引擎不可用，请确认已安装中文与英文识别数据</source>
-        <translation>Die Texterkennung ist nicht verfügbar; prüfe, ob die chinesischen und englischen Erkennungsdaten installiert sind</translation>
+        <translation>Die Texterkennung ist nicht verfügbar; prüfen Sie, ob die chinesischen und englischen Erkennungsdaten installiert sind</translation>
     </message>
     <message>
         <source>这一步的截图无法用于文字识别</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>文字识别失败，请稍后重试</source>
-        <translation>Die Texterkennung ist fehlgeschlagen; bitte versuche es erneut</translation>
+        <translation>Die Texterkennung ist fehlgeschlagen; bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>全部步骤</source>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>正在打开工程，打开完成后再开始录制</source>
-        <translation>Ein Projekt wird geöffnet – starte die Aufnahme, sobald es geöffnet ist</translation>
+        <translation>Ein Projekt wird geöffnet – starten Sie die Aufnahme, sobald es geöffnet ist</translation>
     </message>
     <message>
         <source>Chromium 及基于它的程序（如 Electron 应用）默认不公开控件名称：请用 --force-renderer-accessibility 参数重新启动它，步骤才能写出所点的控件</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>复制步骤的截图保存失败，请检查磁盘空间。</source>
-        <translation>Der Screenshot des kopierten Schritts konnte nicht gespeichert werden. Bitte prüfe den Speicherplatz.</translation>
+        <translation>Der Screenshot des kopierten Schritts konnte nicht gespeichert werden. Bitte prüfen Sie den Speicherplatz.</translation>
     </message>
     <message>
         <source>补充说明 / 前置条件</source>

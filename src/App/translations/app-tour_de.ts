@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>随时切换选择、重标红框、手动框选打码、画箭头和添加文字气泡（快捷键 Ctrl+1~Ctrl+5），最右侧可以缩放画布视图。</source>
-        <translation>Wechseln Sie jederzeit zwischen Auswählen, rotem Rahmen, Schwärzen, Pfeilen und Textblasen (Tastenkürzel Ctrl+1~Ctrl+5); ganz rechts zoomen Sie die Leinwand.</translation>
+        <translation>Wechseln Sie jederzeit zwischen Auswählen, rotem Rahmen, Schwärzen, Pfeilen und Textblasen (Tastenkürzel Strg+1~Strg+5); ganz rechts zoomen Sie die Leinwand.</translation>
     </message>
     <message>
         <source>右侧面板会跟着你在画布选中的元素自动切换：调放大镜倍率、切换马赛克 / 模糊 / 纯色打码，或一键将同类敏感信息全篇批量打码。</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>左上角「开始记录（Ctrl+Shift+R）」可随时录制任何 Linux 软件；右上角支持切文案风格、全篇批量打码、一键导出 5 种格式，点 ⋯ 还能随时重看演示或发送反馈。</source>
-        <translation>„Aufnahme starten (Ctrl+Shift+R)“ oben links nimmt jederzeit jedes Linux-Programm auf; oben rechts wechseln Sie den Textstil, schwärzen alle Schritte, exportieren mit einem Klick in 5 Formate und können über ⋯ diese Tour erneut ansehen oder Feedback senden.</translation>
+        <translation>„Aufnahme starten (Strg+Umschalt+R)“ oben links nimmt jederzeit jedes Linux-Programm auf; oben rechts wechseln Sie den Textstil, schwärzen alle Schritte, exportieren mit einem Klick in 5 Formate und können über ⋯ diese Tour erneut ansehen oder Feedback senden.</translation>
     </message>
     <message>
         <source>Alt+↑ / Alt+↓ 切换步骤</source>
@@ -57,19 +57,19 @@
     </message>
     <message>
         <source>Ctrl+Z / Ctrl+Shift+Z 撤销重做</source>
-        <translation>Ctrl+Z / Ctrl+Shift+Z rückgängig, wiederholen</translation>
+        <translation>Strg+Z / Strg+Umschalt+Z Schritt zurück/vor</translation>
     </message>
     <message>
         <source>Ctrl+1~Ctrl+5 切换工具</source>
-        <translation>Ctrl+1~Ctrl+5 Werkzeug wechseln</translation>
+        <translation>Strg+1~Strg+5 Werkzeug wechseln</translation>
     </message>
     <message>
         <source>Ctrl+Alt+I 显隐属性栏</source>
-        <translation>Ctrl+Alt+I Eigenschaften ein/aus</translation>
+        <translation>Strg+Alt+I Eigenschaften ein/aus</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R 开始 / 完成记录</source>
-        <translation>Ctrl+Shift+R Aufnahme starten / beenden</translation>
+        <translation>Strg+Umschalt+R Aufnahme starten / beenden</translation>
     </message>
 </context>
 </TS>

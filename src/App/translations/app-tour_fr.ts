@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>左上角「开始记录（Ctrl+Shift+R）」可随时录制任何 Linux 软件；右上角支持切文案风格、全篇批量打码、一键导出 5 种格式，点 ⋯ 还能随时重看演示或发送反馈。</source>
-        <translation>« Démarrer l’enregistrement (Ctrl+Shift+R) » en haut à gauche enregistre n’importe quelle application Linux à tout moment ; en haut à droite, changez de style de texte, masquez toutes les étapes, exportez en 5 formats en un clic, et via ⋯ revoyez cette visite ou envoyez un avis.</translation>
+        <translation>« Démarrer l’enregistrement (Ctrl+Maj+R) » en haut à gauche enregistre n’importe quelle application Linux à tout moment ; en haut à droite, changez de style de texte, masquez toutes les étapes, exportez en 5 formats en un clic, et via ⋯ revoyez cette visite ou envoyez un avis.</translation>
     </message>
     <message>
         <source>Alt+↑ / Alt+↓ 切换步骤</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Ctrl+Z / Ctrl+Shift+Z 撤销重做</source>
-        <translation>Ctrl+Z / Ctrl+Shift+Z annuler, rétablir</translation>
+        <translation>Ctrl+Z / Ctrl+Maj+Z annuler, rétablir</translation>
     </message>
     <message>
         <source>Ctrl+1~Ctrl+5 切换工具</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Ctrl+Shift+R 开始 / 完成记录</source>
-        <translation>Ctrl+Shift+R démarrer / terminer l’enregistrement</translation>
+        <translation>Ctrl+Maj+R démarrer / terminer l’enregistrement</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>左上角「开始记录（Ctrl+Shift+R）」可随时录制任何 Linux 软件；右上角支持切文案风格、全篇批量打码、一键导出 5 种格式，点 ⋯ 还能随时重看演示或发送反馈。</source>
-        <translation>«Avvia registrazione (Ctrl+Shift+R)» in alto a sinistra registra in qualsiasi momento qualunque app Linux; in alto a destra puoi cambiare lo stile del testo, oscurare tutti i passaggi, esportare in 5 formati con un clic e, con ⋯, rivedere questa guida o inviare un feedback.</translation>
+        <translation>«Avvia registrazione (Ctrl+Maiusc+R)» in alto a sinistra registra in qualsiasi momento qualunque app Linux; in alto a destra puoi cambiare lo stile del testo, oscurare tutti i passaggi, esportare in 5 formati con un clic e, con ⋯, rivedere questa guida o inviare un feedback.</translation>
     </message>
     <message>
         <source>Alt+↑ / Alt+↓ 切换步骤</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Ctrl+Z / Ctrl+Shift+Z 撤销重做</source>
-        <translation>Ctrl+Z / Ctrl+Shift+Z annulla, ripeti</translation>
+        <translation>Ctrl+Z / Ctrl+Maiusc+Z annulla, ripeti</translation>
     </message>
     <message>
         <source>Ctrl+1~Ctrl+5 切换工具</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Ctrl+Shift+R 开始 / 完成记录</source>
-        <translation>Ctrl+Shift+R avvia / termina la registrazione</translation>
+        <translation>Ctrl+Maiusc+R avvia / termina la registrazione</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>左上角「开始记录（Ctrl+Shift+R）」可随时录制任何 Linux 软件；右上角支持切文案风格、全篇批量打码、一键导出 5 种格式，点 ⋯ 还能随时重看演示或发送反馈。</source>
-        <translation>왼쪽 위의 “기록 시작(Ctrl+Shift+R)”으로 언제든 모든 Linux 앱을 기록할 수 있습니다. 오른쪽 위에서는 문구 스타일 전환, 전체 일괄 가리기, 5가지 형식으로 한 번에 내보내기를 할 수 있고, ⋯ 에서 이 안내를 다시 보거나 피드백을 보낼 수 있습니다.</translation>
+        <translation>왼쪽 위의 “기록 시작(Ctrl+Shift+R)”으로 언제든 모든 Linux 앱을 기록할 수 있습니다. 오른쪽 위에서는 문구 스타일 전환, 전체 일괄 가리기, 5가지 형식으로 한 번에 내보내기를 할 수 있고, ⋯ 에서 이 둘러보기를 다시 보거나 피드백을 보낼 수 있습니다.</translation>
     </message>
     <message>
         <source>Alt+↑ / Alt+↓ 切换步骤</source>

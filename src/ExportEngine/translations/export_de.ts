@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>当前教程没有任何步骤，请先录制或添加步骤后再导出。</source>
-        <translation>Dieses Tutorial enthält noch keine Schritte. Nimm zuerst Schritte auf oder füge welche hinzu und exportiere dann.</translation>
+        <translation>Dieses Tutorial enthält noch keine Schritte. Nehmen Sie zuerst Schritte auf oder fügen Sie welche hinzu und exportieren Sie dann.</translation>
     </message>
     <message>
         <source>PNG 编码失败：%1</source>

@@ -86,7 +86,7 @@ void QtApplicationShell::hideApplication() {
     hiddenWindows_.clear();
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (!window->isVisible() || nameStartsWith(window, kRecordingHudWindowName)) continue;
-        hiddenWindows_.push_back({window, window->windowStates(), window->geometry()});
+        hiddenWindows_.push_back({window, window->windowStates(), window->framePosition(), window->size()});
     }
     // Hidden after the walk: hiding a window can change the list.
     for (const HiddenWindow& entry : hiddenWindows_) {
@@ -102,9 +102,16 @@ void QtApplicationShell::unhideApplication() {
     for (const HiddenWindow& entry : windows) {
         if (!entry.window) continue;
         // The window comes back where it was and as large: given explicitly,
-        // the window manager keeps it there instead of placing it anew.
+        // the window manager keeps it there instead of placing it anew. The
+        // place is the outer frame's: letting go of a window placed by its
+        // frame, the manager moved its contents to where the frame was, and
+        // placing the contents there would lift the window by its title bar
+        // at every recording.
         const Qt::WindowStates placed = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (!(entry.states & placed) && entry.geometry.isValid()) entry.window->setGeometry(entry.geometry);
+        if (!(entry.states & placed) && !entry.size.isEmpty()) {
+            entry.window->resize(entry.size);
+            entry.window->setFramePosition(entry.framePosition);
+        }
         if (entry.states.testFlag(Qt::WindowMinimized)) {
             entry.window->showMinimized();
         } else {

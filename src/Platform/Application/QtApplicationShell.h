@@ -2,8 +2,9 @@
 
 #include "Platform/Application/ApplicationShell.h"
 
+#include <QPoint>
 #include <QPointer>
-#include <QRect>
+#include <QSize>
 #include <QWindow>
 
 #include <memory>
@@ -54,7 +55,10 @@ private:
     struct HiddenWindow {
         QPointer<QWindow> window;
         Qt::WindowStates states;
-        QRect geometry;  // where it was: a window shown again is otherwise placed anew
+        // Where it was, by its outer frame, and how large its contents were:
+        // a window shown again is otherwise placed anew.
+        QPoint framePosition;
+        QSize size;
     };
 
     void handleApplicationStateChange(Qt::ApplicationState state);

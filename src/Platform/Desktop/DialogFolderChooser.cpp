@@ -7,7 +7,8 @@
 
 namespace veltrana {
 
-void DialogFolderChooser::chooseFolder(QWidget* parent, const QString& acceptLabel, Answer answer) {
+void DialogFolderChooser::chooseFolder(QWidget* parent, const QString& acceptLabel,
+                                       const QString& startFolder, Answer answer) {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QStringLiteral("folderChooser"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -17,6 +18,7 @@ void DialogFolderChooser::chooseFolder(QWidget* parent, const QString& acceptLab
     dialog->setOption(QFileDialog::ReadOnly, false);  // new folders can be made
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setLabelText(QFileDialog::Accept, acceptLabel);
+    if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
     // Exactly one answer: the chosen folder, or nothing once it closes without one.
     auto pending = std::make_shared<Answer>(std::move(answer));
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, pending](int result) {

@@ -8,7 +8,8 @@ namespace veltrana {
 // desktop's own dialog when the platform theme offers one.
 class DialogFolderChooser final : public FolderChooser {
 public:
-    void chooseFolder(QWidget* parent, const QString& acceptLabel, Answer answer) override;
+    void chooseFolder(QWidget* parent, const QString& acceptLabel, const QString& startFolder,
+                      Answer answer) override;
 };
 
 }  // namespace veltrana

@@ -18,11 +18,13 @@ public:
 
     // Opens a chooser over `parent`'s window, modal to it only, and returns
     // at once (no nested event loop). Directories only; new folders can be
-    // made in it; its confirm button reads `acceptLabel`. `answer` runs once
+    // made in it; its confirm button reads `acceptLabel`; it shows
+    // `startFolder` first (empty: the toolkit's choice). `answer` runs once
     // when it closes, with the chosen folder's absolute path, or nothing when
     // the user cancelled or confirmed without a folder. It never runs when
     // `parent` is destroyed first.
-    virtual void chooseFolder(QWidget* parent, const QString& acceptLabel, Answer answer) = 0;
+    virtual void chooseFolder(QWidget* parent, const QString& acceptLabel, const QString& startFolder,
+                              Answer answer) = 0;
 };
 
 }  // namespace veltrana

@@ -18,6 +18,7 @@
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
+#include "UI/Export/ExportStartFolder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -566,7 +567,9 @@ void ExportSheetView::copyMarkdownAction() {
 
 void ExportSheetView::chooseFolderAndExport() {
     if (state_.isExporting()) return;
-    folderChooser_->chooseFolder(this, uiText("导出到此处"), [this](std::optional<QString> folder) {
+    // Opens where the last export went, else in the documents folder.
+    const QString from = exportStartFolder(state_.lastExportFolder());
+    folderChooser_->chooseFolder(this, uiText("导出到此处"), from, [this](std::optional<QString> folder) {
         if (!folder || folder->isEmpty()) return;
         // The options as they are when the chooser closed.
         const ExportOptions options{includeWatermark_, includeMetadataHeader_, socialTheme_};

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>Notiz eingeben, mit Return abschließen…</translation>
+        <translation>Notiz eingeben, mit der Eingabetaste abschließen…</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>Type a note, press Return to finish…</translation>
+        <translation>Type a note, press Enter to finish…</translation>
     </message>
 </context>
 </TS>

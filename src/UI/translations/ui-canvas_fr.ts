@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>Saisissez une note, Retour pour terminer…</translation>
+        <translation>Saisissez une note, Entrée pour terminer…</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>説明を入力、Return で確定…</translation>
+        <translation>説明を入力、Enter で確定…</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>설명을 입력하고 Return으로 완료…</translation>
+        <translation>설명을 입력하고 Enter로 완료…</translation>
     </message>
 </context>
 </TS>

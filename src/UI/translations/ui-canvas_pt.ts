@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>Digite uma nota e pressione Return para concluir…</translation>
+        <translation>Digite uma nota e pressione Enter para concluir…</translation>
     </message>
 </context>
 </TS>

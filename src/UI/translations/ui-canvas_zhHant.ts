@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>输入说明文字，回车完成…</source>
-        <translation>輸入說明文字，按 Return 完成…</translation>
+        <translation>輸入說明文字，按 Enter 完成…</translation>
     </message>
 </context>
 </TS>

@@ -17,27 +17,27 @@
     </message>
     <message>
         <source>请至少输入 5 个字描述你的反馈内容。</source>
-        <translation>Bitte beschreibe dein Feedback mit mindestens 5 Zeichen.</translation>
+        <translation>Bitte beschreiben Sie Ihr Feedback mit mindestens 5 Zeichen.</translation>
     </message>
     <message>
         <source>联系邮箱格式不太正确，请检查或留空。</source>
-        <translation>Die Kontakt-E-Mail-Adresse scheint nicht zu stimmen. Prüfe sie oder lass das Feld leer.</translation>
+        <translation>Die Kontakt-E-Mail-Adresse scheint nicht zu stimmen. Prüfen Sie sie oder lassen Sie das Feld leer.</translation>
     </message>
     <message>
         <source>提交过于频繁，请稍后再试，或直接发邮件至 %1。</source>
-        <translation>Zu viele Einsendungen. Versuche es später erneut oder schreibe direkt an %1.</translation>
+        <translation>Zu viele Einsendungen. Versuchen Sie es später erneut oder schreiben Sie direkt an %1.</translation>
     </message>
     <message>
         <source>当前网络不可用，请检查联网状态，或直接发邮件至 %1。</source>
-        <translation>Das Netzwerk ist nicht erreichbar. Prüfe deine Verbindung oder schreibe direkt an %1.</translation>
+        <translation>Das Netzwerk ist nicht erreichbar. Prüfen Sie Ihre Verbindung oder schreiben Sie direkt an %1.</translation>
     </message>
     <message>
         <source>反馈服务器暂时无法处理（HTTP %1），请稍后再试，或直接发邮件至 %2。</source>
-        <translation>Der Feedback-Server kann das gerade nicht verarbeiten (HTTP %1). Versuche es später erneut oder schreibe direkt an %2.</translation>
+        <translation>Der Feedback-Server kann das gerade nicht verarbeiten (HTTP %1). Versuchen Sie es später erneut oder schreiben Sie direkt an %2.</translation>
     </message>
     <message>
         <source>反馈服务器地址设置无效，请直接发邮件至 %1。</source>
-        <translation>Die eingestellte Adresse des Feedback-Servers ist ungültig. Bitte schreibe direkt an %1.</translation>
+        <translation>Die eingestellte Adresse des Feedback-Servers ist ungültig. Bitte schreiben Sie direkt an %1.</translation>
     </message>
     <message>
         <source>发送反馈与建议</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>例如：在某个软件里点击没有抓到按钮、希望新增某项导出设置，或遇到了闪退问题…</source>
-        <translation>Zum Beispiel: Ein Klick in einem Programm hat die Schaltfläche nicht erfasst, du wünschst dir eine neue Exporteinstellung oder das Programm ist abgestürzt…</translation>
+        <translation>Zum Beispiel: Ein Klick in einem Programm hat die Schaltfläche nicht erfasst, Sie wünschen sich eine neue Exporteinstellung oder das Programm ist abgestürzt…</translation>
     </message>
     <message>
         <source>联系邮箱（选填，方便回复你）</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>我们已将这条反馈送达 %1。如果你留下了邮箱，我们会尽快回复你。</source>
-        <translation>Wir haben dieses Feedback an %1 zugestellt. Wenn du eine E-Mail-Adresse angegeben hast, antworten wir dir bald.</translation>
+        <translation>Wir haben dieses Feedback an %1 zugestellt. Wenn Sie eine E-Mail-Adresse angegeben haben, antworten wir Ihnen bald.</translation>
     </message>
     <message>
         <source>完成</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>未能打开邮件应用，请直接发邮件至 %1。</source>
-        <translation>Keine Mail-App ließ sich öffnen. Bitte schreibe direkt an %1.</translation>
+        <translation>Keine Mail-App ließ sich öffnen. Bitte schreiben Sie direkt an %1.</translation>
     </message>
 </context>
 </TS>

@@ -61,8 +61,8 @@
     <message numerus="yes">
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>
         <translation>
-            <numerusform>%1 paso y todas las capturas se moverán a la papelera, desde donde podrá restaurarlos.</numerusform>
-            <numerusform>Los %1 pasos y todas las capturas se moverán a la papelera, desde donde podrá restaurarlos.</numerusform>
+            <numerusform>%1 paso y todas las capturas se moverán a la papelera, desde donde podrás restaurarlos.</numerusform>
+            <numerusform>Los %1 pasos y todas las capturas se moverán a la papelera, desde donde podrás restaurarlos.</numerusform>
         </translation>
     </message>
     <message>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>删除工程「%1」？</source>
-        <translation>프로젝트 “%1”을(를) 삭제할까요?</translation>
+        <translation>프로젝트 “%1”을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>共 %1 个步骤及全部截图会被移到回收站，可在回收站中恢复。</source>

@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>开始记录（全局 Ctrl+Shift+R）</source>
-        <translation>Aufnahme starten (global Ctrl+Shift+R)</translation>
+        <translation>Aufnahme starten (global Strg+Umschalt+R)</translation>
     </message>
     <message>
         <source>完成记录（全局 Ctrl+Shift+R）</source>
-        <translation>Aufnahme beenden (global Ctrl+Shift+R)</translation>
+        <translation>Aufnahme beenden (global Strg+Umschalt+R)</translation>
     </message>
     <message>
         <source>暂停记录（全局 Ctrl+Shift+P）</source>
-        <translation>Aufnahme pausieren (global Ctrl+Shift+P)</translation>
+        <translation>Aufnahme pausieren (global Strg+Umschalt+P)</translation>
     </message>
     <message>
         <source>继续记录（全局 Ctrl+Shift+P）</source>
-        <translation>Aufnahme fortsetzen (global Ctrl+Shift+P)</translation>
+        <translation>Aufnahme fortsetzen (global Strg+Umschalt+P)</translation>
     </message>
     <message>
         <source>开始记录时自动隐藏主窗口</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>完成记录（Ctrl+Shift+R）</source>
-        <translation>Aufnahme beenden (Ctrl+Shift+R)</translation>
+        <translation>Aufnahme beenden (Strg+Umschalt+R)</translation>
     </message>
     <message>
         <source>撤销上一步（当前 %1 步）</source>

@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>开始记录（全局 Ctrl+Shift+R）</source>
-        <translation>Iniciar grabación (global Ctrl+Shift+R)</translation>
+        <translation>Iniciar grabación (global Ctrl+Mayús+R)</translation>
     </message>
     <message>
         <source>完成记录（全局 Ctrl+Shift+R）</source>
-        <translation>Finalizar grabación (global Ctrl+Shift+R)</translation>
+        <translation>Finalizar grabación (global Ctrl+Mayús+R)</translation>
     </message>
     <message>
         <source>暂停记录（全局 Ctrl+Shift+P）</source>
-        <translation>Pausar grabación (global Ctrl+Shift+P)</translation>
+        <translation>Pausar grabación (global Ctrl+Mayús+P)</translation>
     </message>
     <message>
         <source>继续记录（全局 Ctrl+Shift+P）</source>
-        <translation>Reanudar grabación (global Ctrl+Shift+P)</translation>
+        <translation>Reanudar grabación (global Ctrl+Mayús+P)</translation>
     </message>
     <message>
         <source>开始记录时自动隐藏主窗口</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>完成记录（Ctrl+Shift+R）</source>
-        <translation>Finalizar grabación (Ctrl+Shift+R)</translation>
+        <translation>Finalizar grabación (Ctrl+Mayús+R)</translation>
     </message>
     <message>
         <source>撤销上一步（当前 %1 步）</source>

@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>开始记录（全局 Ctrl+Shift+R）</source>
-        <translation>Démarrer l’enregistrement (global Ctrl+Shift+R)</translation>
+        <translation>Démarrer l’enregistrement (global Ctrl+Maj+R)</translation>
     </message>
     <message>
         <source>完成记录（全局 Ctrl+Shift+R）</source>
-        <translation>Terminer l’enregistrement (global Ctrl+Shift+R)</translation>
+        <translation>Terminer l’enregistrement (global Ctrl+Maj+R)</translation>
     </message>
     <message>
         <source>暂停记录（全局 Ctrl+Shift+P）</source>
-        <translation>Mettre en pause (global Ctrl+Shift+P)</translation>
+        <translation>Mettre en pause (global Ctrl+Maj+P)</translation>
     </message>
     <message>
         <source>继续记录（全局 Ctrl+Shift+P）</source>
-        <translation>Reprendre l’enregistrement (global Ctrl+Shift+P)</translation>
+        <translation>Reprendre l’enregistrement (global Ctrl+Maj+P)</translation>
     </message>
     <message>
         <source>开始记录时自动隐藏主窗口</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>完成记录（Ctrl+Shift+R）</source>
-        <translation>Terminer l’enregistrement (Ctrl+Shift+R)</translation>
+        <translation>Terminer l’enregistrement (Ctrl+Maj+R)</translation>
     </message>
     <message>
         <source>撤销上一步（当前 %1 步）</source>

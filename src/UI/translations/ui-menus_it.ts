@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>开始记录（全局 Ctrl+Shift+R）</source>
-        <translation>Avvia registrazione (globale Ctrl+Shift+R)</translation>
+        <translation>Avvia registrazione (globale Ctrl+Maiusc+R)</translation>
     </message>
     <message>
         <source>完成记录（全局 Ctrl+Shift+R）</source>
-        <translation>Termina registrazione (globale Ctrl+Shift+R)</translation>
+        <translation>Termina registrazione (globale Ctrl+Maiusc+R)</translation>
     </message>
     <message>
         <source>暂停记录（全局 Ctrl+Shift+P）</source>
-        <translation>Metti in pausa (globale Ctrl+Shift+P)</translation>
+        <translation>Metti in pausa (globale Ctrl+Maiusc+P)</translation>
     </message>
     <message>
         <source>继续记录（全局 Ctrl+Shift+P）</source>
-        <translation>Riprendi registrazione (globale Ctrl+Shift+P)</translation>
+        <translation>Riprendi registrazione (globale Ctrl+Maiusc+P)</translation>
     </message>
     <message>
         <source>开始记录时自动隐藏主窗口</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>完成记录（Ctrl+Shift+R）</source>
-        <translation>Termina registrazione (Ctrl+Shift+R)</translation>
+        <translation>Termina registrazione (Ctrl+Maiusc+R)</translation>
     </message>
     <message>
         <source>撤销上一步（当前 %1 步）</source>

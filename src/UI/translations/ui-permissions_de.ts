@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Veltrana 100% 离线运行，截图与控件信息绝不离开你的电脑。</source>
-        <translation>Veltrana läuft zu 100 % offline. Screenshots und Bedienelement-Infos verlassen nie deinen Computer.</translation>
+        <translation>Veltrana läuft zu 100 % offline. Screenshots und Bedienelement-Infos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
         <source>辅助功能（Accessibility）</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>用于捕获全局鼠标点击位置，并读取被点击按钮/菜单名称。</source>
-        <translation>Erfasst, wo du auf dem Bildschirm klickst, und liest den Namen der angeklickten Taste oder des Menüs.</translation>
+        <translation>Erfasst, wo Sie auf dem Bildschirm klicken, und liest den Namen der angeklickten Taste oder des Menüs.</translation>
     </message>
     <message>
         <source>去授权辅助功能</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Veltrana 在启动时连接桌面的显示服务，点右侧按钮一键重启即可立即生效。</source>
-        <translation>Veltrana verbindet sich beim Start mit dem Anzeigedienst des Desktops. Starte mit der Taste rechts neu, damit es sofort gilt.</translation>
+        <translation>Veltrana verbindet sich beim Start mit dem Anzeigedienst des Desktops. Starten Sie mit der Taste rechts neu, damit es sofort gilt.</translation>
     </message>
     <message>
         <source>立即重启生效</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>当前是 Wayland 会话：Veltrana 需要 X11（Xorg）会话才能捕获点击与截图，请在登录界面切换后重新打开。</source>
-        <translation>Dies ist eine Wayland-Sitzung: Veltrana braucht eine X11-(Xorg-)Sitzung, um Klicks und Screenshots aufzunehmen. Wechsle im Anmeldebildschirm und öffne es dann erneut.</translation>
+        <translation>Dies ist eine Wayland-Sitzung: Veltrana braucht eine X11-(Xorg-)Sitzung, um Klicks und Screenshots aufzunehmen. Wechseln Sie im Anmeldebildschirm und öffnen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>未找到辅助功能总线（at-spi2-core），请安装后重新打开 Veltrana。</source>
-        <translation>Der Bedienungshilfen-Bus (at-spi2-core) wurde nicht gefunden. Installiere ihn und öffne Veltrana erneut.</translation>
+        <translation>Der Bedienungshilfen-Bus (at-spi2-core) wurde nicht gefunden. Installieren Sie ihn und öffnen Sie Veltrana erneut.</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>偏好开关、权限、引导与反馈</source>
-        <translation>Einstellungen, Berechtigungen, Rundgang und Feedback</translation>
+        <translation>Einstellungen, Berechtigungen, Tour und Feedback</translation>
     </message>
     <message>
         <source>显示或隐藏右侧属性栏（Ctrl+Alt+I）</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>交互界面演示…</source>
-        <translation>Interaktiver Rundgang …</translation>
+        <translation>Interaktive Tour …</translation>
     </message>
     <message>
         <source>发送反馈与建议…</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>偏好开关、权限、引导与反馈</source>
-        <translation>環境設定、権限、ガイド、フィードバック</translation>
+        <translation>環境設定、権限、ツアー、フィードバック</translation>
     </message>
     <message>
         <source>显示或隐藏右侧属性栏（Ctrl+Alt+I）</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>交互界面演示…</source>
-        <translation>インタラクティブガイド…</translation>
+        <translation>インタラクティブツアー…</translation>
     </message>
     <message>
         <source>发送反馈与建议…</source>

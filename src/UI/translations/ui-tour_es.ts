@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>要进入 30 秒交互界面演示吗？</source>
-        <translation>¿Quiere hacer el recorrido interactivo de 30 segundos?</translation>
+        <translation>¿Quieres hacer el recorrido interactivo de 30 segundos?</translation>
     </message>
     <message>
         <source>演示会在真实界面上逐个高亮左侧步骤栏、画布红框、底部标注工具、右侧打码属性和顶部导出区，带你一眼看懂每个区域是干什么的。</source>
-        <translation>El recorrido resalta en la interfaz real, una a una, la lista de pasos a la izquierda, los recuadros rojos del lienzo, las herramientas de anotación abajo, los ajustes de ocultación a la derecha y la zona de exportación arriba, para que vea de un vistazo para qué sirve cada una.</translation>
+        <translation>El recorrido resalta en la interfaz real, una a una, la lista de pasos a la izquierda, los recuadros rojos del lienzo, las herramientas de anotación abajo, los ajustes de ocultación a la derecha y la zona de exportación arriba, para que veas de un vistazo para qué sirve cada una.</translation>
     </message>
     <message>
         <source>本机录制权限尚未开启，演示结束后可一键前往配置。</source>
-        <translation>Los permisos de grabación aún no están activados en este equipo; al terminar el recorrido podrá configurarlos con un clic.</translation>
+        <translation>Los permisos de grabación aún no están activados en este equipo; al terminar el recorrido podrás configurarlos con un clic.</translation>
     </message>
     <message>
         <source>跳过演示</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>要进入 30 秒交互界面演示吗？</source>
-        <translation>30초 인터랙티브 둘러보기를 시작할까요?</translation>
+        <translation>30초 인터랙티브 둘러보기를 시작하시겠습니까?</translation>
     </message>
     <message>
         <source>演示会在真实界面上逐个高亮左侧步骤栏、画布红框、底部标注工具、右侧打码属性和顶部导出区，带你一眼看懂每个区域是干什么的。</source>

@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
         <source>重新启动 Veltrana 以切换界面语言？</source>
-        <translation>인터페이스 언어를 바꾸려면 Veltrana를 다시 시작할까요?</translation>
+        <translation>인터페이스 언어를 바꾸려면 Veltrana를 다시 시작하시겠습니까?</translation>
     </message>
     <message>
         <source>新语言会在下次打开时生效。当前教程会先自动保存。</source>

@@ -341,7 +341,7 @@ TEST_F(PrivacyRun, SelectedStepRecognitionErrorsGetTheirOwnMessageAndNoUndoStep)
     s().scanSelectedStepForSensitiveText();
     ASSERT_TRUE(test::waitUntil([&] { return !s().isProcessingStep(); }));
     EXPECT_EQ(s().lastErrorMessage(),
-              QString("Die Texterkennung ist fehlgeschlagen; bitte versuche es erneut"));
+              QString("Die Texterkennung ist fehlgeschlagen; bitte versuchen Sie es erneut"));
 }
 
 TEST_F(PrivacyRun, SelectedStepResultForADeletedStepOrAReplacedDocumentIsDropped) {

@@ -99,11 +99,17 @@ TEST(InteractiveTourStep, TextsInEveryLanguage) {
                 chinese[step] = texts;
                 continue;
             }
-            // Titles and details are translated; a hint keeps its keys.
+            // Titles and details are translated; a hint keeps its keys, the
+            // modifiers named as the language's keyboards name them.
             EXPECT_NE(texts[0], chinese[step][0]);
             EXPECT_NE(texts[1], chinese[step][1]);
             if (texts.size() > 2) {
-                EXPECT_TRUE(texts[2].startsWith(chinese[step][2].section(QLatin1Char(' '), 0, 0)));
+                QString keys = texts[2];
+                keys.replace(QStringLiteral("Strg+"), QStringLiteral("Ctrl+"));
+                for (const char* shift : {"Umschalt+", "Maj+", "Mayús+", "Maiusc+"})
+                    keys.replace(QString::fromUtf8(shift), QStringLiteral("Shift+"));
+                EXPECT_TRUE(keys.startsWith(chinese[step][2].section(QLatin1Char(' '), 0, 0)))
+                    << keys.toStdString();
             }
         }
     }

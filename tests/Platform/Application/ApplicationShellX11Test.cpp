@@ -1,17 +1,30 @@
 // On the X display with a window manager: the shell brings our main editor
-// window back to the front while another program's window has the focus.
+// window back to the front while another program's window has the focus,
+// and puts hidden windows back where they were.
 #include "Platform/Application/QtApplicationShell.h"
+#include "Platform/Windows/X11WindowList.h"
 
 #include "TestSupport.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
+
+// Rectangles in failure messages as x,y w×h.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+inline void PrintTo(const QRectF& r, std::ostream* os) {
+    PrintTo(r.toRect(), os);
+}
 
 namespace veltrana {
 namespace {
@@ -89,31 +102,68 @@ TEST(ApplicationShellX11Test, FrameMarginsAreKnownBeforeTheWindowShows) {
     EXPECT_FALSE(shell.frameMarginsBeforeShow(nullptr));
 }
 
+// The outer frame of our window as the window manager placed it (its
+// decorations included), read the way the recording reads other windows.
+std::optional<QRectF> managedFrame(const X11WindowList& windows, WId id) {
+    for (const PlatformWindowInfo& info : windows.onScreenWindows())
+        if (info.windowId == id) return info.frame;
+    return std::nullopt;
+}
+
 // Moved and resized by the user (through the window manager), the window
-// comes back where it was and as large after the application was hidden and
-// shown again, as around a recording.
+// comes back where it was and as large, its frame as well as its contents,
+// each time the application is hidden and shown again, as around every
+// recording. Both a bare window and a widget window (as the editor is).
 TEST(ApplicationShellX11Test, HiddenWindowsComeBackWhereTheyWere) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    X11WindowList windows;
+    ASSERT_TRUE(windows.isConnected());
     QtApplicationShell shell(QtApplicationShell::Options{false});
-    QWindow editor;
-    editor.setObjectName(QStringLiteral("main-editor"));
-    editor.resize(420, 260);  // placed by the window manager
-    editor.show();
-    ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
-    const QString id = QString::number(editor.winId());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowmove", id, "320", "147"}), 0)
-        << "scripts/setup installs xdotool";
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowsize", id, "480", "300"}), 0);
-    ASSERT_TRUE(test::waitUntil([&] { return editor.size() == QSize(480, 300) && editor.x() > 200; }, 5000));
-    test::waitUntil([] { return false; }, 300);
-    const QRect before = editor.geometry();
+    QWindow bare;
+    QWidget widget;
+    widget.setWindowTitle(QStringLiteral("editor"));
+    for (const bool isWidget : {false, true}) {
+        SCOPED_TRACE(isWidget ? "widget window" : "bare window");
+        if (isWidget) {
+            widget.setObjectName(QStringLiteral("main-editor"));
+            // Placed by its outer frame before it is first shown, as the
+            // editor places itself.
+            widget.resize(420, 260);
+            widget.move(100, 100);
+            widget.show();
+        } else {
+            bare.setObjectName(QStringLiteral("main-editor"));
+            bare.resize(420, 260);  // placed by the window manager
+            bare.show();
+        }
+        QWindow& editor = isWidget ? *widget.windowHandle() : bare;
+        ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
+        const QString id = QString::number(editor.winId());
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowmove", id, "321", "144"}), 0)
+            << "scripts/setup installs xdotool";
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowsize", id, "480", "300"}), 0);
+        ASSERT_TRUE(
+            test::waitUntil([&] { return editor.size() == QSize(480, 300) && editor.x() > 200; }, 5000));
+        test::waitUntil([] { return false; }, 300);
+        const QRect before = editor.geometry();
+        const std::optional<QRectF> frameBefore = managedFrame(windows, editor.winId());
+        ASSERT_TRUE(frameBefore.has_value());
+        // The manager's decorations lie around the contents.
+        EXPECT_LT(frameBefore->top(), before.top());
 
-    shell.hideApplication();
-    ASSERT_TRUE(test::waitUntil([&] { return !editor.isVisible() && !editor.isExposed(); }, 5000));
-    shell.unhideApplication();
-    ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
-    test::waitUntil([] { return false; }, 500);
-    EXPECT_EQ(editor.geometry(), before);
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            SCOPED_TRACE(cycle);
+            shell.hideApplication();
+            ASSERT_TRUE(test::waitUntil([&] { return !editor.isVisible() && !editor.isExposed(); }, 5000));
+            ASSERT_TRUE(test::waitUntil([&] { return !managedFrame(windows, editor.winId()); }, 5000));
+            shell.unhideApplication();
+            ASSERT_TRUE(test::waitUntil([&] { return editor.isExposed(); }, 5000));
+            test::waitUntil([] { return false; }, 500);
+            EXPECT_EQ(editor.geometry(), before);
+            EXPECT_EQ(managedFrame(windows, editor.winId()), frameBefore);
+        }
+        editor.hide();
+    }
 }
 
 }  // namespace

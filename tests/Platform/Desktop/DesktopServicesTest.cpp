@@ -209,7 +209,8 @@ TEST(DBusFileManager, ASlowFileManagerNeverStallsTheEventLoop) {
 }
 
 // The real chooser, offscreen: a window-modal directory dialog that returns
-// at once, with the accept label given; one answer however it ends.
+// at once, with the accept label and start folder given; one answer however
+// it ends.
 TEST(DialogFolderChooser, OpensWindowModalAndAnswersOnce) {
     QTemporaryDir dir;
     QMainWindow window;
@@ -235,10 +236,11 @@ TEST(DialogFolderChooser, OpensWindowModalAndAnswersOnce) {
         SCOPED_TRACE(run.name);
         int answers = 0;
         std::optional<QString> answer;
-        chooser.chooseFolder(&window, QStringLiteral("导出到此处"), [&](std::optional<QString> folder) {
-            ++answers;
-            answer = folder;
-        });
+        chooser.chooseFolder(&window, QStringLiteral("导出到此处"), dir.path(),
+                             [&](std::optional<QString> folder) {
+                                 ++answers;
+                                 answer = folder;
+                             });
         auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("folderChooser"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(answers, 0) << "answered before the user did";
@@ -248,6 +250,7 @@ TEST(DialogFolderChooser, OpensWindowModalAndAnswersOnce) {
         EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
         EXPECT_FALSE(dialog->testOption(QFileDialog::ReadOnly));
         EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("导出到此处"));
+        EXPECT_EQ(dialog->directory().absolutePath(), chosen) << "opens in the folder asked for";
         QPointer<QFileDialog> guard(dialog);
         run.end(*dialog);
         QApplication::processEvents();
@@ -259,7 +262,8 @@ TEST(DialogFolderChooser, OpensWindowModalAndAnswersOnce) {
     // A parent that goes first takes the dialog with it, unanswered.
     int answers = 0;
     auto* parent = new QWidget(&window);
-    chooser.chooseFolder(parent, QStringLiteral("导出到此处"), [&](std::optional<QString>) { ++answers; });
+    chooser.chooseFolder(parent, QStringLiteral("导出到此处"), QString(),
+                         [&](std::optional<QString>) { ++answers; });
     delete parent;
     QApplication::processEvents();
     EXPECT_EQ(answers, 0);

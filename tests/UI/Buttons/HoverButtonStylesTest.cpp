@@ -104,7 +104,7 @@ protected:
     ManualAnimationDriver driver_;
 };
 
-// A colour as the Part names it: a semantic colour at an opacity; none is
+// A colour as the styles give it: a semantic colour at an opacity; none is
 // transparent.
 struct Paint {
     std::optional<SemanticColor> color;

@@ -3,7 +3,9 @@
 #include "UI/Common/UiText.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,58 @@ TEST(UiText, CountedTextsTakeTheLanguagesPluralForm) {
         LanguageScope scope(c.language);
         EXPECT_EQ(uiCountText("%1 步", c.count, {QString::number(c.count)}), QString::fromUtf8(c.expected))
             << rawValue(c.language).toStdString() << " " << c.count;
+    }
+}
+
+// Every catalogue of the program names a modifier key one way per language,
+// as that language's keyboards label it: a German text that says "Strg+Z"
+// never sits beside one that says "Ctrl+Shift+R".
+TEST(UiText, EachLanguageNamesTheModifierKeysOneWay) {
+    struct Names {
+        const char* language;
+        const char* control;
+        const char* shift;
+    };
+    const Names table[] = {
+        {"de", "Strg", "Umschalt"}, {"fr", "Ctrl", "Maj"},   {"es", "Ctrl", "Mayús"},
+        {"it", "Ctrl", "Maiusc"},   {"en", "Ctrl", "Shift"}, {"pt", "Ctrl", "Shift"},
+        {"ja", "Ctrl", "Shift"},    {"ko", "Ctrl", "Shift"}, {"zhHant", "Ctrl", "Shift"},
+    };
+    const QStringList controlNames = {"Ctrl", "Strg"};
+    const QStringList shiftNames = {"Shift", "Umschalt", "Maj", "Mayús", "Maiusc"};
+    // A name followed by "+", as in a key combination.
+    const QRegularExpression modifier(QStringLiteral("(\\w+)\\+"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    for (const Names& names : table) {
+        const QString language = QString::fromLatin1(names.language);
+        int combinations = 0;
+        QDirIterator files(QStringLiteral(VELTRANA_SOURCE_DIR), {QStringLiteral("*_") + language + ".ts"},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement() || (xml.name() != u"translation" && xml.name() != u"numerusform"))
+                    continue;
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                for (auto match = modifier.globalMatch(text); match.hasNext();) {
+                    const QString name = match.next().captured(1);
+                    if (controlNames.contains(name)) {
+                        ++combinations;
+                        EXPECT_EQ(name, QString::fromUtf8(names.control))
+                            << path.toStdString() << ": " << text.toStdString();
+                    } else if (shiftNames.contains(name)) {
+                        EXPECT_EQ(name, QString::fromUtf8(names.shift))
+                            << path.toStdString() << ": " << text.toStdString();
+                    }
+                }
+            }
+            EXPECT_FALSE(xml.hasError()) << path.toStdString();
+        }
+        EXPECT_GT(combinations, 0) << "no key combination found in the " << names.language << " catalogues";
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -458,6 +459,33 @@ TEST_F(ExportSheetTest, FailedExportsShowTheErrorRowUntilTheNextFolderIsChosen) 
     EXPECT_LT(sheet.height(), withError);
     f.waitForExport();
     EXPECT_EQ(sheet.resultArea(), ExportSheetView::ResultArea::successPanel);
+}
+
+// The chooser opens in the user's documents folder (or home) at first, never
+// in the folder the program was started from, and then where the last export
+// went, in a later presentation of the sheet too.
+TEST_F(ExportSheetTest, TheChooserOpensWhereTheLastExportWent) {
+    AppStateHarness h;
+    test::loadDemoProject(h);
+    SheetFixture f(h);
+    f.open();
+    f.click(f.card(ExportFormat::markdown));
+    f.click(f.button("exportButton"));
+    ASSERT_TRUE(f.chooser->isOpen());
+    const QString first = f.chooser->lastStartFolder;
+    EXPECT_TRUE(first == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) ||
+                first == QDir::homePath())
+        << first.toStdString();
+    EXPECT_NE(first, QDir::currentPath());
+    QTemporaryDir out;
+    f.chooser->answer(out.path());
+    f.waitForExport();
+
+    f.sheet->closeSheet();
+    f.open();
+    f.click(f.button("exportButton"));
+    EXPECT_EQ(f.chooser->lastStartFolder, out.path());
+    f.chooser->cancel();
 }
 
 TEST_F(ExportSheetTest, AnEmptyTutorialShowsTheEmptyMessage) {

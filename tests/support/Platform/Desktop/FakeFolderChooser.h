@@ -14,9 +14,11 @@ namespace veltrana {
 // dialog's does).
 class FakeFolderChooser final : public FolderChooser {
 public:
-    void chooseFolder(QWidget* parent, const QString& acceptLabel, Answer answer) override {
+    void chooseFolder(QWidget* parent, const QString& acceptLabel, const QString& startFolder,
+                      Answer answer) override {
         ++requests;
         lastAcceptLabel = acceptLabel;
+        lastStartFolder = startFolder;
         parent_ = parent;
         hadParent_ = parent != nullptr;
         pending_ = std::move(answer);
@@ -32,6 +34,7 @@ public:
 
     int requests = 0;
     QString lastAcceptLabel;
+    QString lastStartFolder;
 
 private:
     QPointer<QWidget> parent_;
