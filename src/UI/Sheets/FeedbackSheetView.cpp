@@ -252,9 +252,7 @@ void FeedbackSheetView::buildForm() {
     diagnosticsBlock->addWidget(diagnosticsToggle_);
     diagnosticsPreview_ = plainLabel(QString(), form_);
     diagnosticsPreview_->setObjectName(QStringLiteral("feedbackDiagnosticsPreview"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(10);
-    diagnosticsPreview_->setFont(mono);
+    diagnosticsPreview_->setFont(textStyle(QFontDatabase::systemFont(QFontDatabase::FixedFont), 10));
     diagnosticsPreview_->setWordWrap(true);
     diagnosticsPreview_->setContentsMargins(20, 0, 0, 0);
     diagnosticsBlock->addWidget(diagnosticsPreview_);

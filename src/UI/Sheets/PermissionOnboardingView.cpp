@@ -249,9 +249,7 @@ QWidget* PermissionOnboardingView::makeFooter() {
 
     primaryButton_ = new FullHitActionButtonBody({true, false});
     primaryButton_->setObjectName(QStringLiteral("primaryButton"));
-    QFont primaryFont = primaryButton_->font();
-    primaryFont.setPixelSize(13);
-    primaryButton_->setFont(primaryFont);
+    primaryButton_->setFont(textStyle(primaryButton_->font(), 13));
     connect(primaryButton_, &QAbstractButton::clicked, this, [this] { accept(); });
     row->addWidget(primaryButton_);
     return footer;
