@@ -1,5 +1,6 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/Eliding.h"
 #include "UI/Common/Look.h"
 
@@ -28,13 +29,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace veltrana {
 
 namespace {
+
+// The send button's least width while it shows only the busy indicator.
+constexpr int kSubmittingSendWidth = 64;
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -305,10 +308,8 @@ void FeedbackSheetView::buildForm() {
     sendButton_->setObjectName(QStringLiteral("feedbackSend"));
     sendButton_->setAccessibleName(uiText("发送反馈"));
     connect(sendButton_, &QAbstractButton::clicked, this, &FeedbackSheetView::submitFeedback);
-    sendProgress_ = new QProgressBar(sendButton_);
-    sendProgress_->setRange(0, 0);
-    sendProgress_->setTextVisible(false);
-    sendProgress_->setFixedSize(40, 6);
+    sendProgress_ = new BusyIndicator(14, sendButton_);
+    sendProgress_->setTint(SemanticColor::White);
     sendProgress_->hide();
     auto* progressPlace = new QHBoxLayout(sendButton_);
     progressPlace->setContentsMargins(12, 0, 12, 0);
@@ -493,7 +494,7 @@ void FeedbackSheetView::refresh() {
 
     sendButton_->setEnabled(canSubmit());
     sendButton_->setText(isSubmitting_ ? QString() : uiText("发送反馈"));
-    sendButton_->setMinimumWidth(isSubmitting_ ? sendProgress_->width() + 24 : 0);
+    sendButton_->setMinimumWidth(isSubmitting_ ? kSubmittingSendWidth : 0);
     sendProgress_->setVisible(isSubmitting_);
     fitHeight();
 }

@@ -40,12 +40,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QToolButton;
 
 namespace veltrana {
 
 class AppState;
+class BusyIndicator;
+class SegmentedControl;
 class FullHitActionButtonBody;
 class UrlOpener;
 
@@ -95,7 +96,7 @@ public:
     QToolButton* mailButton() const { return mailButton_; }
     FullHitActionButtonBody* cancelButton() const { return cancelButton_; }
     FullHitActionButtonBody* sendButton() const { return sendButton_; }
-    QProgressBar* sendProgress() const { return sendProgress_; }
+    BusyIndicator* sendProgress() const { return sendProgress_; }
     QWidget* form() const { return form_; }
     QWidget* successView() const { return success_; }
     FullHitActionButtonBody* doneButton() const { return doneButton_; }
@@ -149,7 +150,7 @@ private:
     QToolButton* mailButton_ = nullptr;
     FullHitActionButtonBody* cancelButton_ = nullptr;
     FullHitActionButtonBody* sendButton_ = nullptr;
-    QProgressBar* sendProgress_ = nullptr;
+    BusyIndicator* sendProgress_ = nullptr;
     QLabel* successIcon_ = nullptr;
     QLabel* successTitle_ = nullptr;
     QLabel* successText_ = nullptr;

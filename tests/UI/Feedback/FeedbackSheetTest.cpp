@@ -8,6 +8,7 @@
 #include "Platform/Desktop/FakeUrlOpener.h"
 #include "Platform/Feedback/FeedbackAddresses.h"
 #include "TestSupport.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 
