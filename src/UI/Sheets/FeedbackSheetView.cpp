@@ -13,11 +13,11 @@
 #include "Platform/Feedback/FeedbackText.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Feedback/FeedbackTexts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -44,14 +44,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
-}
-
-QString rgba(const QColor& color) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
 }
 
 // The header's symbol on a tile of the accent colour at 0.14.
@@ -177,28 +169,16 @@ void FeedbackSheetView::buildForm() {
     layout->addLayout(header);
 
     // Category segments.
-    picker_ = new QWidget(form_);
+    picker_ = new SegmentedControl(SegmentedControl::Look::bordered, form_);
     picker_->setObjectName(QStringLiteral("feedbackCategoryPicker"));
     picker_->setAccessibleName(uiText("反馈类型"));
-    auto* segments = new QHBoxLayout(picker_);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker_);
-    group->setExclusive(true);
     for (FeedbackCategory category : allFeedbackCategories()) {
-        auto* segment = new QToolButton(picker_);
+        QAbstractButton* segment = picker_->addSegment(feedbackCategoryTitle(category));
         segment->setObjectName(QStringLiteral("feedbackCategory-") + feedbackCategoryRawValue(category));
-        segment->setText(feedbackCategoryTitle(category));
         segment->setAccessibleName(feedbackCategoryTitle(category));
-        segment->setCheckable(true);
         segment->setChecked(category == category_);
-        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        segment->setFixedHeight(26);
-        segment->setFocusPolicy(Qt::TabFocus);
-        group->addButton(segment);
-        segments->addWidget(segment);
         categoryButtons_[category] = segment;
-        connect(segment, &QToolButton::toggled, this, [this, category](bool on) {
+        connect(segment, &QAbstractButton::toggled, this, [this, category](bool on) {
             if (on && category_ != category) category_ = category;
         });
     }
@@ -363,6 +343,10 @@ bool FeedbackSheetView::canSubmit() const {
            graphemeCount(trimmedFeedbackText(message())) >= FeedbackClient::kMinimumMessageCharacters;
 }
 
+QWidget* FeedbackSheetView::categoryPicker() const {
+    return picker_;
+}
+
 QAbstractButton* FeedbackSheetView::categoryButton(FeedbackCategory category) const {
     const auto found = categoryButtons_.find(category);
     return found == categoryButtons_.end() ? nullptr : found->second;
@@ -453,7 +437,6 @@ void FeedbackSheetView::refreshColors() {
     if (!subtitle_) return;
     const QColor secondary = semanticColor(SemanticColor::Secondary, palette());
     const QColor red = semanticColor(SemanticColor::Red, palette());
-    const QColor accent = semanticColor(SemanticColor::Accent, palette());
     for (QWidget* w : {static_cast<QWidget*>(subtitle_), static_cast<QWidget*>(messageLabel_),
                        static_cast<QWidget*>(emailLabel_), static_cast<QWidget*>(diagnosticsPreview_),
                        static_cast<QWidget*>(copyButton_), static_cast<QWidget*>(mailButton_),
@@ -464,13 +447,6 @@ void FeedbackSheetView::refreshColors() {
         QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.triangle.fill"), 14, red)));
     successIcon_->setPixmap(QPixmap::fromImage(IconProvider::image(
         QStringLiteral("checkmark.circle.fill"), 48, semanticColor(SemanticColor::Green, palette()))));
-    const QColor base = palette().color(QPalette::Base);
-    const QColor border = withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.14);
-    picker_->setStyleSheet(
-        QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; padding: 2px 8px; }"
-                       "QToolButton:checked { background: %4; color: %5; border-color: %4; }")
-            .arg(rgba(border), rgba(base), rgba(semanticColor(SemanticColor::Primary, palette())),
-                 rgba(accent), rgba(semanticColor(SemanticColor::White, palette()))));
     setTextColour(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
     update();
 }

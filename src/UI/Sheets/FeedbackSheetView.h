@@ -85,7 +85,7 @@ public:
 
     // The controls, for tests.
     QAbstractButton* categoryButton(FeedbackCategory category) const;
-    QWidget* categoryPicker() const { return picker_; }
+    QWidget* categoryPicker() const;
     QPlainTextEdit* messageEditor() const { return messageEdit_; }
     QLineEdit* replyField() const { return emailEdit_; }
     QCheckBox* diagnosticsToggle() const { return diagnosticsToggle_; }
@@ -134,7 +134,7 @@ private:
     QWidget* iconTile_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
-    QWidget* picker_ = nullptr;
+    SegmentedControl* picker_ = nullptr;
     std::map<FeedbackCategory, QAbstractButton*> categoryButtons_;
     QLabel* messageLabel_ = nullptr;
     QPlainTextEdit* messageEdit_ = nullptr;
