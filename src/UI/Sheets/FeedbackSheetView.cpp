@@ -289,7 +289,6 @@ void FeedbackSheetView::buildForm() {
     sendButton_->setAccessibleName(uiText("发送反馈"));
     connect(sendButton_, &QAbstractButton::clicked, this, &FeedbackSheetView::submitFeedback);
     sendProgress_ = new BusyIndicator(14, sendButton_);
-    sendProgress_->setTint(SemanticColor::White);
     sendProgress_->hide();
     auto* progressPlace = new QHBoxLayout(sendButton_);
     progressPlace->setContentsMargins(12, 0, 12, 0);
