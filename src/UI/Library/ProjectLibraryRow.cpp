@@ -100,6 +100,9 @@ ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
     title_ = new ElidingLabel(this);
     title_->setObjectName(QStringLiteral("project-title"));
     title_->setFont(textStyle(font(), 13, QFont::DemiBold));
+    // Asks a pixel more than its text (the label draws and shortens its text
+    // without the indent): the badge stands clear of the title.
+    title_->setIndent(1);
     titleLine->addWidget(title_);
     badge_ = new CapsuleBadge(uiText("当前打开"), this);
     badge_->setObjectName(QStringLiteral("open-badge"));
