@@ -46,7 +46,9 @@ public:
     static constexpr QColor kColour{0, 0, 0, 46};
 
     explicit ToastEffect(QObject* parent)
-        : QGraphicsDropShadowEffect(parent), shadow_(kCornerRadius, kBlur, kDrop, kColour) {
+        // The drop shadow's blur fades out within its radius, the soft
+        // shadow's within one and a half of its own.
+        : QGraphicsDropShadowEffect(parent), shadow_(kCornerRadius, kBlur / 1.5, kDrop, kColour) {
         setColor(kColour);
         setBlurRadius(kBlur);
         setOffset(kDrop);
