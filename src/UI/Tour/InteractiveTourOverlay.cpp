@@ -441,7 +441,7 @@ void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect,
     const double r = rect.height() / 2;
     const QColor glow = withOpacity(accent, 0.45);
     if (!calloutShadow_ || calloutShadowRadius_ != r || calloutShadowColour_ != glow) {
-        calloutShadow_.emplace(r, 10, QPointF(0, 4), glow);
+        calloutShadow_.emplace(r, 10 / 1.5, QPointF(0, 4), glow);  // reaching 10 beyond
         calloutShadowRadius_ = r;
         calloutShadowColour_ = glow;
     }

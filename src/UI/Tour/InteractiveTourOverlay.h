@@ -135,10 +135,11 @@ private:
     double fromRadius_ = 0, shownRadius_ = 0, targetRadius_ = 0;
     QRectF fromCard_, targetCard_;
     QRectF leftCallout_, rightCallout_;
-    // The cards' shadows, and the callouts' (made again when their height
-    // or the accent changes).
-    SoftShadow welcomeShadow_{16, 30, QPointF(0, 12), 0.30};
-    SoftShadow cardShadow_{14, 24, QPointF(0, 10), 0.28};
+    // The cards' shadows, reaching 30 and 24 beyond them (a soft shadow
+    // reaches one and a half of its blur), and the callouts' (made again
+    // when their height or the accent changes).
+    SoftShadow welcomeShadow_{16, 30 / 1.5, QPointF(0, 12), 0.30};
+    SoftShadow cardShadow_{14, 24 / 1.5, QPointF(0, 10), 0.28};
     std::optional<SoftShadow> calloutShadow_;
     double calloutShadowRadius_ = 0;
     QColor calloutShadowColour_;
