@@ -105,7 +105,10 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, bool casterIsOpaq
     const double ty[4] = {target.top(), target.top() + ey, target.bottom() - ey, target.bottom()};
     const double sx[4] = {0, ex, tileSide - ex, tileSide};
     const double sy[4] = {0, ey, tileSide - ey, tileSide};
-    const bool smooth = painter.renderHints().testFlag(QPainter::SmoothPixmapTransform);
+    const QPainter::RenderHints hints = painter.renderHints();
+    // Patches that meet between device pixels (a scaled painter) would each
+    // blend the shared pixels with antialiased edges: a seam.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     // The middle lies inside the caster, clear of its corners, while the
     // offset stays within the margin.
     const bool hidesMiddle =
@@ -120,7 +123,8 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, bool casterIsOpaq
                                   !stretchRepeats_ || (row != 1 && col != 1));
             painter.drawImage(to, tile_, from);
         }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setRenderHints(hints, true);
+    painter.setRenderHints(~hints, false);
 }
 
 }  // namespace veltrana
