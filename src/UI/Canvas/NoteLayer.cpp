@@ -5,6 +5,7 @@
 #include "UI/Canvas/OverlayPaint.h"
 #include "UI/Canvas/ResizeHandles.h"
 #include "UI/Canvas/StepCanvasView.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
 #include "UI/Common/UiText.h"
@@ -23,9 +24,10 @@ namespace veltrana {
 namespace {
 
 constexpr double kSelectedBorder = 2;
-// The bubble's shadow: black 0.24, blurred about 10 points, 4 down.
+// The bubble's shadow: black 0.24, 4 down, its blur reaching the margin
+// left for it (one and a half blur radii).
 constexpr double kShadowOpacity = 0.24;
-constexpr double kShadowShrink = 5;  // drawn this much smaller, then scaled up soft
+constexpr double kShadowBlur = canvas::kNoteShadowMargin / 1.5;
 
 }  // namespace
 
@@ -136,41 +138,17 @@ QRectF NoteLayer::paintBounds(const QUuid& id) const {
 // ---- Painting
 
 void NoteLayer::paintShadow(QPainter& painter, const Bubble& b) {
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSizeF full(b.box.width() + 2 * canvas::kNoteShadowMargin,
-                      b.box.height() + 2 * canvas::kNoteShadowMargin);
-    const QString key = QStringLiteral("%1x%2r%3@%4")
-                            .arg(qRound(full.width() * 4))
-                            .arg(qRound(full.height() * 4))
-                            .arg(qRound(b.radius * 4))
-                            .arg(ratio);
+    // One shadow per corner radius, each keeping its blurred tile.
+    const int key = qRound(b.radius * 4);
     auto found = shadows_.find(key);
     if (found == shadows_.end()) {
-        if (shadows_.size() > 64) shadows_.clear();
-        const double scale = ratio / kShadowShrink;
-        QImage small(std::max(1, static_cast<int>(std::ceil(full.width() * scale))),
-                     std::max(1, static_cast<int>(std::ceil(full.height() * scale))),
-                     QImage::Format_ARGB32_Premultiplied);
-        small.fill(Qt::transparent);
-        {
-            QPainter p(&small);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.scale(scale, scale);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, qRound(255 * kShadowOpacity)));
-            p.drawRoundedRect(
-                QRectF(QPointF(canvas::kNoteShadowMargin, canvas::kNoteShadowMargin), b.box.size()), b.radius,
-                b.radius);
-        }
-        found = shadows_.emplace(key, std::move(small)).first;
+        if (shadows_.size() > 16) shadows_.clear();
+        found = shadows_
+                    .emplace(key, SoftShadow(b.radius, kShadowBlur, QPointF(0, canvas::kNoteShadowDrop),
+                                             kShadowOpacity))
+                    .first;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(b.box.topLeft() + QPointF(-canvas::kNoteShadowMargin,
-                                                       canvas::kNoteShadowDrop - canvas::kNoteShadowMargin),
-                             full),
-                      found->second);
-    painter.restore();
+    found->second.paint(painter, b.box);
 }
 
 void NoteLayer::paint(QPainter& painter, const StageContent&, const QRectF& exposed,

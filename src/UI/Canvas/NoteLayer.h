@@ -31,6 +31,7 @@
 #include "UI/Canvas/OverlayElementTracker.h"
 #include "UI/Canvas/OverlayRules.h"
 #include "UI/Canvas/StepCanvasStage.h"
+#include "UI/Common/Look.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -108,7 +109,7 @@ private:
     OverlayElementTracker tracker_;
     std::vector<QMetaObject::Connection> connections_;
     canvas::NoteBubbleLayout layout_;
-    std::map<QString, QImage> shadows_;
+    std::map<int, SoftShadow> shadows_;  // by corner radius in quarter points
     std::optional<QUuid> shownEditing_;
     // Each shown bubble's paint bounds as of the last content.
     std::map<QUuid, QRectF> shownBounds_;

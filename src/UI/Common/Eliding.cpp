@@ -38,6 +38,10 @@ bool ElidingLabel::isElided() const {
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
 
+QString ElidingLabel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void ElidingLabel::setOwnToolTip(const QString& tip) {
     toolTip_.setOwn(this, tip, text(), isElided());
 }
@@ -50,10 +54,9 @@ void ElidingLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
-    const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    painter.drawText(room, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
-                     shown);
+    painter.drawText(contentsRect(),
+                     int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
+                     shownText());
 }
 
 void ElidingLabel::resizeEvent(QResizeEvent* event) {
@@ -116,7 +119,8 @@ void ElidingLineEdit::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     painter.drawText(room, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
 }
 

@@ -60,6 +60,8 @@ public:
     void setText(const QString& text);
     // Whether the text is drawn shortened now.
     bool isElided() const;
+    // The text as drawn now: whole, or shortened to the width.
+    QString shownText() const;
     // The tooltip to show when the text fits.
     void setOwnToolTip(const QString& tip);
 

@@ -3,6 +3,7 @@
 #include "UI/Common/Eliding.h"
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 
 #include <QEasingCurve>
 #include <QEnterEvent>
@@ -239,10 +240,7 @@ bool IconHitButtonBody::hitButton(const QPoint& pos) const {
 FullHitActionButtonBody::FullHitActionButtonBody(FullHitActionButtonStyle style, const QString& text,
                                                  QWidget* parent)
     : HoverButtonBody(parent) {
-    QFont label = font();
-    label.setPixelSize(12);
-    label.setWeight(QFont::Medium);
-    setFont(label);
+    setFont(textStyle(font(), 12, QFont::Medium));
     setText(text);
     setButtonStyle(style);
 }

@@ -71,7 +71,8 @@ void SoftShadow::ensureTile(double ratio) {
     // middle) and one row (edges left and right) to within one level.
     const double edge = margin * 2 + cornerRadius_;
     const int from = static_cast<int>(std::floor(edge * ratio));
-    const int to = std::min(tile_.width(), static_cast<int>(std::ceil((tile_.width() / ratio - edge) * ratio)));
+    const int to =
+        std::min(tile_.width(), static_cast<int>(std::ceil((tile_.width() / ratio - edge) * ratio)));
     const auto close = [](QRgb a, QRgb b) {
         return std::abs(qAlpha(a) - qAlpha(b)) <= 1 && std::abs(qRed(a) - qRed(b)) <= 1 &&
                std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
@@ -93,13 +94,21 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, bool casterIsOpaq
     // Where the stretched parts of the tile are the same all along the
     // stretch (far from the corners' curves), repeating pixels gives the
     // picture of a filtered stretch at the cost of a copy.
+    if (shape.isEmpty()) return;
     const double edge = margin * 2 + cornerRadius_;  // tile part kept unstretched at each border
     const QRectF target = shape.translated(offset_).adjusted(-margin, -margin, margin, margin);
-    const double tx[4] = {target.left(), target.left() + edge, target.right() - edge, target.right()};
-    const double ty[4] = {target.top(), target.top() + edge, target.bottom() - edge, target.bottom()};
-    const double sx[4] = {0, edge, tileSide - edge, tileSide};
-    if (tx[2] < tx[1] || ty[2] < ty[1]) return;  // too small to cast a shadow
-    const bool smooth = painter.renderHints().testFlag(QPainter::SmoothPixmapTransform);
+    // A caster narrower (or lower) than the tile's two borders takes each
+    // border only up to its middle: the two halves meet there.
+    const double ex = std::min(edge, target.width() / 2);
+    const double ey = std::min(edge, target.height() / 2);
+    const double tx[4] = {target.left(), target.left() + ex, target.right() - ex, target.right()};
+    const double ty[4] = {target.top(), target.top() + ey, target.bottom() - ey, target.bottom()};
+    const double sx[4] = {0, ex, tileSide - ex, tileSide};
+    const double sy[4] = {0, ey, tileSide - ey, tileSide};
+    const QPainter::RenderHints hints = painter.renderHints();
+    // Patches that meet between device pixels (a scaled painter) would each
+    // blend the shared pixels with antialiased edges: a seam.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     // The middle lies inside the caster, clear of its corners, while the
     // offset stays within the margin.
     const bool hidesMiddle =
@@ -107,13 +116,15 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, bool casterIsOpaq
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
-            const QRectF from(QPointF(sx[col] * tileRatio_, sx[row] * tileRatio_),
-                              QPointF(sx[col + 1] * tileRatio_, sx[row + 1] * tileRatio_));
+            const QRectF from(QPointF(sx[col] * tileRatio_, sy[row] * tileRatio_),
+                              QPointF(sx[col + 1] * tileRatio_, sy[row + 1] * tileRatio_));
             if (to.isEmpty() || from.isEmpty() || (row == 1 && col == 1 && hidesMiddle)) continue;
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, !stretchRepeats_ || (row != 1 && col != 1));
+            painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                                  !stretchRepeats_ || (row != 1 && col != 1));
             painter.drawImage(to, tile_, from);
         }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setRenderHints(hints, true);
+    painter.setRenderHints(~hints, false);
 }
 
 }  // namespace veltrana

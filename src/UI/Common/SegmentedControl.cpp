@@ -15,10 +15,12 @@ namespace veltrana {
 
 namespace {
 
-// One segment: its text, on a raised fill while checked (then in a heavier weight).
+// One segment: its text, on a raised fill while checked (then in a heavier
+// weight), or in the bordered look outlined, on the accent while checked.
 class SegmentButton final : public QAbstractButton {
 public:
-    SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    SegmentButton(const QString& text, bool bordered, QWidget* parent)
+        : QAbstractButton(parent), bordered_(bordered) {
         setText(text);
         setCheckable(true);
         // A radio button to assistive technology, and the arrow keys move
@@ -27,13 +29,13 @@ public:
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFocusPolicy(Qt::StrongFocus);
-        setFocusRingShape(this, FocusRingShape::rounded(6));
-        setFont(textStyle(font(), 12));
+        setFocusRingShape(this, FocusRingShape::rounded(bordered_ ? 0 : 6));
+        if (!bordered_) setFont(textStyle(font(), 12));
     }
     QSize sizeHint() const override {
-        return {QFontMetrics(textFont(true)).horizontalAdvance(text()) + 16, 24};
+        return {QFontMetrics(textFont(true)).horizontalAdvance(text()) + (bordered_ ? 18 : 16), height_()};
     }
-    QSize minimumSizeHint() const override { return {24, 24}; }
+    QSize minimumSizeHint() const override { return {24, height_()}; }
 
 protected:
     // The arrows move to the neighbouring segment (Up and Left back, Down
@@ -71,9 +73,12 @@ protected:
             return;
         }
     }
-    QFont textFont(bool checked) const { return checked ? textStyle(font(), 12, QFont::DemiBold) : font(); }
-    // Room for the text: the segment less 4 on each side.
-    int textRoom() const { return width() - 8; }
+    int height_() const { return bordered_ ? 26 : 24; }
+    QFont textFont(bool checked) const {
+        return checked && !bordered_ ? textStyle(font(), 12, QFont::DemiBold) : font();
+    }
+    // Room for the text: the segment less its padding on each side.
+    int textRoom() const { return width() - (bordered_ ? 18 : 8); }
     void resizeEvent(QResizeEvent* event) override {
         QAbstractButton::resizeEvent(event);
         // A shortened title is shown whole in the tooltip.
@@ -81,6 +86,10 @@ protected:
         setToolTip(shortened ? text() : QString());
     }
     void paintEvent(QPaintEvent*) override {
+        if (bordered_) {
+            paintBordered();
+            return;
+        }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QPalette& pal = palette();
@@ -102,6 +111,24 @@ protected:
         painter.drawText(rect(), Qt::AlignCenter,
                          QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRoom()));
     }
+
+private:
+    void paintBordered() {
+        QPainter painter(this);
+        const QPalette& pal = palette();
+        const QColor primary = semanticColor(SemanticColor::Primary, pal);
+        const QColor accent = semanticColor(SemanticColor::Accent, pal);
+        painter.fillRect(rect(), isChecked() ? accent : semanticColor(SemanticColor::ControlBackground, pal));
+        painter.setPen(isChecked() ? accent : withOpacity(primary, 0.14));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setFont(font());
+        painter.setPen(isChecked() ? semanticColor(SemanticColor::White, pal) : primary);
+        painter.drawText(rect(), Qt::AlignCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, textRoom()));
+    }
+
+    bool bordered_;
 };
 
 // The control is a group (named by its accessible name) of radio buttons.
@@ -113,12 +140,15 @@ QAccessibleInterface* segmentedControlAccessible(const QString& className, QObje
 
 }  // namespace
 
-SegmentedControl::SegmentedControl(QWidget* parent)
-    : QWidget(parent), row_(new QHBoxLayout(this)), group_(new QButtonGroup(this)) {
+SegmentedControl::SegmentedControl(QWidget* parent) : SegmentedControl(Look::track, parent) {}
+
+SegmentedControl::SegmentedControl(Look look, QWidget* parent)
+    : QWidget(parent), look_(look), row_(new QHBoxLayout(this)), group_(new QButtonGroup(this)) {
     setAttribute(Qt::WA_StyledBackground, false);
     group_->setExclusive(true);
-    row_->setContentsMargins(2, 2, 2, 2);
-    row_->setSpacing(2);
+    const int inset = look_ == Look::track ? 2 : 0;
+    row_->setContentsMargins(inset, inset, inset, inset);
+    row_->setSpacing(inset);
     static const bool installed = [] {
         QAccessible::installFactory(segmentedControlAccessible);
         return true;
@@ -127,7 +157,7 @@ SegmentedControl::SegmentedControl(QWidget* parent)
 }
 
 QAbstractButton* SegmentedControl::addSegment(const QString& text, int id) {
-    auto* segment = new SegmentButton(text, this);
+    auto* segment = new SegmentButton(text, look_ == Look::bordered, this);
     group_->addButton(segment, id);
     row_->addWidget(segment);
     connect(segment, &QAbstractButton::toggled, this, &SegmentedControl::placeTabStop);
@@ -146,6 +176,7 @@ void SegmentedControl::placeTabStop() {
 }
 
 void SegmentedControl::paintEvent(QPaintEvent*) {
+    if (look_ != Look::track) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

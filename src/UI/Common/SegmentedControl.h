@@ -14,6 +14,12 @@
 //   picker->setAccessibleName(uiText("排版视觉主题"));
 //   QAbstractButton* first = picker->addSegment(uiText("暖色杂志"), 0);
 //   connect(picker->group(), &QButtonGroup::idClicked, this, [](int id) { ... });
+//
+// Forms may take the bordered look instead: square segments side by side,
+// each outlined and on the base colour, the chosen one filled with the
+// accent, its text white; the text keeps the control's font.
+//
+//   auto* picker = new SegmentedControl(SegmentedControl::Look::bordered, form);
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -26,7 +32,10 @@ namespace veltrana {
 class SegmentedControl : public QWidget {
     Q_OBJECT
 public:
+    enum class Look { track, bordered };
+
     explicit SegmentedControl(QWidget* parent = nullptr);
+    explicit SegmentedControl(Look look, QWidget* parent = nullptr);
 
     // Adds a segment at the end; `id` is its number in group().
     QAbstractButton* addSegment(const QString& text, int id = -1);
@@ -38,6 +47,7 @@ protected:
 private:
     void placeTabStop();
 
+    Look look_;
     QHBoxLayout* row_;
     QButtonGroup* group_;
 };

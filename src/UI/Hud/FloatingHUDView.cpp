@@ -1,6 +1,7 @@
 #include "UI/Hud/FloatingHUDView.h"
 
 #include "App/AppState.h"
+#include "UI/Common/Eliding.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/PlainText.h"
@@ -83,40 +84,6 @@ protected:
     }
 };
 
-// One line of plain text taking the width it is given, cut at its end.
-class FloatingHUDView::StatusLabel final : public QLabel {
-public:
-    explicit StatusLabel(QWidget* parent) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(false);
-        setFont(textStyle(font(), 13, QFont::Medium));  // the nearest whole size to 12.5
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setMinimumWidth(0);
-    }
-    QString displayed() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    }
-    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-    // A shortened text is shown whole in the tooltip.
-    void syncToolTip() {
-        const QString tip = displayed() == text() ? QString() : text();
-        if (toolTip() != tip) setToolTip(tip);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        syncToolTip();
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(semanticColor(SemanticColor::Secondary, palette()));
-        painter.setFont(font());
-        painter.setLayoutDirection(Qt::LeftToRight);
-        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, displayed());
-    }
-};
-
 // An 18-point vertical divider.
 class FloatingHUDView::Divider final : public QWidget {
 public:
@@ -152,8 +119,15 @@ FloatingHUDView::FloatingHUDView(AppState& state, QWidget* parent) : QWidget(par
 
     row->addWidget(new Divider(this), 0, Qt::AlignVCenter);
 
-    statusLabel_ = new StatusLabel(this);
+    // One line of plain text taking the width it is given, cut at its end
+    // (and then shown whole in its tooltip), laid out left to right.
+    statusLabel_ = new ElidingLabel(this);
     statusLabel_->setObjectName(QStringLiteral("hud-status"));
+    statusLabel_->setFont(
+        textStyle(statusLabel_->font(), 13, QFont::Medium));  // the nearest whole size to 12.5
+    statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLabel_->setLayoutDirection(Qt::LeftToRight);
     row->addWidget(statusLabel_, 1, Qt::AlignVCenter);
 
     undo_ = new IconHitButtonBody({.size = 28, .isDestructive = false, .circular = true}, this);
@@ -228,7 +202,7 @@ QColor FloatingHUDView::dotColor() const {
 }
 
 QString FloatingHUDView::displayedStatusText() const {
-    return statusLabel_->displayed();
+    return statusLabel_->shownText();
 }
 
 QLabel* FloatingHUDView::countLabel() const {
@@ -249,6 +223,7 @@ QAbstractButton* FloatingHUDView::finishButton() const {
 }
 
 void FloatingHUDView::refreshTexts() {
+    setTextColour(statusLabel_, semanticColor(SemanticColor::Secondary, palette()));
     undo_->setToolTip(uiText("撤销上一步"));
     finish_->setText(uiText("完成 Ctrl+Shift+R"));
     QPalette red = finish_->palette();
@@ -262,8 +237,6 @@ void FloatingHUDView::refresh() {
     countLabel_->setText(uiCountText("%1 步", static_cast<int>(state_.document().steps.size()),
                                      {QString::number(state_.document().steps.size())}));
     statusLabel_->setText(singleLinePlainText(statusLine(state_)));
-    statusLabel_->syncToolTip();
-    statusLabel_->update();
     undo_->setEnabled(state_.canRemoveLastStep());
     const QString symbol = recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
     if (symbol != pauseSymbol_) {

@@ -34,6 +34,7 @@ class QVariantAnimation;
 namespace veltrana {
 
 class AppState;
+class ElidingLabel;
 class FullHitActionButtonBody;
 class IconHitButtonBody;
 
@@ -82,7 +83,6 @@ protected:
 private:
     class Dot;
     class CountLabel;
-    class StatusLabel;
     class Divider;
 
     void refresh();
@@ -93,7 +93,7 @@ private:
     AppState& state_;
     Dot* dot_ = nullptr;
     CountLabel* countLabel_ = nullptr;
-    StatusLabel* statusLabel_ = nullptr;
+    ElidingLabel* statusLabel_ = nullptr;
     IconHitButtonBody* undo_ = nullptr;
     FullHitActionButtonBody* pause_ = nullptr;
     FullHitActionButtonBody* finish_ = nullptr;

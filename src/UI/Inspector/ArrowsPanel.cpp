@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Inspector/InspectorBlocks.h"
@@ -40,9 +41,7 @@ ArrowListRow::ArrowListRow(const QUuid& arrowID, int position, QWidget* parent)
         IconProvider::icon(QStringLiteral("arrow.up.right"), SemanticColor::Accent).pixmap(QSize(12, 12)));
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
-    QFont font = text_->font();
-    font.setPixelSize(13);  // 12.5 points
-    text_->setFont(font);
+    text_->setFont(textStyle(text_->font(), 13));  // 12.5 points
     cross_ = new IconHitButtonBody({.size = 24, .isDestructive = true, .circular = true}, this);
     cross_->setSymbol(QStringLiteral("xmark"));
     cross_->setIconSize(QSize(10, 10));

@@ -2,6 +2,7 @@
 
 #include "App/AppState.h"
 #include "App/StepRenderCache.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QAbstractButton>
@@ -19,9 +20,7 @@
 namespace veltrana {
 
 QFont captionFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(11);
-    return font;
+    return textStyle(base, 11);
 }
 
 void tintLabel(QLabel* label, SemanticColor color) {
@@ -34,10 +33,8 @@ QLabel* sectionTitle(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);  // a long translation takes a second line
-    QFont font = label->font();
-    font.setPixelSize(12);  // 11.5 points, rounded to whole pixels
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
+    // 11.5 points, rounded to whole pixels
+    label->setFont(textStyle(label->font(), 12, QFont::DemiBold));
     tintLabel(label, SemanticColor::Secondary);
     return label;
 }

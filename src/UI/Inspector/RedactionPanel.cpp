@@ -8,6 +8,7 @@
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Inspector/InspectorBlocks.h"
@@ -61,8 +62,7 @@ void RedactionListRow::showRegion(const RedactionRegion& region, bool selected) 
 }
 
 QSize RedactionListRow::sizeHint() const {
-    QFont name = font();
-    name.setPixelSize(12);
+    const QFont name = textStyle(font(), 12);
     const int lines =
         QFontMetrics(name).height() + (keyword_.isEmpty() ? 0 : QFontMetrics(name).height() + 1);
     return {160, std::max(lines, 22) + 12};
@@ -89,17 +89,14 @@ void RedactionListRow::paintEvent(QPaintEvent*) {
                                           selected_ ? orange : semanticColor(SemanticColor::Secondary, pal)));
     inner.setLeft(inner.left() + 12 + 8);
 
-    QFont small = font();
-    small.setPixelSize(10);
+    const QFont small = textStyle(font(), 10);
     painter.setFont(small);
     painter.setPen(semanticColor(SemanticColor::Secondary, pal));
     const int styleWidth = QFontMetrics(small).horizontalAdvance(style_);
     painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, style_);
     inner.setRight(inner.right() - styleWidth - 8);
 
-    QFont name = font();
-    name.setPixelSize(12);
-    name.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+    const QFont name = textStyle(font(), 12, selected_ ? QFont::DemiBold : QFont::Medium);
     const QFontMetrics nameMetrics(name);
     const QFontMetrics smallMetrics(small);
     const int total = nameMetrics.height() + (keyword_.isEmpty() ? 0 : 1 + smallMetrics.height());
@@ -165,10 +162,7 @@ RedactionPanel::RedactionPanel(AppState& state) : state_(state) {
     selectedTitle_ = new QLabel(header);
     selectedTitle_->setObjectName(QStringLiteral("selectedRedactionTitle"));
     selectedTitle_->setTextFormat(Qt::PlainText);
-    QFont titleFont = selectedTitle_->font();
-    titleFont.setPixelSize(13);  // 12.5 points
-    titleFont.setWeight(QFont::DemiBold);
-    selectedTitle_->setFont(titleFont);
+    selectedTitle_->setFont(textStyle(selectedTitle_->font(), 13, QFont::DemiBold));  // 12.5 points
     titleRow->addWidget(check);
     titleRow->addWidget(selectedTitle_, 1);
     headerColumn->addLayout(titleRow);

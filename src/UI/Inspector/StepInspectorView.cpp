@@ -5,6 +5,7 @@
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Inspector/ArrowsPanel.h"
@@ -292,10 +293,7 @@ void StepInspectorView::buildHeader(QWidget* pane) {
     title_ = new ElidingLabel(header_);
     title_->setObjectName(QStringLiteral("inspectorTitle"));
     title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    titleFont.setPixelSize(14);
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
+    title_->setFont(textStyle(title_->font(), 14, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     titleRow->addWidget(symbol_);
     titleRow->addWidget(title_, 1);

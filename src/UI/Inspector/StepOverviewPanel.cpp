@@ -5,6 +5,7 @@
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Inspector/InspectorBlocks.h"
@@ -52,8 +53,7 @@ void SummaryRowButton::setCount(qlonglong count) {
 }
 
 QSize SummaryRowButton::sizeHint() const {
-    QFont titleFont = font();
-    titleFont.setPixelSize(13);
+    const QFont titleFont = textStyle(font(), 13);
     return {160, QFontMetrics(titleFont).height() + 14};
 }
 
@@ -86,9 +86,7 @@ void SummaryRowButton::paintEvent(QPaintEvent*) {
     painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, countText_);
     inner.setRight(inner.right() - countWidth - 8);
 
-    QFont titleFont = font();
-    titleFont.setPixelSize(13);  // 12.5 points
-    titleFont.setWeight(QFont::Medium);
+    const QFont titleFont = textStyle(font(), 13, QFont::Medium);  // 12.5 points
     painter.setFont(titleFont);
     painter.setPen(semanticColor(SemanticColor::Primary, pal));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,

@@ -5,6 +5,7 @@
 #include "Models/Labels.h"
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
 #include "UI/Common/UiText.h"
@@ -38,9 +39,7 @@ NoteStyleSwatch::NoteStyleSwatch(TextNoteStyle style, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     setFocusRingShape(this, FocusRingShape::rounded(8));
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(textStyle(font(), 12));
 }
 
 QColor NoteStyleSwatch::swatchColor(TextNoteStyle style) {

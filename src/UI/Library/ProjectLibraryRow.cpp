@@ -80,44 +80,6 @@ IconHitButtonBody* iconButton(const char* symbol, const char* tooltip, bool dest
 
 }  // namespace
 
-// ---- ElidedLabel ------------------------------------------------------------
-
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(false);
-    // Its full width when there is room, down to nothing when there is not.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-void ElidedLabel::setFullText(const QString& text) {
-    if (text == fullText_ && !QLabel::text().isNull()) return;
-    fullText_ = text;
-    setAccessibleName(text);
-    setToolTip(QString());
-    elide();
-    updateGeometry();
-}
-
-QSize ElidedLabel::minimumSizeHint() const {
-    return QSize(0, QLabel::minimumSizeHint().height());
-}
-
-QSize ElidedLabel::sizeHint() const {
-    const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(fullText_) + 2, QLabel::sizeHint().height());
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    elide();
-}
-
-void ElidedLabel::elide() {
-    const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideRight, std::max(0, width()));
-    if (shown != QLabel::text()) setText(shown);
-    setToolTip(shown == fullText_ ? QString() : fullText_);
-}
-
 // ---- ProjectLibraryRow -------------------------------------------------------
 
 ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
@@ -135,9 +97,12 @@ ProjectLibraryRow::ProjectLibraryRow(const ProjectSummary& summary,
     texts->setSpacing(4);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(6);
-    title_ = new ElidedLabel(this);
+    title_ = new ElidingLabel(this);
     title_->setObjectName(QStringLiteral("project-title"));
     title_->setFont(textStyle(font(), 13, QFont::DemiBold));
+    // Asks a pixel more than its text (the label draws and shortens its text
+    // without the indent): the badge stands clear of the title.
+    title_->setIndent(1);
     titleLine->addWidget(title_);
     badge_ = new CapsuleBadge(uiText("当前打开"), this);
     badge_->setObjectName(QStringLiteral("open-badge"));
@@ -207,7 +172,7 @@ void ProjectLibraryRow::setSummary(const ProjectSummary& summary) {
 
 void ProjectLibraryRow::refreshTexts() {
     const QString title = plainDisplayText(summary_.title);
-    title_->setFullText(title);
+    title_->setText(title);
     setAccessibleName(title);
     count_->setText(stepCountText());
     updated_->setText(updatedText());

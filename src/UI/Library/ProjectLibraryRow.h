@@ -12,6 +12,7 @@
 // preview's file or the project's update time changed.
 
 #include "Models/ProjectSummary.h"
+#include "UI/Common/Eliding.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,25 +25,6 @@ class AsyncProjectThumbnailView;
 class FullHitActionButtonBody;
 class IconHitButtonBody;
 class ProjectThumbnailLoader;
-
-// A label that shows its text on one line, elided at the end to its width.
-// text() is what is drawn; fullText() the whole text (also its accessible name).
-class ElidedLabel final : public QLabel {
-    Q_OBJECT
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-    void setFullText(const QString& text);
-    const QString& fullText() const { return fullText_; }
-    QSize minimumSizeHint() const override;
-    QSize sizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void elide();
-    QString fullText_;
-};
 
 class ProjectLibraryRow final : public QFrame {
     Q_OBJECT
@@ -67,7 +49,7 @@ public:
     static QString formattedUpdateTime(const QDateTime& time);
 
     AsyncProjectThumbnailView* preview() const { return preview_; }
-    ElidedLabel* titleLabel() const { return title_; }
+    ElidingLabel* titleLabel() const { return title_; }
     FullHitActionButtonBody* openButton() const { return open_; }
     IconHitButtonBody* duplicateButton() const { return duplicate_; }
     IconHitButtonBody* revealButton() const { return reveal_; }
@@ -84,7 +66,7 @@ private:
 
     ProjectSummary summary_;
     AsyncProjectThumbnailView* preview_ = nullptr;
-    ElidedLabel* title_ = nullptr;
+    ElidingLabel* title_ = nullptr;
     QLabel* badge_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* updated_ = nullptr;

@@ -1,5 +1,6 @@
 #include "UI/Sheets/FeedbackSheetView.h"
 
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/Eliding.h"
 #include "UI/Common/Look.h"
 
@@ -12,11 +13,11 @@
 #include "Platform/Feedback/FeedbackText.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Feedback/FeedbackTexts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,19 +36,14 @@ namespace veltrana {
 
 namespace {
 
+// The send button's least width while it shows only the busy indicator.
+constexpr int kSubmittingSendWidth = 64;
+
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
-}
-
-QString rgba(const QColor& color) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
 }
 
 // The header's symbol on a tile of the accent colour at 0.14.
@@ -174,28 +169,16 @@ void FeedbackSheetView::buildForm() {
     layout->addLayout(header);
 
     // Category segments.
-    picker_ = new QWidget(form_);
+    picker_ = new SegmentedControl(SegmentedControl::Look::bordered, form_);
     picker_->setObjectName(QStringLiteral("feedbackCategoryPicker"));
     picker_->setAccessibleName(uiText("反馈类型"));
-    auto* segments = new QHBoxLayout(picker_);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker_);
-    group->setExclusive(true);
     for (FeedbackCategory category : allFeedbackCategories()) {
-        auto* segment = new QToolButton(picker_);
+        QAbstractButton* segment = picker_->addSegment(feedbackCategoryTitle(category));
         segment->setObjectName(QStringLiteral("feedbackCategory-") + feedbackCategoryRawValue(category));
-        segment->setText(feedbackCategoryTitle(category));
         segment->setAccessibleName(feedbackCategoryTitle(category));
-        segment->setCheckable(true);
         segment->setChecked(category == category_);
-        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        segment->setFixedHeight(26);
-        segment->setFocusPolicy(Qt::TabFocus);
-        group->addButton(segment);
-        segments->addWidget(segment);
         categoryButtons_[category] = segment;
-        connect(segment, &QToolButton::toggled, this, [this, category](bool on) {
+        connect(segment, &QAbstractButton::toggled, this, [this, category](bool on) {
             if (on && category_ != category) category_ = category;
         });
     }
@@ -252,9 +235,7 @@ void FeedbackSheetView::buildForm() {
     diagnosticsBlock->addWidget(diagnosticsToggle_);
     diagnosticsPreview_ = plainLabel(QString(), form_);
     diagnosticsPreview_->setObjectName(QStringLiteral("feedbackDiagnosticsPreview"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(10);
-    diagnosticsPreview_->setFont(mono);
+    diagnosticsPreview_->setFont(textStyle(QFontDatabase::systemFont(QFontDatabase::FixedFont), 10));
     diagnosticsPreview_->setWordWrap(true);
     diagnosticsPreview_->setContentsMargins(20, 0, 0, 0);
     diagnosticsBlock->addWidget(diagnosticsPreview_);
@@ -307,10 +288,7 @@ void FeedbackSheetView::buildForm() {
     sendButton_->setObjectName(QStringLiteral("feedbackSend"));
     sendButton_->setAccessibleName(uiText("发送反馈"));
     connect(sendButton_, &QAbstractButton::clicked, this, &FeedbackSheetView::submitFeedback);
-    sendProgress_ = new QProgressBar(sendButton_);
-    sendProgress_->setRange(0, 0);
-    sendProgress_->setTextVisible(false);
-    sendProgress_->setFixedSize(40, 6);
+    sendProgress_ = new BusyIndicator(14, sendButton_);
     sendProgress_->hide();
     auto* progressPlace = new QHBoxLayout(sendButton_);
     progressPlace->setContentsMargins(12, 0, 12, 0);
@@ -362,6 +340,10 @@ bool FeedbackSheetView::includeDiagnostics() const {
 bool FeedbackSheetView::canSubmit() const {
     return !isSubmitting_ &&
            graphemeCount(trimmedFeedbackText(message())) >= FeedbackClient::kMinimumMessageCharacters;
+}
+
+QWidget* FeedbackSheetView::categoryPicker() const {
+    return picker_;
 }
 
 QAbstractButton* FeedbackSheetView::categoryButton(FeedbackCategory category) const {
@@ -454,7 +436,6 @@ void FeedbackSheetView::refreshColors() {
     if (!subtitle_) return;
     const QColor secondary = semanticColor(SemanticColor::Secondary, palette());
     const QColor red = semanticColor(SemanticColor::Red, palette());
-    const QColor accent = semanticColor(SemanticColor::Accent, palette());
     for (QWidget* w : {static_cast<QWidget*>(subtitle_), static_cast<QWidget*>(messageLabel_),
                        static_cast<QWidget*>(emailLabel_), static_cast<QWidget*>(diagnosticsPreview_),
                        static_cast<QWidget*>(copyButton_), static_cast<QWidget*>(mailButton_),
@@ -465,13 +446,6 @@ void FeedbackSheetView::refreshColors() {
         QPixmap::fromImage(IconProvider::image(QStringLiteral("exclamationmark.triangle.fill"), 14, red)));
     successIcon_->setPixmap(QPixmap::fromImage(IconProvider::image(
         QStringLiteral("checkmark.circle.fill"), 48, semanticColor(SemanticColor::Green, palette()))));
-    const QColor base = palette().color(QPalette::Base);
-    const QColor border = withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.14);
-    picker_->setStyleSheet(
-        QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; padding: 2px 8px; }"
-                       "QToolButton:checked { background: %4; color: %5; border-color: %4; }")
-            .arg(rgba(border), rgba(base), rgba(semanticColor(SemanticColor::Primary, palette())),
-                 rgba(accent), rgba(semanticColor(SemanticColor::White, palette()))));
     setTextColour(divider_, withOpacity(semanticColor(SemanticColor::Primary, palette()), 0.12));
     update();
 }
@@ -495,7 +469,7 @@ void FeedbackSheetView::refresh() {
 
     sendButton_->setEnabled(canSubmit());
     sendButton_->setText(isSubmitting_ ? QString() : uiText("发送反馈"));
-    sendButton_->setMinimumWidth(isSubmitting_ ? sendProgress_->width() + 24 : 0);
+    sendButton_->setMinimumWidth(isSubmitting_ ? kSubmittingSendWidth : 0);
     sendProgress_->setVisible(isSubmitting_);
     fitHeight();
 }

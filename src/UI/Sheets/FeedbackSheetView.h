@@ -40,12 +40,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QToolButton;
 
 namespace veltrana {
 
 class AppState;
+class BusyIndicator;
+class SegmentedControl;
 class FullHitActionButtonBody;
 class UrlOpener;
 
@@ -84,7 +85,7 @@ public:
 
     // The controls, for tests.
     QAbstractButton* categoryButton(FeedbackCategory category) const;
-    QWidget* categoryPicker() const { return picker_; }
+    QWidget* categoryPicker() const;
     QPlainTextEdit* messageEditor() const { return messageEdit_; }
     QLineEdit* replyField() const { return emailEdit_; }
     QCheckBox* diagnosticsToggle() const { return diagnosticsToggle_; }
@@ -95,7 +96,7 @@ public:
     QToolButton* mailButton() const { return mailButton_; }
     FullHitActionButtonBody* cancelButton() const { return cancelButton_; }
     FullHitActionButtonBody* sendButton() const { return sendButton_; }
-    QProgressBar* sendProgress() const { return sendProgress_; }
+    BusyIndicator* sendProgress() const { return sendProgress_; }
     QWidget* form() const { return form_; }
     QWidget* successView() const { return success_; }
     FullHitActionButtonBody* doneButton() const { return doneButton_; }
@@ -133,7 +134,7 @@ private:
     QWidget* iconTile_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
-    QWidget* picker_ = nullptr;
+    SegmentedControl* picker_ = nullptr;
     std::map<FeedbackCategory, QAbstractButton*> categoryButtons_;
     QLabel* messageLabel_ = nullptr;
     QPlainTextEdit* messageEdit_ = nullptr;
@@ -149,7 +150,7 @@ private:
     QToolButton* mailButton_ = nullptr;
     FullHitActionButtonBody* cancelButton_ = nullptr;
     FullHitActionButtonBody* sendButton_ = nullptr;
-    QProgressBar* sendProgress_ = nullptr;
+    BusyIndicator* sendProgress_ = nullptr;
     QLabel* successIcon_ = nullptr;
     QLabel* successTitle_ = nullptr;
     QLabel* successText_ = nullptr;

@@ -4,6 +4,7 @@
 #include "UI/Common/PaintedShapes.h"
 
 #include "App/PermissionManager.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/SemanticColors.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -216,11 +216,7 @@ QWidget* PermissionOnboardingView::makeFooter() {
     auto* progressRow = new QHBoxLayout(progress);
     progressRow->setContentsMargins(0, 0, 0, 0);
     progressRow->setSpacing(6);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(48, 8);
-    progressRow->addWidget(bar);
+    progressRow->addWidget(new BusyIndicator(14), 0, Qt::AlignVCenter);
     progressRow->addWidget(
         textLabel(uiText("正在实时检测屏幕录制权限…"), textStyle(font(), 11), secondary, true), 1);
     progress_ = progress;
@@ -249,9 +245,7 @@ QWidget* PermissionOnboardingView::makeFooter() {
 
     primaryButton_ = new FullHitActionButtonBody({true, false});
     primaryButton_->setObjectName(QStringLiteral("primaryButton"));
-    QFont primaryFont = primaryButton_->font();
-    primaryFont.setPixelSize(13);
-    primaryButton_->setFont(primaryFont);
+    primaryButton_->setFont(textStyle(primaryButton_->font(), 13));
     connect(primaryButton_, &QAbstractButton::clicked, this, [this] { accept(); });
     row->addWidget(primaryButton_);
     return footer;

@@ -9,7 +9,6 @@
 
 class QAbstractButton;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QWidget;
 

@@ -4,12 +4,12 @@
 #include "App/PermissionManager.h"
 #include "App/TourAnchorRegistry.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TourRegionProbe.h"
 #include "UI/Common/UiText.h"
 #include "UI/Tour/StepCard.h"
 #include "UI/Tour/WelcomeCard.h"
-#include "UI/Common/Look.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,25 +28,6 @@
 namespace veltrana {
 
 namespace {
-
-// Draws a shadow under a rounded rectangle as stacked, fading outlines.
-void paintSoftShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
-                     double radius, QPointF offset) {
-    const int layers = std::max(4, static_cast<int>(radius / 2));
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int i = layers; i >= 1; --i) {
-        const double grow = radius * i / layers;
-        QColor c = color;
-        // Gaussian-like falloff; the layers add up to about the colour's alpha.
-        const double weight = std::exp(-2.0 * (i * 1.0 / layers) * (i * 1.0 / layers));
-        c.setAlphaF(std::clamp(color.alphaF() * weight * 2.2 / layers, 0.0, 1.0));
-        painter.setBrush(c);
-        painter.drawRoundedRect(rect.translated(offset).adjusted(-grow, -grow, grow, grow),
-                                cornerRadius + grow, cornerRadius + grow);
-    }
-    painter.restore();
-}
 
 QEasingCurve easeOut() {
     // The usual ease-out timing curve (0, 0, 0.58, 1).
@@ -455,10 +436,16 @@ QSizeF InteractiveTourOverlay::calloutSize(const QString& text) const {
     return {12 + 11 + 6 + textWidth + 12, std::ceil(height)};
 }
 
-void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect, const QString& text) const {
+void InteractiveTourOverlay::paintCallout(QPainter& painter, const QRectF& rect, const QString& text) {
     const QColor accent = semanticColor(SemanticColor::Accent, palette());
     const double r = rect.height() / 2;
-    paintSoftShadow(painter, rect, r, withOpacity(accent, 0.45), 10, QPointF(0, 4));
+    const QColor glow = withOpacity(accent, 0.45);
+    if (!calloutShadow_ || calloutShadowRadius_ != r || calloutShadowColour_ != glow) {
+        calloutShadow_.emplace(r, 10 / 1.5, QPointF(0, 4), glow);  // reaching 10 beyond
+        calloutShadowRadius_ = r;
+        calloutShadowColour_ = glow;
+    }
+    calloutShadow_->paint(painter, rect);
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);
     painter.drawRoundedRect(rect, r, r);
@@ -526,12 +513,8 @@ void InteractiveTourOverlay::paintStage() {
     // The cards' shadows (the cards draw themselves above).
     painter.save();
     painter.setOpacity(std::clamp(dim_ / std::max(dimTo_, kPromptDimming), 0.0, 1.0));
-    if (welcome_->isVisible())
-        paintSoftShadow(painter, QRectF(welcome_->geometry()), 16, QColor::fromRgbF(0, 0, 0, 0.30f), 30,
-                        QPointF(0, 12));
-    if (card_->isVisible())
-        paintSoftShadow(painter, QRectF(card_->geometry()), 14, QColor::fromRgbF(0, 0, 0, 0.28f), 24,
-                        QPointF(0, 10));
+    if (welcome_->isVisible()) welcomeShadow_.paint(painter, QRectF(welcome_->geometry()));
+    if (card_->isVisible()) cardShadow_.paint(painter, QRectF(card_->geometry()));
     painter.restore();
 }
 

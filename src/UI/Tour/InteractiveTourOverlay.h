@@ -25,6 +25,7 @@
 // buttons call the state's verbs.
 
 #include "App/InteractiveTour.h"
+#include "UI/Common/Look.h"
 #include "UI/Tour/TourPlacement.h"
 
 #include <QPointer>
@@ -112,7 +113,7 @@ private:
     bool permissionMissing() const;
     void defaultAction();
     void cancelAction();
-    void paintCallout(QPainter& painter, const QRectF& rect, const QString& text) const;
+    void paintCallout(QPainter& painter, const QRectF& rect, const QString& text);
     QSizeF calloutSize(const QString& text) const;
     void paintStage();
 
@@ -134,6 +135,14 @@ private:
     double fromRadius_ = 0, shownRadius_ = 0, targetRadius_ = 0;
     QRectF fromCard_, targetCard_;
     QRectF leftCallout_, rightCallout_;
+    // The cards' shadows, reaching 30 and 24 beyond them (a soft shadow
+    // reaches one and a half of its blur), and the callouts' (made again
+    // when their height or the accent changes).
+    SoftShadow welcomeShadow_{16, 30 / 1.5, QPointF(0, 12), 0.30};
+    SoftShadow cardShadow_{14, 24 / 1.5, QPointF(0, 10), 0.28};
+    std::optional<SoftShadow> calloutShadow_;
+    double calloutShadowRadius_ = 0;
+    QColor calloutShadowColour_;
     QVariantAnimation* glide_ = nullptr;
     QVariantAnimation* fade_ = nullptr;
     QPointer<QWidget> focusBefore_;

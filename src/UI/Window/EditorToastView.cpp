@@ -33,18 +33,25 @@ QFont messageFont(const QFont& base) {
     return textStyle(base, 12.5, QFont::Medium);
 }
 
-// The card's shadow (black at 0.18, radius 16, 6 down) and its entrance:
+// The card's shadow (black at 0.18, radius 16, 6 down), painted as the
+// interface's soft shadow under the card's rounded shape, and its entrance:
 // while `progress` runs from 0 to 1 the card rises from `kRise` lower and
 // fades in. The card's own geometry stays where it ends (clicks and layout
 // never see the movement).
 class ToastEffect final : public QGraphicsDropShadowEffect {
 public:
     static constexpr double kRise = 18;
+    static constexpr double kBlur = 16;
+    static constexpr QPointF kDrop{0, 6};
+    static constexpr QColor kColour{0, 0, 0, 46};
 
-    explicit ToastEffect(QObject* parent) : QGraphicsDropShadowEffect(parent) {
-        setColor(QColor(0, 0, 0, 46));
-        setBlurRadius(16);
-        setOffset(0, 6);
+    explicit ToastEffect(QObject* parent)
+        // The drop shadow's blur fades out within its radius, the soft
+        // shadow's within one and a half of its own.
+        : QGraphicsDropShadowEffect(parent), shadow_(kCornerRadius, kBlur / 1.5, kDrop, kColour) {
+        setColor(kColour);
+        setBlurRadius(kBlur);
+        setOffset(kDrop);
     }
     void setProgress(double progress) {
         progress_ = progress;
@@ -52,7 +59,8 @@ public:
     }
     double progress() const { return progress_; }
     QRectF boundingRectFor(const QRectF& rect) const override {
-        const QRectF shadowed = QGraphicsDropShadowEffect::boundingRectFor(rect);
+        const double reach = shadow_.extent();
+        const QRectF shadowed = rect.adjusted(-reach, -reach, reach, reach);
         return shadowed.united(shadowed.translated(0, kRise));
     }
 
@@ -61,11 +69,14 @@ protected:
         painter->save();
         painter->setOpacity(painter->opacity() * progress_);
         painter->translate(0, (1 - progress_) * kRise);
-        QGraphicsDropShadowEffect::draw(painter);
+        painter->setRenderHint(QPainter::Antialiasing);
+        shadow_.paint(*painter, sourceBoundingRect(Qt::LogicalCoordinates));
+        drawSource(painter);
         painter->restore();
     }
 
 private:
+    SoftShadow shadow_;
     double progress_ = 1;
 };
 

@@ -5,6 +5,7 @@
 #include "App/PermissionManager.h"
 #include "Models/Labels.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 
@@ -213,9 +214,7 @@ void EditorToolbar::build() {
     iconOnly(undo_);
     iconOnly(redo_);
 
-    QFont menuFont = font();
-    menuFont.setPixelSize(13);
-    menuFont.setWeight(QFont::Medium);
+    const QFont menuFont = textStyle(font(), 13, QFont::Medium);
 
     tone_ = makeAction("toneMenu");
     IconProvider::setActionSymbol(tone_, QStringLiteral("text.quote"));

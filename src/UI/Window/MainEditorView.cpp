@@ -5,6 +5,7 @@
 #include "Platform/Application/ApplicationShell.h"
 #include "UI/Common/Eliding.h"
 #include "UI/Common/FocusKeeper.h"
+#include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -110,16 +111,11 @@ MainEditorView::MainEditorView(AppState& state, EditorViewFactories factories, Q
     title_ = new ElidingLabel(toolbar_->titleSlot());
     title_->setObjectName(QStringLiteral("windowTitle"));
     title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    titleFont.setPixelSize(13);
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
+    title_->setFont(textStyle(title_->font(), 13, QFont::Bold));
     subtitle_ = new ElidingLabel(toolbar_->titleSlot());
     subtitle_->setObjectName(QStringLiteral("windowSubtitle"));
     subtitle_->setTextFormat(Qt::PlainText);
-    QFont subtitleFont = subtitle_->font();
-    subtitleFont.setPixelSize(11);
-    subtitle_->setFont(subtitleFont);
+    subtitle_->setFont(textStyle(subtitle_->font(), 11));
     QPalette secondary = subtitle_->palette();
     secondary.setColor(QPalette::WindowText, semanticColor(SemanticColor::Secondary, palette()));
     subtitle_->setPalette(secondary);

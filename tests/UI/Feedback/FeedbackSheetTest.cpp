@@ -8,6 +8,7 @@
 #include "Platform/Desktop/FakeUrlOpener.h"
 #include "Platform/Feedback/FeedbackAddresses.h"
 #include "TestSupport.h"
+#include "UI/Common/BusyIndicator.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Common/UiText.h"
@@ -22,11 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace veltrana {
 namespace {
@@ -134,6 +136,35 @@ TEST(FeedbackSheet, FormStartsFreshAndSendEnablesAtFiveCharacters) {
         EXPECT_FALSE(s.h.state().showFeedbackSheet());
     }
     EXPECT_TRUE(s.server.requests().isEmpty());
+}
+
+TEST(FeedbackSheet, TheCategoryIsOneTabStopAndTheArrowKeysMoveIt) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    Sheet s;
+    FeedbackSheetView* sheet = s.open();
+    ASSERT_NE(sheet, nullptr);
+    QAbstractButton* bug = sheet->categoryButton(FeedbackCategory::bug);
+    QAbstractButton* feature = sheet->categoryButton(FeedbackCategory::feature);
+    QAbstractButton* question = sheet->categoryButton(FeedbackCategory::question);
+    const auto tabStops = [&] {
+        std::vector<FeedbackCategory> stops;
+        for (FeedbackCategory c : allFeedbackCategories())
+            if (sheet->categoryButton(c)->focusPolicy() & Qt::TabFocus) stops.push_back(c);
+        return stops;
+    };
+    EXPECT_EQ(tabStops(), std::vector{FeedbackCategory::bug});
+
+    // Right moves the choice on and stops at the end; Left moves it back.
+    QTest::keyClick(bug, Qt::Key_Right);
+    EXPECT_EQ(sheet->category(), FeedbackCategory::feature);
+    QTest::keyClick(feature, Qt::Key_Right);
+    QTest::keyClick(question, Qt::Key_Right);
+    EXPECT_EQ(sheet->category(), FeedbackCategory::question);
+    EXPECT_TRUE(question->isChecked());
+    EXPECT_EQ(tabStops(), std::vector{FeedbackCategory::question});
+    QTest::keyClick(question, Qt::Key_Left);
+    EXPECT_EQ(sheet->category(), FeedbackCategory::feature);
+    EXPECT_FALSE(question->isChecked());
 }
 
 TEST(FeedbackSheet, SendsWhatWasTypedAndConfirms) {

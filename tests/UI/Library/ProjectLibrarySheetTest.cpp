@@ -108,7 +108,7 @@ struct Library {
     }
     std::vector<QString> rowTitles() const {
         std::vector<QString> titles;
-        for (ProjectLibraryRow* r : sheet()->rows()) titles.push_back(r->titleLabel()->fullText());
+        for (ProjectLibraryRow* r : sheet()->rows()) titles.push_back(r->titleLabel()->text());
         return titles;
     }
     // Waits until the first row's preview started and no started one is
@@ -206,7 +206,7 @@ TEST(ProjectLibrarySheet, OnlyTheOpenProjectCarriesTheBadgeAndItMovesWhenAnother
     const auto marked = [&] {
         std::vector<QString> titles;
         for (ProjectLibraryRow* r : sheet.rows())
-            if (r->isMarkedOpen()) titles.push_back(r->titleLabel()->fullText());
+            if (r->isMarkedOpen()) titles.push_back(r->titleLabel()->text());
         return titles;
     };
     EXPECT_TRUE(marked().empty());
@@ -443,7 +443,7 @@ TEST(ProjectLibrarySheet, TitlesFromManifestsShowLiterallyInTheRowAndTheQuestion
         SCOPED_TRACE(titles[i].shown.toStdString());
         ProjectLibraryRow* row = l.row(projects[i]);
         EXPECT_EQ(row->titleLabel()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(row->titleLabel()->fullText(), titles[i].shown);
+        EXPECT_EQ(row->titleLabel()->text(), titles[i].shown);
         EXPECT_EQ(row->titleLabel()->text(), titles[i].shown);  // short enough to show whole
         EXPECT_EQ(row->accessibleName(), titles[i].shown);
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(row);
