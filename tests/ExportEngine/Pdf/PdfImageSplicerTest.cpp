@@ -40,7 +40,8 @@ QByteArray imageObject(int width, int height, const QByteArray& data) {
 // Page content whose bytes hold most of the end marker, to be passed on.
 const QByteArray kContent =
     "<< /Length 3 0 R\n>>\nstream\nq\nendstream\nendob\nendstream\nQ\nendstream\nendobj\n";
-const QByteArray kPhoto = imageObject(5, 4, QByteArray("\x78\x01\x00\nendstream", 15));
+constexpr char kPhotoData[] = "\x78\x01\x00\nendstream";
+const QByteArray kPhoto = imageObject(5, 4, QByteArray(kPhotoData, sizeof kPhotoData - 1));
 
 std::vector<QByteArray> sampleObjects(int standInWidth) {
     return {"<< /Type /Catalog >>\nendobj\n",
