@@ -23,7 +23,9 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace veltrana {
 
@@ -145,9 +147,10 @@ InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
     connect(&state_.permissions(), &PermissionManager::hasScreenRecordingPermissionChanged, this,
             permissionsChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        // While a stage shows, the focus stays here whatever in this window
-        // asks for it (a popup or another window keeps its own).
-        if (shownStage_.isInactive() || fadingOut_ || !now || now == this) return;
+        // While a stage shows, the focus stays here or on a button of the
+        // card, whatever else in this window asks for it (a popup or another
+        // window keeps its own).
+        if (shownStage_.isInactive() || fadingOut_ || !now || now == this || isAncestorOf(now)) return;
         if (now->window() != this->window()) return;
         QMetaObject::invokeMethod(
             this,
@@ -325,7 +328,7 @@ void InteractiveTourOverlay::takeFocus() {
 }
 
 void InteractiveTourOverlay::giveBackFocus() {
-    if (!hasFocus()) return;
+    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) return;
     if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->window() == window()) {
         focusBefore_->setFocus(Qt::OtherFocusReason);
     } else {
@@ -398,9 +401,28 @@ void InteractiveTourOverlay::keyPressEvent(QKeyEvent* event) {
 }
 
 bool InteractiveTourOverlay::focusNextPrevChild(bool next) {
-    // Tab does not lead to the widgets under a stage.
-    if (!shownStage_.isInactive() && !fadingOut_ && isVisible()) return true;
-    return QWidget::focusNextPrevChild(next);
+    if (shownStage_.isInactive() || fadingOut_ || !isVisible()) return QWidget::focusNextPrevChild(next);
+    // Tab goes round the shown card's buttons, in the order they show, and
+    // never to the widgets under the stage.
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
+            buttons.push_back(button);
+    if (buttons.empty()) return true;
+    const auto place = [this](const QWidget* w) { return w->mapTo(this, QPoint(0, 0)); };
+    std::sort(buttons.begin(), buttons.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    const auto at = std::find(buttons.begin(), buttons.end(), QApplication::focusWidget());
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(buttons.size());
+    std::ptrdiff_t index = 0;
+    if (at == buttons.end())
+        index = next ? 0 : count - 1;
+    else
+        index = ((at - buttons.begin()) + (next ? 1 : -1) + count) % count;
+    buttons[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void InteractiveTourOverlay::mousePressEvent(QMouseEvent* event) {

@@ -153,7 +153,7 @@ StepCard::StepCard(QWidget* parent, double width, StepCardActions actions)
     footer->addStretch(1);
     previous_ = borderedButton(this, false);
     forward_ = new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QString(), this);
-    forward_->setFocusPolicy(Qt::NoFocus);
+    forward_->setFocusPolicy(Qt::TabFocus);
     footer->addWidget(previous_);
     footer->addWidget(forward_);
     column->addLayout(footer);

@@ -26,7 +26,7 @@ QLabel* textLabel(QWidget* parent, const QFont& font, SemanticColor color, bool 
 
 QPushButton* borderedButton(QWidget* parent, bool small) {
     auto* button = new QPushButton(parent);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     if (small) button->setFont(textStyle(button->font(), 11));
     return button;

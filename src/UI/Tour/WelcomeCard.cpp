@@ -90,7 +90,7 @@ WelcomeCard::WelcomeCard(QWidget* parent, std::function<void()> skip, std::funct
     buttons->setSpacing(10);
     skip_ = borderedButton(this, false);
     start_ = new FullHitActionButtonBody({.prominent = true, .fullWidth = false}, QString(), this);
-    start_->setFocusPolicy(Qt::NoFocus);
+    start_->setFocusPolicy(Qt::TabFocus);
     buttons->addWidget(skip_);
     buttons->addStretch(1);
     buttons->addWidget(start_);

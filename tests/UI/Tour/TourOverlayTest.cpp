@@ -4,6 +4,7 @@
 #include "Platform/Settings/SettingsStore.h"
 #include "TestSupport.h"
 #include "TourFixture.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UiLook.h"
@@ -254,6 +255,48 @@ TEST(InteractiveTourOverlay, ReturnWalksTheTourEscapeEndsItAndNoKeyReachesTheEdi
         EXPECT_EQ(w.state().tourStage(), Stage::inactive());
         EXPECT_EQ(w.h->settings().boolValue(seenKey), true);
     }
+}
+
+// Tab goes round the shown card's buttons only, each showing its focus; Space
+// presses the focused one, Return still takes the card's default action and
+// Escape ends the tour, giving the focus back.
+TEST(InteractiveTourOverlay, TabGoesRoundTheCardsButtons) {
+    const test::UiLookScope scope(false, CopyLanguage::zhHans);
+    TourWindow w(true);
+    showStage(w, Stage::spotlight(Step::stepHeader));
+    ASSERT_EQ(QApplication::focusWidget(), w.overlay);
+    QAbstractButton* skip = w.overlay->button(QStringLiteral("跳过演示"));
+    QAbstractButton* back = w.overlay->button(QStringLiteral("上一步"));
+    QAbstractButton* forward = w.overlay->button(QStringLiteral("下一步"));
+    ASSERT_TRUE(skip && back && forward);
+    const auto tab = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        TourWindow::settle();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(Qt::Key_Tab), skip);
+    EXPECT_TRUE(showsFocusRing(skip));
+    EXPECT_EQ(tab(Qt::Key_Tab), back);
+    EXPECT_EQ(tab(Qt::Key_Tab), forward);
+    EXPECT_EQ(tab(Qt::Key_Tab), skip) << "round, never to the editor beneath";
+    EXPECT_EQ(tab(Qt::Key_Backtab), forward);
+    EXPECT_EQ(tab(Qt::Key_Backtab), back);
+
+    QTest::keyClick(back, Qt::Key_Space);
+    TourWindow::settle();
+    EXPECT_EQ(w.state().tourStage(), Stage::spotlight(Step::sidebar));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus == w.overlay || w.overlay->isAncestorOf(focus));
+
+    QTest::keyClick(focus, Qt::Key_Return);
+    TourWindow::settle();
+    EXPECT_EQ(w.state().tourStage(), Stage::spotlight(Step::stepHeader)) << "Return: the default action";
+    QTest::keyClick(tab(Qt::Key_Tab), Qt::Key_Escape);
+    TourWindow::settle();
+    EXPECT_EQ(w.state().tourStage(), Stage::inactive());
+    EXPECT_EQ(w.stage->keys, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.stage) << "the focus goes back";
 }
 
 TEST(InteractiveTourOverlay, CardButtons) {
