@@ -22,6 +22,17 @@
 
 namespace {
 
+// Windows come and go while the tree is walked (the program's own short-lived
+// windows at start-up among them): a request on a window that is gone fails
+// and is skipped, where Xlib's default handler would end the test and leave
+// the program it started running. Every test of this program (the program
+// tests beside this file are linked into it) walks or reads other windows, so
+// the handler is set once, as the program starts.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+[[maybe_unused]] const auto kPreviousXErrorHandler = XSetErrorHandler(ignoreXError);
+
 // The top-level client window whose _NET_WM_PID is `pid`, searched breadth-first.
 std::optional<Window> windowOfProcess(Display* display, long pid) {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
