@@ -19,6 +19,9 @@ endfunction()
 #
 # TRANSLATIONS <prefix>: compiles <dir>/translations/<prefix>_<lang>.ts into
 # .qm files embedded as resources under :/i18n/ (see Models/Localization.h).
+#
+# Sources start with the precompiled widget headers when the module links
+# Qt Widgets, with the common ones otherwise.
 function(veltrana_add_module target)
   cmake_parse_arguments(ARG "" "DIR;TRANSLATIONS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -39,6 +42,11 @@ function(veltrana_add_module target)
   add_library(${target} STATIC ${sources} "${listing}")
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if("Qt6::Widgets" IN_LIST ARG_DEPS)
+    veltrana_precompile(${target} widgets)
+  else()
+    veltrana_precompile(${target} core)
+  endif()
   if(ARG_TRANSLATIONS)
     file(GLOB ts_files CONFIGURE_DEPENDS "${ARG_DIR}/translations/*.ts")
     if(ts_files)
@@ -76,6 +84,7 @@ function(veltrana_add_test target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
+  veltrana_precompile(${target} tests)
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
   if(ARG_LABELS)
     # One label made of the parts ("x11-program"): a list would be split apart
@@ -90,4 +99,63 @@ function(veltrana_add_test target)
     list(APPEND props RESOURCE_LOCK x11display PROCESSORS 3)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# veltrana_add_precompiled_set(<set> [QT_HEADERS <modules...>] [LIBS <targets...>])
+#
+# Compiles cmake/Precompiled/<Set>.h once, with the headers of the Qt
+# <modules...> and of <targets...>; veltrana_precompile() lets a target reuse it.
+# Every target is built with the same flags (position-independent code among
+# them), which a reused header needs; where one differs, the compiler says so
+# (-Winvalid-pch) and the warning stops the build.
+function(veltrana_add_precompiled_set set)
+  cmake_parse_arguments(ARG "" "" "QT_HEADERS;LIBS" ${ARGN})
+  if(NOT VELTRANA_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  string(SUBSTRING "${set}" 0 1 first)
+  string(TOUPPER "${first}" first)
+  string(SUBSTRING "${set}" 1 -1 rest)
+  set(stub "${CMAKE_CURRENT_BINARY_DIR}/veltrana_pch_${set}.cpp")
+  veltrana_write_if_changed("${stub}" "// Builds the precompiled ${set} headers.\n")
+  add_library(veltrana_pch_${set} OBJECT "${stub}")
+  set_target_properties(veltrana_pch_${set} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+  # The compiler takes a precompiled header only where every macro it was
+  # built with is defined the same way, so it is built with no more than
+  # each user has (Qt Core's and the listed libraries' own definitions) and
+  # the other Qt modules' include paths alone.
+  target_link_libraries(veltrana_pch_${set} PRIVATE Qt6::Core ${ARG_LIBS})
+  foreach(module IN LISTS ARG_QT_HEADERS)
+    target_include_directories(veltrana_pch_${set} SYSTEM PRIVATE
+                               $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_precompile_headers(veltrana_pch_${set} PRIVATE
+                            "${PROJECT_SOURCE_DIR}/cmake/Precompiled/${first}${rest}.h")
+endfunction()
+
+# veltrana_precompile(<target> <set>): <target> starts every source with the
+# precompiled <set> headers, but for the sources that reach GLib (libatspi,
+# gio): GLib has to come before Qt there, since gio names members "signals",
+# which Qt defines as a keyword.
+function(veltrana_precompile target set)
+  if(NOT VELTRANA_PRECOMPILED_HEADERS OR NOT TARGET veltrana_pch_${set})
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_precompile_headers(${target} REUSE_FROM veltrana_pch_${set})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    file(STRINGS "${source}" glib_includes
+         REGEX "#include [<\"][^>\"]*(atspi|Atspi|glib|gio/|gobject|GObjectRef)")
+    if(glib_includes)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
