@@ -7,6 +7,7 @@
 #include "LargeProject.h"
 
 #include "App/StepRenderCache.h"
+#include "UI/Sidebar/StepCardRow.h"
 #include "UI/Sidebar/StepListView.h"
 #include "UI/Sidebar/StepSidebarView.h"
 #include "BenchMain.h"
