@@ -559,8 +559,11 @@ public:
     void loadDemoTutorial();
     // The same, its screenshots made in the background while the loading
     // overlay shows: the new blank project at once, the steps once painted.
-    // A project opened or a new tutorial started meanwhile drops them.
+    // A project opened or a new tutorial started meanwhile drops them: the
+    // load then writes no file and makes no folder.
     void startDemoTutorialLoad();
+    // That load while it runs (its completion ends after its last write).
+    const AppTaskHandle& demoLoadTask() const { return demoLoadTask_; }
 
     // ---- Privacy edits (AppStatePrivacy.cpp) ---------------------------------
     // Recognises the text of every screenshot step, one at a time, and covers

@@ -6,6 +6,7 @@
 #include "App/ContextContinuation.h"
 #include "App/StepRenderCache.h"
 #include "Models/BackgroundPool.h"
+#include "Models/DocumentStore.h"
 #include "Models/Localization.h"
 #include "RenderEngine/SmartButtonContourDetector.h"
 
@@ -19,6 +20,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace veltrana {
 
@@ -103,20 +107,62 @@ QThreadPool* demoPool() {
     return pool;
 }
 
+// The screenshots the background load wrote into the demo's images folder
+// under temporary names, one entry per shot (empty where none was written).
+// They take their own names only on the main thread, once the load is known
+// to stand; whatever is left when the last holder goes (the load called off,
+// superseded, or the state gone first) is removed, so a load called off
+// leaves no file behind.
+class StagedDemoImages {
+public:
+    explicit StagedDemoImages(std::optional<DocumentStore> store) : store_(std::move(store)) {}
+    ~StagedDemoImages() { discard(); }
+    StagedDemoImages(const StagedDemoImages&) = delete;
+    StagedDemoImages& operator=(const StagedDemoImages&) = delete;
+
+    const std::optional<DocumentStore>& store() const { return store_; }
+
+    // Writes `image` under a temporary name; nothing when there is no store
+    // or the images folder is gone (it is never made here).
+    void stage(const QImage& image) {
+        QString name;
+        if (store_) {
+            try {
+                name = store_->stageImage(image);
+            } catch (...) {
+            }
+        }
+        names_.push_back(name);
+    }
+    // Gives staged shot `index` its file name; false when it was not staged
+    // or cannot be renamed (it is then removed).
+    bool commit(std::size_t index, const QString& fileName) {
+        if (index >= names_.size() || names_[index].isEmpty()) return false;
+        const QString name = std::exchange(names_[index], QString());
+        try {
+            store_->commitStagedImage(name, fileName);
+            return true;
+        } catch (...) {
+            store_->discardStagedImage(name);
+            return false;
+        }
+    }
+    void discard() {
+        for (QString& name : names_)
+            if (!name.isEmpty()) store_->discardStagedImage(std::exchange(name, QString()));
+    }
+
+private:
+    const std::optional<DocumentStore> store_;
+    std::vector<QString> names_;
+};
+
 }  // namespace
 
-DemoShot makeDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector,
-                      const std::optional<DocumentStore>& store) {
+DemoShot paintDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector) {
     DemoShot shot;
     shot.image = renderDemoScreenshot(1280, 800, plan.applicationName, plan.buttonLabel, plan.click.x,
                                       plan.click.y, plan.keyPanel);
-    if (store) {
-        try {
-            store->writeImage(shot.image, plan.step.imageFileName);
-            shot.written = true;
-        } catch (...) {
-        }
-    }
     shot.detected = detector.detect(shot.image, plan.click);
     return shot;
 }
@@ -233,8 +279,17 @@ void AppState::finishDemoTutorial(std::vector<DemoStepPlan> plans, std::vector<D
 void AppState::loadDemoTutorial() {
     std::vector<DemoStepPlan> plans = beginDemoTutorial();
     std::vector<DemoShot> shots;
-    for (const DemoStepPlan& plan : plans)
-        shots.push_back(makeDemoShot(plan, *contourDetector_, documentStore_));
+    for (const DemoStepPlan& plan : plans) {
+        DemoShot shot = paintDemoShot(plan, *contourDetector_);
+        if (documentStore_) {
+            try {
+                documentStore_->writeImage(shot.image, plan.step.imageFileName);
+                shot.written = true;
+            } catch (...) {
+            }
+        }
+        shots.push_back(std::move(shot));
+    }
     finishDemoTutorial(std::move(plans), std::move(shots));
 }
 
@@ -250,18 +305,38 @@ void AppState::startDemoTutorialLoad() {
     demoLoadTask_ = task;
     const QPointer<AppState> self(this);
     const QUuid demoID = document_.id;
+    auto staged = std::make_shared<StagedDemoImages>(documentStore_);
     task->completion =
-        guarded(QtConcurrent::run(demoPool(), [plans, detector = *contourDetector_, store = documentStore_] {
+        guarded(QtConcurrent::run(demoPool(), [plans, detector = *contourDetector_, staged, task] {
+            // A load called off (another project opened, a new tutorial)
+            // paints and writes no more. What it wrote just before is only
+            // staged and goes with it, and no folder is made: a folder the
+            // user deleted meanwhile stays deleted.
             std::vector<DemoShot> shots;
-            for (const DemoStepPlan& plan : plans) shots.push_back(makeDemoShot(plan, detector, store));
+            for (const DemoStepPlan& plan : plans) {
+                if (task->isCancelled()) break;
+                shots.push_back(paintDemoShot(plan, detector));
+                if (task->isCancelled()) break;
+                staged->stage(shots.back().image);
+            }
             return shots;
-        })).then(this, [self, task, demoID, plans](std::vector<DemoShot> shots) {
-            if (!self || task->isCancelled()) return;
+        })).then(this, [self, task, demoID, plans, staged](std::vector<DemoShot> shots) {
+            if (!self || task->isCancelled()) {
+                staged->discard();
+                return;
+            }
             AppState& state = *self;
             state.demoLoadTask_.reset();
             state.setIsLoadingProject(false);
-            // Only onto the blank demo tutorial it began with.
-            if (state.document_.id != demoID || !state.document_.steps.empty()) return;
+            // Only onto the blank demo tutorial it began with, in its folder.
+            if (state.document_.id != demoID || !state.document_.steps.empty()) {
+                staged->discard();
+                return;
+            }
+            if (state.documentStore_ == staged->store())
+                for (std::size_t i = 0; i < shots.size(); ++i)
+                    shots[i].written = staged->commit(i, plans[i].step.imageFileName);
+            staged->discard();
             state.finishDemoTutorial(plans, std::move(shots));
         });
 }

@@ -3,7 +3,6 @@
 // The built-in demo tutorial: three steps whose screenshots are painted at run
 // time as a mock application window (AppState::loadDemoTutorial).
 
-#include "Models/DocumentStore.h"
 #include "Models/NormalizedPoint.h"
 #include "Models/NormalizedRect.h"
 #include "Models/TutorialStep.h"
@@ -27,7 +26,7 @@ QImage renderDemoScreenshot(int width, int height, const QString& applicationNam
                             double clickX, double clickY, bool drawKeyPanel);
 
 // One demo step before its screenshot exists (made on the main thread), and
-// its screenshot once painted, written to the project folder and fitted.
+// its screenshot once painted and fitted, and whether it is on disk.
 struct DemoStepPlan {
     TutorialStep step;
     QString applicationName;
@@ -43,9 +42,8 @@ struct DemoShot {
 
 class SmartButtonContourDetector;
 
-// Paints the plan's screenshot, writes it into `store` under the step's file
-// name and fits the clicked button's contour. Runs on any thread.
-DemoShot makeDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector,
-                      const std::optional<DocumentStore>& store);
+// Paints the plan's screenshot and fits the clicked button's contour; writes
+// nothing. Runs on any thread.
+DemoShot paintDemoShot(const DemoStepPlan& plan, const SmartButtonContourDetector& detector);
 
 }  // namespace veltrana

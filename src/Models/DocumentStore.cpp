@@ -137,6 +137,18 @@ std::unique_ptr<QFile> openImageForReading(const QString& imagesFolder, const QS
     return file;
 }
 
+// The name of a picture written under a temporary name before it takes its
+// own: ".veltrana-" and 32 hexadecimal digits, ".tmp".
+const QRegularExpression& temporaryImagePattern() {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.veltrana-[0-9a-f]{32}\\.tmp")));
+    return pattern;
+}
+
+bool isTemporaryImageName(const QString& name) {
+    return temporaryImagePattern().match(name).hasMatch();
+}
+
 }  // namespace
 
 QString DocumentStore::projectsRootURL() {
@@ -236,25 +248,50 @@ QString DocumentStore::writeImage(const QImage& image, const QString& fileName) 
     const std::optional<QString> path = imageURL(fileName);
     if (!path)
         throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, describedImagePath(fileName));
-    const auto failed = [&path] {
-        return DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
-    };
-
-    // An empty image would only replace the file with nothing.
-    if (image.isNull()) throw failed();
-    const Descriptor folder = openImagesFolder(imagesDirectoryURL());
-    if (!folder.isValid()) throw failed();
-    // Pictures a killed save left half-written under a temporary name.
-    static const QRegularExpression staleTemporary(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.veltrana-[0-9a-f]{32}\\.tmp")));
-    removeStaleTemporariesOnce(imagesDirectoryURL(), staleTemporary);
-
     // The picture goes to a new file beside the old one, which it replaces
     // only once whole and on disk: a full disk or a failing encoder leaves
-    // the previous screenshot as it was. The rename replaces a link of that
-    // name itself, never the file it points to.
-    const QByteArray temporary = QFile::encodeName(
-        QStringLiteral(".veltrana-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+    // the previous screenshot as it was.
+    const QString temporary = writeTemporaryImage(image, *path);
+    if (!renameImage(temporary, fileName)) {
+        discardStagedImage(temporary);
+        throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, *path);
+    }
+    return *path;
+}
+
+QString DocumentStore::stageImage(const QImage& image) const {
+    return writeTemporaryImage(image, imagesDirectoryURL());
+}
+
+QString DocumentStore::commitStagedImage(const QString& stagedName, const QString& fileName) const {
+    const std::optional<QString> path = imageURL(fileName);
+    if (!path || !isTemporaryImageName(stagedName) || !renameImage(stagedName, fileName))
+        throw DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, describedImagePath(fileName));
+    return *path;
+}
+
+void DocumentStore::discardStagedImage(const QString& stagedName) const {
+    if (!isTemporaryImageName(stagedName)) return;
+    const Descriptor folder = openImagesFolder(imagesDirectoryURL());
+    if (folder.isValid()) ::unlinkat(folder.get(), QFile::encodeName(stagedName).constData(), 0);
+}
+
+QString DocumentStore::writeTemporaryImage(const QImage& image, const QString& reportedPath) const {
+    const auto failed = [&reportedPath] {
+        return DocumentStoreError(DocumentStoreError::Code::failedToEncodePNG, reportedPath);
+    };
+    // An empty image would only replace the file with nothing.
+    if (image.isNull()) throw failed();
+    // Opened as it is: a missing images folder is not made here.
+    const Descriptor folder = openImagesFolder(imagesDirectoryURL());
+    if (!folder.isValid()) throw failed();
+    // Pictures a killed save left half-written under a temporary name (only
+    // those older than this process: the ones it stages itself stay).
+    removeStaleTemporariesOnce(imagesDirectoryURL(), temporaryImagePattern());
+
+    const QString name =
+        QStringLiteral(".veltrana-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+    const QByteArray temporary = QFile::encodeName(name);
     Descriptor fd(::openat(folder.get(), temporary.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.isValid()) throw failed();
@@ -268,12 +305,20 @@ QString DocumentStore::writeImage(const QImage& image, const QString& fileName) 
     }
     written = written && ::fsync(fd.get()) == 0;
     written = fd.close() && written;
-    if (!written || ::renameat(folder.get(), temporary.constData(), folder.get(),
-                               QFile::encodeName(fileName).constData()) != 0) {
+    if (!written) {
         ::unlinkat(folder.get(), temporary.constData(), 0);
         throw failed();
     }
-    return *path;
+    return name;
+}
+
+bool DocumentStore::renameImage(const QString& from, const QString& to) const {
+    // The images folder is opened as it is (never made, never through a
+    // link), and the rename replaces a link named `to` itself, never the
+    // file it points to.
+    const Descriptor folder = openImagesFolder(imagesDirectoryURL());
+    return folder.isValid() && ::renameat(folder.get(), QFile::encodeName(from).constData(), folder.get(),
+                                          QFile::encodeName(to).constData()) == 0;
 }
 
 QImage DocumentStore::loadImage(const QString& fileName) const {

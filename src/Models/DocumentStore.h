@@ -72,6 +72,22 @@ public:
     // DocumentStoreError (failedToCreateDirectory, failedToEncodePNG).
     QString writeImage(const QImage& image, const QString& fileName) const;
 
+    // Writing in two steps, for a writer that may yet be called off: the
+    // picture is written whole into the images folder under a new hidden
+    // temporary name, which is returned; commitStagedImage then gives it its
+    // own name (as writeImage does), discardStagedImage removes it. Nothing
+    // is created but that file: a missing images folder fails the write.
+    // Throws DocumentStoreError (failedToEncodePNG, carrying the images folder).
+    QString stageImage(const QImage& image) const;
+    // Renames the staged file to `fileName`, replacing a file (or link) of that
+    // name, and returns its path. Throws DocumentStoreError (failedToEncodePNG)
+    // when the staged file or the images folder is gone; the staged file, if
+    // any, is left for discardStagedImage.
+    QString commitStagedImage(const QString& stagedName, const QString& fileName) const;
+    // Removes a staged file; one that is gone already is no failure. Never
+    // throws; any name but a staged one is left alone.
+    void discardStagedImage(const QString& stagedName) const;
+
     // The image at its stored pixel size, orientation not applied. Throws
     // DocumentStoreError (failedToLoadImage).
     QImage loadImage(const QString& fileName) const;
@@ -87,6 +103,11 @@ private:
     // The images folder plus `fileName` as text, for messages about a name
     // that is never opened.
     QString describedImagePath(const QString& fileName) const;
+    // Writes `image` under a new temporary name into the existing images
+    // folder and returns the name; failures carry `reportedPath`.
+    QString writeTemporaryImage(const QImage& image, const QString& reportedPath) const;
+    // Renames one file of the images folder to another name there.
+    bool renameImage(const QString& from, const QString& to) const;
 
     QString projectURL_;
 };

@@ -156,8 +156,13 @@ bool ProjectLibrary::isMoreRecent(const ProjectSummary& a, const ProjectSummary&
 bool ProjectLibrary::mayHoldProjects() const {
     QDirIterator it(rootURL_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (it.hasNext()) {
-        const QString name = it.nextFileInfo().fileName();
-        if (name.endsWith(kProjectExtension) && name.size() > kProjectExtension.size()) return true;
+        const QFileInfo entry = it.nextFileInfo();
+        const QString name = entry.fileName();
+        if (!name.endsWith(kProjectExtension) || name.size() == kProjectExtension.size()) continue;
+        // A folder without a manifest (a blank tutorial never saved) opens
+        // nothing; a manifest that is a link counts as missing, as when read.
+        const QFileInfo manifest(DocumentStore(entry.filePath()).manifestURL());
+        if (manifest.isFile() && !manifest.isSymLink()) return true;
     }
     return false;
 }

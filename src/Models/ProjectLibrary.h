@@ -26,8 +26,9 @@ public:
     std::vector<ProjectSummary> loadSummaries() const;
 
     // Whether the root holds a "*.veltproj" entry that loadSummaries() would
-    // read (hidden ones and links skipped); only the root is listed, no
-    // manifest is read, so a broken project still counts.
+    // read (hidden ones and links skipped) with a manifest file in it; no
+    // manifest is read, so a broken one still counts, but a folder without
+    // one does not.
     bool mayHoldProjects() const;
 
     // The first summary of loadSummaries(), or nothing.

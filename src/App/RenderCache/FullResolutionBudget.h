@@ -6,8 +6,8 @@
 // those whose screenshot exists only in memory) and drops the images of the
 // steps the budget gives back. Thumbnails are outside the budget.
 
-#include "App/RenderCache/StepIDs.h"
 #include "Models/RecencyEvictionList.h"
+#include "Models/StepIDs.h"
 
 #include <QUuid>
 

@@ -8,8 +8,8 @@
 // A reset (clear) cancels all of it; work that is running then ends
 // unapplied because the cache's generation moved.
 
-#include "App/RenderCache/StepIDs.h"
 #include "App/TimerSource.h"
+#include "Models/StepIDs.h"
 
 #include <QFuture>
 #include <QPromise>

@@ -9,7 +9,7 @@
 // loads, schedules and tells nobody; the cache does that around it.
 
 #include "App/DisplayImage.h"
-#include "App/RenderCache/StepIDs.h"
+#include "Models/StepIDs.h"
 #include "Models/TutorialStep.h"
 #include "RenderEngine/AnnotatedImageRenderer.h"
 #include "RenderEngine/RedactionRenderKey.h"

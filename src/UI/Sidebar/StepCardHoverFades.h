@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Sidebar/StepIdMap.h"
+#include "Models/StepIDs.h"
 
 #include <QUuid>
 
@@ -35,7 +35,7 @@ private:
         double startedAt = 0;
     };
     std::optional<QUuid> hovered_;
-    StepIdMap<Fade> fades_;
+    StepIDMap<Fade> fades_;
 };
 
 }  // namespace veltrana

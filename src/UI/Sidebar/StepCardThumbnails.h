@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Sidebar/StepIdMap.h"
+#include "Models/StepIDs.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -52,8 +52,8 @@ private:
         QPixmap pixmap;
     };
 
-    StepIdMap<Cached> pixmaps_;
-    StepIdMap<double> fades_;  // id -> when its fade started
+    StepIDMap<Cached> pixmaps_;
+    StepIDMap<double> fades_;  // id -> when its fade started
     int conversions_ = 0;
 };
 

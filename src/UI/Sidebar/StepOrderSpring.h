@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Sidebar/StepIdMap.h"
+#include "Models/StepIDs.h"
 
 #include <QUuid>
 
@@ -43,9 +43,9 @@ private:
         double startedAt = 0;
     };
 
-    StepIdMap<double> placesBefore_;  // id -> drawn top before a change
+    StepIDMap<double> placesBefore_;  // id -> drawn top before a change
     bool capturingChange_ = false;
-    StepIdMap<Spring> springs_;
+    StepIDMap<Spring> springs_;
 };
 
 }  // namespace veltrana

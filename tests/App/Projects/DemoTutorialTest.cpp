@@ -1,5 +1,6 @@
-// The demo tutorial: its painted screenshots, the loaded project and its
-// screenshots when the library cannot be written.
+// The demo tutorial: its painted screenshots, the loaded project, the load in
+// the background called off, and its screenshots when the library cannot be
+// written.
 #include "AppStateHarness.h"
 #include "DemoProject.h"
 #include "ProjectsTestSupport.h"
@@ -11,7 +12,9 @@
 #include "PrivacyEngine/RedactionRenderer.h"
 #include "RenderEngine/AnnotatedImageRenderer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@ namespace {
 
 using test::AppStateHarness;
 using test::saveArtifact;
+using test::waitUntil;
 
 class DemoTutorial : public test::ProjectsTest {};
 
@@ -71,6 +75,56 @@ TEST_F(DemoTutorial, LoadsThreeStepsIntoANewListedProject) {
     // Loading it again makes a second project; both are listed.
     test::loadDemoProject(h);
     EXPECT_EQ(h.state().recentProjects().size(), 2u);
+}
+
+// The load under the overlay: left alone, its screenshots land under their
+// own names; called off by a project opened meanwhile, it writes nothing, and
+// a folder the user deleted meanwhile stays deleted.
+TEST_F(DemoTutorial, TheBackgroundLoadWritesOnlyWhileItStands) {
+    const struct {
+        const char* what;
+        bool openProject;
+        bool deleteItsFolder;
+    } cases[] = {
+        {"nothing meanwhile", false, false},
+        {"opening a project while the demo loads", true, false},
+        {"opening a project while the demo loads, its folder deleted", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppStateHarness h;
+        const QString other = saveProject(h, QStringLiteral("Other"), 0, 100);
+        h.state().startDemoTutorialLoad();
+        const AppTaskHandle load = h.state().demoLoadTask();
+        ASSERT_TRUE(load);
+        ASSERT_TRUE(h.state().documentStore());
+        const DocumentStore demoStore = *h.state().documentStore();
+        if (c.openProject) h.state().openProject(other);
+        // Again while a picture being staged keeps the folder from going.
+        if (c.deleteItsFolder) {
+            ASSERT_TRUE(waitUntil([&] { return QDir(demoStore.projectURL()).removeRecursively(); }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return load->completion.isFinished(); }, 10000));
+
+        const QStringList files = QDir(demoStore.imagesDirectoryURL())
+                                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (!c.openProject) {
+            ASSERT_EQ(h.state().document().steps.size(), 3u);
+            QStringList named;
+            for (const TutorialStep& step : h.state().document().steps) named << step.imageFileName;
+            named.sort();
+            EXPECT_EQ(files, named) << "no temporary left";
+            EXPECT_TRUE(h.state().renderCache().unpersistedImageStepIDs().empty());
+            EXPECT_FALSE(h.state().isLoadingProject());
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return h.state().document().title == QStringLiteral("Other") && !h.state().isLoadingProject();
+        }));
+        EXPECT_TRUE(files.isEmpty()) << files.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(demoStore.manifestURL()));
+        EXPECT_EQ(QFileInfo::exists(demoStore.projectURL()), !c.deleteItsFolder);
+    }
 }
 
 TEST_F(DemoTutorial, TheSampleKeyIsCoveredByTheSolidBlockInEveryRender) {

@@ -57,8 +57,8 @@ TEST_F(ProjectLifecycle, LaunchOpensTheNewestOfThreeProjects) {
 }
 
 // The loading flag is up from the state's first moment when the library holds
-// a project folder, so a window shown then shows the overlay rather than the
-// empty tutorial; it drops when the listing opens nothing.
+// a project folder with a manifest, so a window shown then shows the overlay
+// rather than the empty tutorial; it drops when the listing opens nothing.
 TEST_F(ProjectLifecycle, LaunchRaisesTheLoadingFlagAtOnceOnlyWhenAProjectMayOpen) {
     struct Case {
         const char* what;
@@ -75,8 +75,18 @@ TEST_F(ProjectLifecycle, LaunchRaisesTheLoadingFlagAtOnceOnlyWhenAProjectMayOpen
              DocumentStore(document.id, root).saveManifest(document);
          },
          true, QStringLiteral("Saved")},
+        // A blank tutorial never saved (or a demo load called off) leaves
+        // such a folder: it must not raise the overlay at every start.
         {"a project folder without a manifest",
-         [](const QString& root) { QDir().mkpath(root + QStringLiteral("/broken.veltproj")); },
+         [](const QString& root) { QDir().mkpath(root + QStringLiteral("/blank.veltproj/images")); },
+         false,
+         {}},
+        {"a project whose manifest cannot be read",
+         [](const QString& root) {
+             QDir().mkpath(root + QStringLiteral("/broken.veltproj"));
+             QFile manifest(root + QStringLiteral("/broken.veltproj/manifest.json"));
+             if (manifest.open(QIODevice::WriteOnly)) manifest.write("{ not a manifest");
+         },
          true,
          {}},
     };

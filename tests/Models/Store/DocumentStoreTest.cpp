@@ -361,6 +361,58 @@ TEST_F(DocumentStoreTest, AWriteThatFailsMidwayKeepsThePreviousScreenshot) {
         QStringList{"shot.png"});
 }
 
+// A picture written in two steps shows under its name only once committed;
+// discarded, or with its folders gone, it leaves nothing, and no folder is
+// ever made for it.
+TEST_F(DocumentStoreTest, AStagedImageShowsOnlyOnceCommittedAndNeverMakesAFolder) {
+    const DocumentStore store(QUuid::createUuid(), path("root"));
+    const QDir images(store.imagesDirectoryURL());
+    const auto entries = [&] {
+        return images.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QImage picture = patternImage(9, 7, 5);
+
+    const QString staged = store.stageImage(picture);
+    EXPECT_TRUE(staged.startsWith('.')) << "hidden until it takes its name";
+    EXPECT_EQ(entries(), QStringList{staged});
+    EXPECT_EQ(store.commitStagedImage(staged, "shot.png"), store.imagesDirectoryURL() + "/shot.png");
+    EXPECT_EQ(entries(), QStringList{"shot.png"});
+    EXPECT_TRUE(samePixels(store.loadImage("shot.png"), picture));
+
+    // Discarded: the named file stays as it was, the staged one goes.
+    const QByteArray shotBytes = readFile(*store.imageURL("shot.png"));
+    store.discardStagedImage(store.stageImage(patternImage(3, 3, 1)));
+    EXPECT_EQ(entries(), QStringList{"shot.png"});
+    EXPECT_EQ(readFile(*store.imageURL("shot.png")), shotBytes);
+    // Names that are not staged pictures are never touched.
+    for (const QString name : {"shot.png", "../images/shot.png", ".veltrana-notours.tmp"}) {
+        store.discardStagedImage(name);
+        EXPECT_THROW(store.commitStagedImage(name, "other.png"), DocumentStoreError) << name.toStdString();
+    }
+    EXPECT_EQ(entries(), QStringList{"shot.png"});
+
+    // The project folder deleted before or after the picture was staged.
+    for (const bool stagedFirst : {false, true}) {
+        SCOPED_TRACE(stagedFirst);
+        const DocumentStore gone(QUuid::createUuid(), path("root"));
+        const QString name = stagedFirst ? gone.stageImage(picture) : QString();
+        ASSERT_TRUE(QDir(gone.projectURL()).removeRecursively());
+        if (stagedFirst) {
+            const auto error = storeErrorOf([&] { gone.commitStagedImage(name, "shot.png"); });
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code(), Code::failedToEncodePNG);
+            EXPECT_EQ(error->url(), gone.imagesDirectoryURL() + "/shot.png");
+            gone.discardStagedImage(name);
+        } else {
+            const auto error = storeErrorOf([&] { gone.stageImage(picture); });
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code(), Code::failedToEncodePNG);
+            EXPECT_EQ(error->url(), gone.imagesDirectoryURL());
+        }
+        EXPECT_FALSE(QFileInfo::exists(gone.projectURL()));
+    }
+}
+
 TEST_F(DocumentStoreTest, LinksInTheImagesFolderCountAsMissingImages) {
     const QImage outsideImage = patternImage(12, 12, 7);
     ASSERT_TRUE(QDir().mkpath(path("outside")));

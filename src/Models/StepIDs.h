@@ -1,6 +1,7 @@
 #pragma once
 
-// Sets and maps keyed by step identifier, shared by the render cache's parts.
+// Sets and maps keyed by step identifier: the render cache's parts and the
+// step list's per-card state.
 
 #include "Models/RecencyEvictionList.h"
 
