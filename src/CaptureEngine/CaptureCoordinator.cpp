@@ -304,8 +304,9 @@ private:
 // rested takes that lookup; a press changes what lies there, so each lookup
 // serves one press at most, and the pointer resting on is looked at afresh.
 struct CaptureCoordinator::RestInspections {
-    RestInspections(InspectFunction inspect, PointerFunction pointer)
-        : inspect(std::move(inspect)), pointer(std::move(pointer)) {
+    RestInspections(InspectFunction inspect, PointerFunction pointer, ClockFunction clock)
+        : inspect(std::move(inspect)), pointer(std::move(pointer)), clock(std::move(clock)) {
+        if (!this->clock) this->clock = [] { return std::chrono::steady_clock::now(); };
         thread = std::thread([this] { run(); });
     }
     ~RestInspections() { finish(); }
@@ -360,11 +361,14 @@ private:
     static constexpr std::chrono::milliseconds kPoll{40};
     // A lookup of a pointer that rests on is renewed after this long, sooner
     // when it found no whole element (the window there may still be in the
-    // making), the more rarely the longer it stays so. While the window has
-    // lain under the pointer only a short while, such a lookup is renewed at
-    // once: a dialog that opened under a resting pointer makes its controls
-    // known a moment after it shows, and a tap on one, which may end it
-    // before the press can be looked up, takes what was found last.
+    // making), the more rarely the longer it stays so. For a short while
+    // after a window came under the pointer while it stood still, such a
+    // lookup is renewed at once: a dialog that opened under a resting pointer
+    // makes its controls known a moment after it shows, and a tap on one,
+    // which may end it before the press can be looked up, takes what was
+    // found last. Only then: in a program that never tells its controls every
+    // rest would find no whole element, and renewing each at once costs the
+    // recorder, the program and the X server dearly.
     static constexpr std::chrono::milliseconds kRenewal{3000};
     static constexpr std::chrono::milliseconds kPartialRenewal{250};
     static constexpr std::chrono::milliseconds kNewWindow{2000};
@@ -376,8 +380,14 @@ private:
         quint64 window = 0;
         AccessibilitySnapshot snapshot;
         Clock::time_point takenAt;
-        Clock::time_point restingSince;  // on this window at this spot
-        int renewals = 0;                // in a row at this spot
+        // When the window came under the pointer standing still here, if it did.
+        std::optional<Clock::time_point> appearedAt;
+        int renewals = 0;  // in a row at this spot
+    };
+    // A window that came under the pointer while it stood still.
+    struct Appeared {
+        quint64 window = 0;
+        Clock::time_point at;
     };
     struct Lookup {
         QPointF at;
@@ -387,7 +397,7 @@ private:
 
     static std::chrono::milliseconds renewalOf(const Rested& rested) {
         if (!isPartial(rested.snapshot)) return kRenewal;
-        if (rested.takenAt - rested.restingSince < kNewWindow) return kNewWindowRenewal;
+        if (rested.appearedAt && rested.takenAt - *rested.appearedAt < kNewWindow) return kNewWindowRenewal;
         return std::min(kRenewal, kPartialRenewal * (1 << std::min(rested.renewals, 4)));
     }
 
@@ -399,6 +409,7 @@ private:
         // Where the pointer was at the previous read (none while paused or unknown).
         PointerPlace last;
         bool lastKnown = false;
+        std::optional<Appeared> appeared;
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -410,9 +421,14 @@ private:
                 }
             }
             const std::optional<PointerPlace> now = pointer();
+            const Clock::time_point readAt = clock();
+            const bool still = now && lastKnown && near(now->location, last.location);
+            if (!still)
+                appeared.reset();
+            else if (now->window != last.window)
+                appeared = Appeared{now->window, readAt};
             // A window that opened or closed under a resting pointer is a move.
-            const bool resting =
-                now && lastKnown && near(now->location, last.location) && now->window == last.window;
+            const bool resting = still && now->window == last.window;
             lastKnown = now.has_value();
             if (now) last = *now;
             if (!resting) {
@@ -422,15 +438,15 @@ private:
                 continue;
             }
             const QPointF at = now->location;
-            const Clock::time_point startedAt = Clock::now();
+            const Clock::time_point startedAt = readAt;
             int renewals = 0;
-            Clock::time_point restingSince = startedAt;
+            std::optional<Clock::time_point> appearedAt;
+            if (appeared && appeared->window == now->window) appearedAt = appeared->at;
             {
                 std::lock_guard lock(mutex);
                 if (rested && near(rested->at, at) && rested->window == now->window) {
                     if (startedAt - rested->takenAt < renewalOf(*rested)) continue;
                     renewals = rested->renewals + 1;
-                    restingSince = rested->restingSince;
                 }
                 inFlight = Lookup{at};
             }
@@ -451,7 +467,7 @@ private:
                         results[inFlight->pressId] = std::move(snapshot);
                 }
                 else if (!inFlight->stale && !paused)
-                    rested = Rested{at, now->window, std::move(snapshot), startedAt, restingSince, renewals};
+                    rested = Rested{at, now->window, std::move(snapshot), startedAt, appearedAt, renewals};
                 inFlight.reset();
             }
             changed.notify_all();
@@ -460,6 +476,7 @@ private:
 
     InspectFunction inspect;
     PointerFunction pointer;
+    ClockFunction clock;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<Rested> rested;
@@ -556,7 +573,7 @@ void CaptureCoordinator::startCapture(ShouldIgnorePoint shouldIgnorePoint, OnSte
     joinFinishedWorkers();
     auto early = std::make_shared<EarlyInspections>(services_.inspect);
     auto rest =
-        services_.pointer ? std::make_shared<RestInspections>(services_.inspect, services_.pointer) : nullptr;
+        services_.pointer ? std::make_shared<RestInspections>(services_.inspect, services_.pointer, services_.clock) : nullptr;
     if (rest) rest->setPaused(services_.eventTap->isPaused());
     rest_ = rest;
     auto worker = std::make_unique<Worker>();

@@ -14,6 +14,7 @@
 #include <QPointF>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ public:
 
     using PointerPlace = veltrana::PointerPlace;
     using PointerFunction = PointerReader;
+    using ClockFunction = std::function<std::chrono::steady_clock::time_point()>;
 
     // The services a coordinator works with; tests hand in their own.
     struct Services {
@@ -57,6 +59,8 @@ public:
         qint64 ownProcessID = 0;
         // Empty: nothing is looked up before a press.
         PointerFunction pointer;
+        // The time the pointer is watched by (empty: the steady clock).
+        ClockFunction clock;
     };
 
     // The services of a recording on a real platform: a click monitor over

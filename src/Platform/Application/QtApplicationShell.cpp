@@ -175,7 +175,7 @@ void QtApplicationShell::terminate() {
 std::optional<QMargins> QtApplicationShell::frameMarginsBeforeShow(QWindow* window) {
     if (window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
     FrameExtents extents;
-    if (!requestFrameExtents(window->winId(), 1000, extents)) return std::nullopt;
+    if (!requestFrameExtents(window->winId(), kFrameExtentsWaitMs, extents)) return std::nullopt;
     return QMargins(extents.left, extents.top, extents.right, extents.bottom);
 }
 

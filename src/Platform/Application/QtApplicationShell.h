@@ -42,8 +42,12 @@ public:
     void quit() override;
     void terminate() override;
     // Asks the X11 window manager (_NET_REQUEST_FRAME_EXTENTS), waiting at
-    // most a second for its answer.
+    // most kFrameExtentsWaitMs for its answer: it runs on the interface
+    // thread whenever an editor window opens with none shown, and a manager
+    // that lists the request but does not answer must not hold that up
+    // (the window is then fitted to its frame when it first shows).
     std::optional<QMargins> frameMarginsBeforeShow(QWindow* window) override;
+    static constexpr int kFrameExtentsWaitMs = 100;
 
     // Whether this shell turns the termination signals into a quit.
     bool watchesTerminationSignals() const;

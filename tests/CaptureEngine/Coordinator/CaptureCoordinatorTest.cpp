@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -41,14 +44,17 @@ protected:
 
     void SetUp() override { build(); }
 
-    // With `pointer`, what lies where the pointer rests is looked up too.
-    void build(CaptureCoordinator::PointerFunction pointer = {}) {
+    // With `pointer`, what lies where the pointer rests is looked up too,
+    // by `clock` when given.
+    void build(CaptureCoordinator::PointerFunction pointer = {}, CaptureCoordinator::ClockFunction clock = {}) {
         coordinator.reset();
         CaptureCoordinator::Services services;
         services.pointer = std::move(pointer);
+        services.clock = std::move(clock);
         services.eventTap = std::make_unique<EventTapMonitor>(
             0.24, 0.14, 0.36, std::make_unique<FakeMouseEventSource>(mouse), [this] { return now; });
         services.inspect = [this](const std::vector<ModifierKey>& modifiers, QPointF location) {
+            if (onInspect) onInspect();
             inspectionStarted.release();
             if (inspectionTime.count() > 0) std::this_thread::sleep_for(inspectionTime);
             AccessibilitySnapshot snapshot;
@@ -86,6 +92,7 @@ protected:
     std::atomic<int> screen{0};
     static constexpr int kControlGone = 99;
     QSemaphore inspectionStarted;
+    std::function<void()> onInspect;
     std::atomic<std::chrono::steady_clock::rep> grabStarted{0};
 
     void record(const std::string& entry) {
@@ -202,6 +209,89 @@ TEST_F(CoordinatorTest, AControlGoneBeforeItsPressIsReadIsTheOneThePointerRested
     EXPECT_EQ(payloads[0].context.windowTitle, QStringLiteral("0"));
     EXPECT_TRUE(payloads[0].context.elementRect);
     EXPECT_FALSE(payloads[1].context.elementRole) << "nothing rested at the second press";
+}
+
+// How often what lies under a resting pointer is looked up, on a clock that
+// moves 40 ms at each read of the pointer. Where no whole element is found,
+// the lookup is renewed at every read only for 2 s after a window came under
+// the pointer standing still (a dialog making its controls known); any other
+// rest backs off (250 ms, doubling), and a whole element waits 3 s.
+TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderThePointerIsNew) {
+    struct Stay {
+        QPointF at;
+        quint64 window;
+        int reads;
+    };
+    struct Case {
+        const char* name;
+        bool wholeElement;
+        std::vector<Stay> stays;
+        // Lookups in the first 2 s of the last stay, and after them.
+        int fewestAtFirst, mostAtFirst, mostAfter;
+    };
+    static constexpr std::chrono::milliseconds kRead{40};
+    constexpr int kTwoSeconds = 50;  // reads
+    const Case cases[] = {
+        {"a rest on a window that has long been there", false, {{{20, 20}, 1, 2}, {{100, 500}, 1, 60}}, 2, 5, 1},
+        {"a rest after moving onto another window", false, {{{100, 500}, 1, 2}, {{300, 500}, 2, 60}}, 2, 5, 1},
+        {"a window that came under the still pointer", false, {{{100, 500}, 1, 2}, {{100, 500}, 2, 60}}, 45,
+         kTwoSeconds, 1},
+        {"a whole element in a window that came under the pointer", true, {{{100, 500}, 1, 2}, {{100, 500}, 2, 60}},
+         1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Script {
+            std::mutex mutex;
+            std::vector<CaptureCoordinator::PointerPlace> reads;
+            std::size_t next = 0;
+            std::vector<std::size_t> lookups;  // the read each followed
+        };
+        auto script = std::make_shared<Script>();
+        for (const Stay& stay : c.stays)
+            script->reads.insert(script->reads.end(), static_cast<std::size_t>(stay.reads),
+                                 CaptureCoordinator::PointerPlace{stay.at, stay.window});
+        const std::size_t lastStay = script->reads.size() - static_cast<std::size_t>(c.stays.back().reads);
+        screen = c.wholeElement ? 0 : kControlGone;
+        onInspect = [script] {
+            std::lock_guard lock(script->mutex);
+            script->lookups.push_back(script->next - 1);
+        };
+        build(
+            [script]() -> std::optional<CaptureCoordinator::PointerPlace> {
+                std::lock_guard lock(script->mutex);
+                if (script->next == script->reads.size()) return std::nullopt;
+                return script->reads[script->next++];
+            },
+            [script] {
+                std::lock_guard lock(script->mutex);
+                return std::chrono::steady_clock::time_point(kRead * static_cast<long>(script->next));
+            });
+        coordinator->startCapture([](QPointF) { return false; }, stepHandler(), errorHandler());
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                std::lock_guard lock(script->mutex);
+                return script->next == script->reads.size();
+            },
+            30000));
+        coordinator->stopCapture();
+        ASSERT_TRUE(finishes(coordinator->waitUntilIdle()));
+        coordinator.reset();
+        int atFirst = 0;
+        int after = 0;
+        std::string all;
+        for (std::size_t read : script->lookups) {
+            all += std::to_string(read) + " ";
+            if (read >= lastStay + kTwoSeconds)
+                ++after;
+            else if (read >= lastStay)
+                ++atFirst;
+        }
+        EXPECT_GE(atFirst, c.fewestAtFirst) << "lookups after reads " << all;
+        EXPECT_LE(atFirst, c.mostAtFirst) << "lookups after reads " << all;
+        EXPECT_LE(after, c.mostAfter) << "lookups after reads " << all;
+    }
+    onInspect = nullptr;
 }
 
 TEST_F(CoordinatorTest, AFailedScreenshotIsReportedInItsPlace) {

@@ -10,13 +10,19 @@
 //   close    shows one window and closes it (the last window closing quits)
 //   window   on the X display: shows one window, asks for the focus and
 //            prints "ready" once it has it; runs until told to end
+//   frame    on the X display: asks the window manager for the frame of a
+//            window not yet shown, prints "frame <left top right bottom |
+//            none> <milliseconds asked>", shows the window and prints
+//            "shown" once it is exposed, then quits
 #include "Platform/Application/QtApplicationShell.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -29,7 +35,8 @@ void say(const char* line) {
 
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("quit");
-    qputenv("QT_QPA_PLATFORM", mode == QLatin1String("window") ? "xcb" : "offscreen");
+    const bool onDisplay = mode == QLatin1String("window") || mode == QLatin1String("frame");
+    qputenv("QT_QPA_PLATFORM", onDisplay ? "xcb" : "offscreen");
     QGuiApplication app(argc, argv);
 
     veltrana::QtApplicationShell shell;
@@ -58,6 +65,26 @@ int main(int argc, char** argv) {
             if (!window.isActive()) return;
             poll.stop();
             say("ready");
+        });
+        poll.start(20);
+    } else if (mode == QLatin1String("frame")) {
+        window.setGeometry(100, 100, 300, 200);
+        window.create();
+        QElapsedTimer asked;
+        asked.start();
+        const std::optional<QMargins> frame = shell.frameMarginsBeforeShow(&window);
+        const qint64 ms = asked.elapsed();
+        if (frame)
+            std::printf("frame %d %d %d %d %lld\n", frame->left(), frame->top(), frame->right(), frame->bottom(),
+                        static_cast<long long>(ms));
+        else
+            std::printf("frame none %lld\n", static_cast<long long>(ms));
+        window.show();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!window.isExposed()) return;
+            poll.stop();
+            say("shown");
+            shell.quit();
         });
         poll.start(20);
     } else if (mode == QLatin1String("hold-then-signal")) {

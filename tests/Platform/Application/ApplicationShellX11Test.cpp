@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+// Last: its macros (None, Bool, Status) would break the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -93,13 +97,87 @@ TEST(ApplicationShellX11Test, FrameMarginsAreKnownBeforeTheWindowShows) {
     QWindow window;
     window.setGeometry(120, 120, 300, 200);
     window.create();
-    const std::optional<QMargins> before = shell.frameMarginsBeforeShow(&window);
+    // The shell waits only briefly for the answer; on a busy machine a late
+    // one is on the window by the next ask.
+    std::optional<QMargins> before;
+    for (int ask = 0; ask < 3 && !before; ++ask) before = shell.frameMarginsBeforeShow(&window);
     ASSERT_TRUE(before.has_value()) << "the window manager gave no frame";
     EXPECT_GT(before->top(), 0) << "a title bar";
     window.show();
     ASSERT_TRUE(test::waitUntil([&] { return window.isExposed() && !window.frameMargins().isNull(); }, 5000));
     EXPECT_EQ(window.frameMargins(), *before);
     EXPECT_FALSE(shell.frameMarginsBeforeShow(nullptr));
+}
+
+// A window manager that lists _NET_REQUEST_FRAME_EXTENTS among what it
+// supports but never answers it, on an X server of its own.
+class SilentWindowManager {
+public:
+    SilentWindowManager() {
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        server_.start();
+        if (!server_.waitForStarted(5000)) return;
+        QString number;
+        test::waitUntil(
+            [&] {
+                number += QString::fromUtf8(server_.readAllStandardOutput());
+                return number.contains(u'\n');
+            },
+            10000);
+        if (!number.contains(u'\n')) return;
+        display_ = QStringLiteral(":") + number.trimmed();
+        connection_ = XOpenDisplay(display_.toLocal8Bit().constData());
+        if (connection_ == nullptr) return;
+        const Window root = DefaultRootWindow(connection_);
+        const Window check = XCreateSimpleWindow(connection_, root, 0, 0, 1, 1, 0, 0, 0);
+        const auto atom = [&](const char* name) { return XInternAtom(connection_, name, False); };
+        const Atom supportingCheck = atom("_NET_SUPPORTING_WM_CHECK");
+        for (const Window window : {root, check})
+            XChangeProperty(connection_, window, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&check), 1);
+        const char name[] = "silent";
+        XChangeProperty(connection_, check, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(name), sizeof name - 1);
+        const Atom supported[] = {supportingCheck, atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS")};
+        XChangeProperty(connection_, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(supported), 3);
+        XSync(connection_, False);
+    }
+    ~SilentWindowManager() {
+        if (connection_ != nullptr) XCloseDisplay(connection_);
+        server_.terminate();
+        if (!server_.waitForFinished(3000)) server_.kill();
+    }
+    // Empty when the server did not start.
+    QString display() const { return connection_ != nullptr ? display_ : QString(); }
+
+private:
+    QProcess server_;
+    QString display_;
+    Display* connection_ = nullptr;
+};
+
+// Opening a window with a window manager that lists the frame request but
+// never answers: the window shows without waiting long for the answer
+// (the shell waits at most kFrameExtentsWaitMs for it).
+TEST(ApplicationShellX11Test, AWindowManagerThatNeverNamesTheFrameHoldsTheWindowUpOnlyBriefly) {
+    SilentWindowManager manager;
+    ASSERT_FALSE(manager.display().isEmpty()) << "scripts/setup installs Xvfb";
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), manager.display());
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(VELTRANA_SHELL_PROBE), {QStringLiteral("frame")});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    const QStringList frame = lines.value(0).split(u' ');
+    ASSERT_EQ(frame.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_EQ(frame[1], QStringLiteral("none"));
+    // The shell's bound, with room for a busy machine.
+    EXPECT_LT(frame[2].toInt(), 500) << "waited " << frame[2].toStdString() << " ms for the window manager";
+    EXPECT_TRUE(lines.contains(QStringLiteral("shown"))) << lines.join(u'|').toStdString();
 }
 
 // The outer frame of our window as the window manager placed it (its
