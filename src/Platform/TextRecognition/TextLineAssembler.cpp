@@ -349,26 +349,142 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
     return decision;
 }
 
+// Whether the ink in box leans forward, as italic and oblique strokes do:
+// sheared back against such a slant (its upper rows moved left) it stacks
+// into fewer columns than sheared the other way by as much. Upright ink
+// stacks alike both ways, or better the other way (the flag of a "1", the
+// tail of an "l"). sample: where the background is read.
+bool leansForward(const QImage& gray, const QRect& box, const QRect& sample) {
+    const QRect area = box.intersected(gray.rect());
+    const QRect sampled = sample.intersected(gray.rect());
+    if (area.isEmpty() || sampled.isEmpty()) return false;
+    int histogram[256] = {};
+    for (int y = sampled.top(); y <= sampled.bottom(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = sampled.left(); x <= sampled.right(); ++x) ++histogram[row[x]];
+    }
+    const int background =
+        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
+    int contrast = 0;
+    for (int v = 0; v < 256; ++v)
+        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    // Ink as in InkColumns: antialiased edges count in part.
+    const double low = std::max(12.0, 0.2 * contrast), high = std::max(low + 1, 0.8 * contrast);
+    std::vector<float> ink(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink[static_cast<std::size_t>((y - area.top()) * area.width() + (x - area.left()))] =
+                static_cast<float>(
+                    std::clamp((std::abs(row[x] - background) - low) / (high - low), 0.0, 1.0));
+    }
+    constexpr int kShearSteps = 7;
+    constexpr double kShearStep = 0.05;  // columns a row; at most 0.35, 19 degrees
+    constexpr double kMaxShear = kShearSteps * kShearStep;
+    const int spread = static_cast<int>(std::ceil(kMaxShear * area.height())) + 1;
+    // How closely the ink stacks sheared by `shear` (positive: upper rows
+    // left): the sum of its squared column totals, a row's ink shared
+    // between the two columns it falls across.
+    const auto stacking = [&](double shear) {
+        std::vector<double> columns(static_cast<std::size_t>(area.width() + 2 * spread), 0.0);
+        for (int y = 0; y < area.height(); ++y) {
+            const double shift = shear * (area.height() - 1 - y);
+            const int whole = static_cast<int>(std::floor(shift));
+            const double part = shift - whole;
+            for (int x = 0; x < area.width(); ++x) {
+                const double v = ink[static_cast<std::size_t>(y * area.width() + x)];
+                const auto column = static_cast<std::size_t>(x - whole + spread);
+                columns[column] += v * (1 - part);
+                columns[column - 1] += v * part;
+            }
+        }
+        double sum = 0;
+        for (double c : columns) sum += c * c;
+        return sum;
+    };
+    double forward = 0, backward = 0;
+    for (int step = 1; step <= kShearSteps; ++step) {
+        forward = std::max(forward, stacking(step * kShearStep));
+        backward = std::max(backward, stacking(-step * kShearStep));
+    }
+    // Measured on rendered screenshots: upright strokes stack at most 1.01
+    // times better forward (1.03 with the glyphs around them), italic ones
+    // at least 1.05 times by one measure or the other.
+    return forward > 1.04 * backward;
+}
+
 // The engine at times reads one upright stroke twice (the serifed "I" of a
-// small monospaced font as "lI"): two stroke glyphs whose boxes overlap by
-// a third of the narrower one are one glyph, the second as read, over both
-// boxes. Strokes of their own (a proportional "ll") stand apart.
-void mergeStrokesReadTwice(std::vector<PlacedGlyph>& glyphs) {
+// small monospaced font as "lI"): two stroke glyphs of one word whose boxes
+// overlap by a third of the narrower one are one glyph, the second as read,
+// over both boxes, but only where the evidence shows one glyph: the merged
+// glyph takes one cell of a monospaced run, and the pixels show its ink,
+// and the ink of the glyphs around it, upright. Anywhere else they are two
+// letters: the slanted strokes of an italic "ll", "Il" or "11" overlap as
+// much (and an italic font's narrow letters can share the cell of a wider
+// one), and in a proportional font nothing tells one glyph's strokes from
+// two glyphs'. Without the image nothing shows the ink upright, and the
+// strokes stand as read.
+void mergeStrokesReadTwice(std::vector<PlacedGlyph>& glyphs, const QRect& lineBox, const QImage& gray) {
+    if (gray.isNull() || gray.format() != QImage::Format_Grayscale8) return;
     const auto isStroke = [](const PlacedGlyph& g) {
         return g.text.size() == 1 && QStringLiteral("lI1|").contains(g.text.at(0));
     };
-    for (std::size_t i = 0; i + 1 < glyphs.size();) {
-        const QRect& a = glyphs[i].box;
-        const QRect& b = glyphs[i + 1].box;
-        const int overlap = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
-        if (!isStroke(glyphs[i]) || !isStroke(glyphs[i + 1]) || glyphs[i].word != glyphs[i + 1].word ||
-            3 * overlap < std::min(a.width(), b.width())) {
-            ++i;
+    const auto overlapping = [&](const PlacedGlyph& a, const PlacedGlyph& b) {
+        const int overlap = std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left()) + 1;
+        return isStroke(a) && isStroke(b) && a.word == b.word &&
+               3 * overlap >= std::min(a.box.width(), b.box.width());
+    };
+    // The line as it would read with every such pair merged, and the
+    // glyphs each of its glyphs came from (first, count).
+    std::vector<PlacedGlyph> merged;
+    std::vector<std::pair<std::size_t, std::size_t>> sources;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (!merged.empty() && overlapping(merged.back(), glyphs[i])) {
+            merged.back() = {glyphs[i].text, merged.back().box.united(glyphs[i].box), glyphs[i].word};
+            ++sources.back().second;
             continue;
         }
-        glyphs[i + 1].box = a.united(b);
-        glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(i));
+        merged.push_back(glyphs[i]);
+        sources.emplace_back(i, 1);
     }
+    if (merged.size() == glyphs.size()) return;
+    const int height = std::max(1, lineBox.height());
+    const std::vector<MonospacedRun> runs = monospacedRuns(merged, height);
+    // One cell of a run: on the grid, or off it (its box grown by the
+    // stroke read beside it) between glyphs on it with a cell for each
+    // glyph between them. Merged, the two strokes of an "ll" in a
+    // monospaced font would stand between two cells and leave one empty.
+    const auto takesOneCell = [&](std::size_t m) {
+        return std::any_of(runs.begin(), runs.end(), [&](const MonospacedRun& run) {
+            if (m < run.first || m > run.last) return false;
+            if (run.cell(m) >= 0) return true;
+            // A run begins and ends on the grid.
+            std::size_t before = m, after = m;
+            while (run.cell(before) < 0) --before;
+            while (run.cell(after) < 0) ++after;
+            return run.cell(after) - run.cell(before) == static_cast<int>(after - before);
+        });
+    };
+    const QRect sample = lineBox.adjusted(-height, 0, height, 0);
+    // The strokes' own ink, and the line's from two glyphs before them to
+    // two after (small strokes alone can show too little).
+    const auto isUpright = [&](std::size_t m) {
+        const std::size_t from = m >= 2 ? m - 2 : 0, to = std::min(merged.size() - 1, m + 2);
+        const QRect around(QPoint(merged[from].box.left(), lineBox.top()),
+                           QPoint(merged[to].box.right(), lineBox.bottom()));
+        return !leansForward(gray, merged[m].box, sample) && !leansForward(gray, around, sample);
+    };
+    std::vector<PlacedGlyph> out;
+    out.reserve(glyphs.size());
+    for (std::size_t m = 0; m < merged.size(); ++m) {
+        const auto [first, count] = sources[m];
+        if (count == 1 || (takesOneCell(m) && isUpright(m)))
+            out.push_back(merged[m]);
+        else
+            out.insert(out.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+                       glyphs.begin() + static_cast<std::ptrdiff_t>(first + count));
+    }
+    glyphs = std::move(out);
 }
 
 // The engine's glyph boxes sometimes reach over their neighbour (a "." as
@@ -521,7 +637,7 @@ AssembledLine buildLine(const std::vector<const OcrWord*>& words, const QImage& 
         }
     }
     fitHeightToGlyphs(line.box, glyphs);
-    mergeStrokesReadTwice(glyphs);
+    mergeStrokesReadTwice(glyphs, line.box, gray);
     restoreUnderscores(glyphs, line.box, medianBaseline(words), gray);
     // Judged before overlaps are trimmed: trimmed boxes of a small
     // proportional font can look evenly spaced.

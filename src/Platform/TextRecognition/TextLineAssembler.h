@@ -82,7 +82,9 @@ bool isCjkCharacter(char32_t c);
 // character range covers the text as read, not only its ink.
 //
 // The engine's glyph boxes are first checked against the pixels: a box that
-// reaches past the middle of its neighbour is cut back to it, and an
+// reaches past the middle of its neighbour is cut back to it, an upright
+// stroke the engine read twice in one cell of monospaced text is one glyph
+// (italic and proportional strokes stay letters of their own), and an
 // underscore the engine dropped (often in monospaced text, its box then
 // merged into a neighbour's) is put back where a flat bar of ink lies just
 // below the baseline with no ink above it.

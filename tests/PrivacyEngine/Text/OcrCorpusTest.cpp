@@ -299,6 +299,32 @@ TEST(OcrCorpus, TextUnderARectangleKeepsABar) {
     EXPECT_TRUE(text->contains(u("txt | grep"))) << text->toStdString();
 }
 
+// Oblique letters lean into each other: the engine's boxes of an "ll" or
+// an "11" overlap by a third, yet each stroke is a letter of its own, and a
+// word that lost one ("al", "tel") would be missed by a keyword scan.
+TEST(OcrCorpus, ObliqueLettersWhoseBoxesOverlapAreEachRead) {
+    for (const auto& [pixelSize, line] :
+         std::vector<std::pair<int, QString>>{{13, u("Call all ill Illinois will tell Bill")},
+                                              {13, u("Tell Jill the bill is still small")},
+                                              {14, u("All 11 drills fill 1111 cells")}}) {
+        QImage image(420, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            QFont font(QStringLiteral("Noto Sans CJK SC"));  // no italic face: drawn oblique
+            font.setPixelSize(pixelSize);
+            font.setItalic(true);
+            p.setFont(font);
+            p.setPen(kInk);
+            p.drawText(16, 38, line);
+        }
+        test::saveArtifact(image, "PrivacyEngine/Text", u("oblique-%1").arg(line.left(4).trimmed()));
+        EXPECT_EQ(scanner().recognizeText(image, {0, 0, 1, 1}).result().value_or(QString()).toStdString(),
+                  line.toStdString());
+    }
+}
+
 struct LongLine {
     QString before = u("$ deploy --region eu-west-1 --target production --notify release-team ");
     QString token = u("Bearer A2cvX9kLmQ7rTz4wPb8nHd3sYf6gJ1u");

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <cmath>
+
 namespace veltrana {
 namespace {
 
@@ -48,7 +50,9 @@ TEST(TextLineAssembler, SplitsAtColumnGapsAndLeftwardSteps) {
 }
 
 // A grey image with one black box per glyph, and the engine's words over
-// it split as given (glyphs keep their true boxes).
+// it split as given (glyphs keep their true boxes). Italic glyphs are boxes
+// sheared forward by `slant` columns a row, the engine's boxes spanning
+// their ink.
 struct DrawnLine {
     QImage gray;
     std::vector<OcrWord> words;
@@ -60,21 +64,24 @@ struct DrawnGlyph {
 };
 
 DrawnLine drawn(const std::vector<DrawnGlyph>& glyphs, const std::vector<int>& wordSizes, int top = 10,
-                int height = 14) {
+                int height = 14, double slant = 0) {
     DrawnLine d{QImage(400, 40, QImage::Format_Grayscale8), {}};
     d.gray.fill(255);
+    const int lean = static_cast<int>(std::lround(slant * (height - 1)));
     // Outlines, so that most of the line stays background, as with text.
     for (const DrawnGlyph& g : glyphs)
-        for (int y = top; y < top + height; ++y)
+        for (int y = top; y < top + height; ++y) {
+            const int shift = static_cast<int>(std::lround(slant * (top + height - 1 - y)));
             for (int x = g.left; x < g.left + g.width; ++x)
                 if (y == top || y == top + height - 1 || x == g.left || x == g.left + g.width - 1)
-                    d.gray.scanLine(y)[x] = 0;
+                    d.gray.scanLine(y)[x + shift] = 0;
+        }
     std::size_t next = 0;
     for (int size : wordSizes) {
         OcrWord w;
         for (int k = 0; k < size; ++k, ++next) {
             const DrawnGlyph& g = glyphs.at(next);
-            w.glyphs.push_back({QString::fromUcs4(&g.c, 1), QRect(g.left, top, g.width, height)});
+            w.glyphs.push_back({QString::fromUcs4(&g.c, 1), QRect(g.left, top, g.width + lean, height)});
             w.box = w.box.united(w.glyphs.back().box);
         }
         d.words.push_back(w);
@@ -82,7 +89,7 @@ DrawnLine drawn(const std::vector<DrawnGlyph>& glyphs, const std::vector<int>& w
     return d;
 }
 
-// Glyphs of a proportional font: narrow ones 3 px, others 7 px, `gap` apart;
+// Glyphs of a proportional font: narrow ones 3 px (strokes, "1" too), others 7 px, `gap` apart;
 // a space is `space` pixels of blank.
 std::vector<DrawnGlyph> proportional(const QString& text, int gap, int space, int x = 5) {
     std::vector<DrawnGlyph> glyphs;
@@ -91,7 +98,7 @@ std::vector<DrawnGlyph> proportional(const QString& text, int gap, int space, in
             x += space - gap;
             continue;
         }
-        const int width = QStringLiteral("ijlr.-").contains(QChar(c)) ? 3 : 7;
+        const int width = QStringLiteral("ijlr.-I1").contains(QChar(c)) ? 3 : 7;
         glyphs.push_back({c, x, width});
         x += width + gap;
     }
@@ -292,15 +299,48 @@ TEST(TextLineAssembler, AWordBoxLeavingOutItsFirstGlyphsMakesNoColumnGap) {
     }
 }
 
-TEST(TextLineAssembler, AStrokeReadTwiceIsOneGlyph) {
-    // The serifed "I" of "AIza" read as "lI", the "l" boxed 3 px left of
-    // the "I" over most of it; a proportional "ll" keeps both its strokes.
-    auto d = drawn(monospaced(u("AIzaSyD4kX")), {10});
-    std::vector<OcrGlyph>& glyphs = d.words[0].glyphs;
-    glyphs.insert(glyphs.begin() + 1, {u("l"), glyphs[1].box.translated(-3, 0)});
-    EXPECT_EQ(assembleLines(d.words, d.gray).at(0).text.toStdString(), "AIzaSyD4kX");
-    const auto p = drawn(proportional(u("all ill"), 1, 6), {3, 3});
-    EXPECT_EQ(assembleLines(p.words, p.gray).at(0).text.toStdString(), "all ill");
+TEST(TextLineAssembler, TwoOverlappingStrokesAreOneGlyphOnlyWhereTheyTakeOneUprightMonospacedCell) {
+    // The engine's stroke glyphs ("l", "I", "1") whose boxes overlap by a
+    // third of the narrower one: one stroke read twice, or two letters.
+    struct Case {
+        const char* what;
+        DrawnLine line;
+        std::string read;
+    };
+    const auto readTwice = [](DrawnLine d, std::size_t glyph, const QString& first, int firstShift,
+                              int secondShift) {
+        std::vector<OcrGlyph>& glyphs = d.words[0].glyphs;
+        const QRect box = glyphs[glyph].box;
+        glyphs[glyph].box.translate(secondShift, 0);
+        glyphs.insert(glyphs.begin() + static_cast<std::ptrdiff_t>(glyph),
+                      {first, box.translated(firstShift, 0)});
+        return d;
+    };
+    // Upright proportional strokes whose boxes the engine drew 2 px wider
+    // on both sides.
+    auto widened = drawn(proportional(u("call all ill"), 1, 6), {4, 3, 3});
+    for (OcrWord& w : widened.words)
+        for (OcrGlyph& g : w.glyphs)
+            if (g.text == u("l")) g.box.adjust(-2, 0, 2, 0);
+    // Letters of an italic font 7 px wide with strokes half as wide: the
+    // glyphs of "baseball" fall on a grid of 8 px cells, its "ll" in one.
+    const auto italic = [](const QString& text, const std::vector<int>& words) {
+        return drawn(proportional(text, 1, 10), words, 10, 14, 0.25);
+    };
+    const std::vector<Case> cases = {
+        {"the serifed I of a monospaced key read as lI, the l boxed 3 px left over most of it",
+         readTwice(drawn(monospaced(u("AIzaSyDdr8Kx9Lm2Qv")), {18}), 1, u("l"), -3, 0), "AIzaSyDdr8Kx9Lm2Qv"},
+        {"an I read as 1I, the I boxed 5 px right: the two boxes stand off the cell's middle",
+         readTwice(drawn(monospaced(u("eyJzdWIiOiIxMjM0")), {16}), 10, u("1"), 0, 5), "eyJzdWIiOiIxMjM0"},
+        {"upright proportional strokes, no grid", widened, "call all ill"},
+        {"italic strokes of a proportional font", italic(u("all Ill 11"), {3, 3, 2}), "all Ill 11"},
+        {"italic strokes in one cell of a grid", italic(u("baseballcase"), {12}), "baseballcase"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = assembleLines(c.line.words, c.line.gray);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_EQ(lines[0].text.toStdString(), c.read) << c.what;
+    }
 }
 
 TEST(TextLineAssembler, AGlyphBoxStretchedByACursorDoesNotStretchTheLine) {
