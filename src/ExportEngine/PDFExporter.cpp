@@ -344,6 +344,28 @@ void paintImage(PdfCanvas& canvas, cairo_surface_t* image, const QRectF& drawn) 
     cairo_restore(cr);
 }
 
+// The step number centred in the badge's text box (y up), whole: a number
+// wider than the disc leaves room for (three digits and more) is set
+// smaller, about the same middle, instead of being cut short with "…".
+void drawBadgeNumber(PdfCanvas& canvas, int number, FontFace face, const QRectF& box) {
+    constexpr qreal kSize = 11;
+    constexpr qreal kWidest = 18;  // of the 22-point disc
+    const QString text = QString::number(number);
+    Font font = pdfFont(face, kSize, Weight::bold);
+    Layout layout = canvas.layout(text, font);
+    const QSizeF natural = PdfCanvas::size(layout.get());
+    QSizeF size = natural;
+    if (natural.width() > kWidest) {
+        font = pdfFont(face, std::floor(kSize * kWidest / natural.width() * 10) / 10, Weight::bold);
+        layout = canvas.layout(text, font);
+        size = PdfCanvas::size(layout.get());
+    }
+    const QRectF target = PDFExporter::pageRect(box.x(), box.y(), box.width(), box.height());
+    const qreal middle = target.top() + natural.height() / 2;
+    canvas.show(layout.get(), target.center().x() - size.width() / 2, middle - size.height() / 2, kWhite,
+                font.size);
+}
+
 // One step block into `block` (y up): badge, title, detail and the step's
 // image (none leaves the image area empty). `number` counts from 1.
 void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedStepAsset& asset,
@@ -362,8 +384,7 @@ void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedSt
     cairo_arc(cr, disc.center().x(), disc.center().y(), 11, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_restore(cr);
-    drawLine(canvas, QString::number(number), pdfFont(face, 11, Weight::bold), kWhite,
-             QRectF(minX, maxY - 22 + 3, 22, 16), Align::centre);
+    drawBadgeNumber(canvas, number, face, QRectF(minX, maxY - 22 + 3, 22, 16));
 
     // Title, 10 points right of the badge.
     drawLine(canvas, asset.step.title, pdfFont(face, 13.5, Weight::semibold), kStepTitle,

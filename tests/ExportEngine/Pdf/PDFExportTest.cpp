@@ -164,6 +164,38 @@ TEST(PDFExportTest, PageNumberEndsAtTheRightMargin) {
     }
 }
 
+// Every step number is whole in its badge, centred on the disc, however many
+// digits it has (a number from 100 up was cut to "1…").
+TEST(PDFExportTest, StepNumbersAreWholeInTheirBadges) {
+    QTemporaryDir dir;
+    std::vector<TutorialStep> steps;
+    for (int i = 1; i <= 101; ++i) steps.push_back(textOnlyStep(i, QStringLiteral("Step %1").arg(i), {}, {}));
+    TutorialDocument document = sampleDocument(u("Badges"), CopyLanguage::en, steps);
+    document.subtitle = u("Numbers in badges");
+    const QString path = PDFExporter()
+                             .exportTutorial(document, test::assetsWithPatterns(document), dir.path(), kPlain)
+                             .outputURLs[0];
+    const QString xhtml = QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), path, u("-")}));
+    const QRegularExpression word(
+        u("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QStringList badges, expected;
+    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+        const auto m = it.next();
+        const double left = m.captured(1).toDouble(), right = m.captured(3).toDouble();
+        if (left < 41 || right > 65 || m.captured(2).toDouble() > 800) continue;  // the badge column only
+        badges << m.captured(4);
+        EXPECT_NEAR((left + right) / 2, 53, 1.5) << m.captured(4).toStdString();
+    }
+    for (int i = 1; i <= 101; ++i) expected << QString::number(i);
+    EXPECT_EQ(badges, expected);
+
+    // The page of steps 99 and 100, to look at.
+    const QString artifacts = test::artifactDirectory(u("ExportPDFBadges"));
+    QDir().mkpath(artifacts);
+    test::runProgram(u("pdftoppm"), {u("-r"), u("144"), u("-png"), u("-f"), u("50"), u("-l"), u("50"), path,
+                                     QDir(artifacts).filePath(u("steps-99-100"))});
+}
+
 // Spliced in by the exporter where this cairo allows it (it does on the
 // systems the tests run on), else compressed by cairo: the same pixels in a
 // valid file, whatever the cross-reference layout or the images' predictors.
