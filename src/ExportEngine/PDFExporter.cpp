@@ -344,6 +344,28 @@ void paintImage(PdfCanvas& canvas, cairo_surface_t* image, const QRectF& drawn) 
     cairo_restore(cr);
 }
 
+// The step number centred in the badge's text box (y up), whole: a number
+// wider than the disc leaves room for (three digits and more) is set
+// smaller, about the same middle, instead of being cut short with "…".
+void drawBadgeNumber(PdfCanvas& canvas, int number, FontFace face, const QRectF& box) {
+    constexpr qreal kSize = 11;
+    constexpr qreal kWidest = 18;  // of the 22-point disc
+    const QString text = QString::number(number);
+    Font font = pdfFont(face, kSize, Weight::bold);
+    Layout layout = canvas.layout(text, font);
+    const QSizeF natural = PdfCanvas::size(layout.get());
+    QSizeF size = natural;
+    if (natural.width() > kWidest) {
+        font = pdfFont(face, std::floor(kSize * kWidest / natural.width() * 10) / 10, Weight::bold);
+        layout = canvas.layout(text, font);
+        size = PdfCanvas::size(layout.get());
+    }
+    const QRectF target = PDFExporter::pageRect(box.x(), box.y(), box.width(), box.height());
+    const qreal middle = target.top() + natural.height() / 2;
+    canvas.show(layout.get(), target.center().x() - size.width() / 2, middle - size.height() / 2, kWhite,
+                font.size);
+}
+
 // One step block into `block` (y up): badge, title, detail and the step's
 // image (none leaves the image area empty). `number` counts from 1.
 void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedStepAsset& asset,
@@ -362,8 +384,7 @@ void drawStepBlock(PdfCanvas& canvas, PdfImageSplicer& splicer, const RenderedSt
     cairo_arc(cr, disc.center().x(), disc.center().y(), 11, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_restore(cr);
-    drawLine(canvas, QString::number(number), pdfFont(face, 11, Weight::bold), kWhite,
-             QRectF(minX, maxY - 22 + 3, 22, 16), Align::centre);
+    drawBadgeNumber(canvas, number, face, QRectF(minX, maxY - 22 + 3, 22, 16));
 
     // Title, 10 points right of the badge.
     drawLine(canvas, asset.step.title, pdfFont(face, 13.5, Weight::semibold), kStepTitle,
@@ -404,37 +425,64 @@ cairo_status_t writeToDevice(void* closure, const unsigned char* data, unsigned 
                : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// cairo's bytes on their way to the splicer, through the filter tests set.
+struct SplicerInput {
+    PdfImageSplicer* splicer;
+    const PDFExporter::CairoOutputFilter* filter;
+};
+
 cairo_status_t writeToSplicer(void* closure, const unsigned char* data, unsigned int length) {
-    return static_cast<PdfImageSplicer*>(closure)->write(reinterpret_cast<const char*>(data), length)
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
+    const auto* input = static_cast<const SplicerInput*>(closure);
+    bool ok = false;
+    if (input->filter && *input->filter) {
+        QByteArray bytes(reinterpret_cast<const char*>(data), length);
+        (*input->filter)(bytes);
+        ok = input->splicer->write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } else {
+        ok = input->splicer->write(reinterpret_cast<const char*>(data), length);
+    }
+    return ok ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // A PDF surface writing through the splicer or, without one, straight to
-// the device.
-Surface pdfSurface(PdfImageSplicer* splicer, QIODevice* device, qreal width, qreal height) {
-    Surface surface(splicer ? cairo_pdf_surface_create_for_stream(&writeToSplicer, splicer, width, height)
-                            : cairo_pdf_surface_create_for_stream(&writeToDevice, device, width, height));
+// the device. PDF 1.5, not 1.4: only from 1.5 on does cairo mark text whose
+// characters its fonts' text maps cannot give (the characters laid under
+// emoji, a glyph shared by two characters) with the text it stands for, so
+// that search and copy get it back. From cairo 1.17.6 on, 1.5 also puts the
+// objects without data in object streams, with a cross-reference stream,
+// which the splicer reads as well.
+Surface pdfSurface(SplicerInput* input, QIODevice* device, qreal width, qreal height) {
+    Surface surface(input ? cairo_pdf_surface_create_for_stream(&writeToSplicer, input, width, height)
+                          : cairo_pdf_surface_create_for_stream(&writeToDevice, device, width, height));
     cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_5);
     return surface;
 }
 
 // Whether the splicer understands the file layout this process's cairo
-// writes: a tiny document with one image, spliced in memory and checked as
-// an export's file is. Tried once.
+// writes: a tiny document spliced in memory, with what an export's file has
+// (text with its fonts and their text maps, two pages, an image on each).
+// Tried once; an export whose file the splicer still declines is written
+// again with cairo's own images.
 bool splicingWorks() {
     static const bool works = [] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         PdfImageSplicer splicer(&buffer);
-        const Surface surface = pdfSurface(&splicer, nullptr, 20, 20);
+        SplicerInput input{&splicer, nullptr};
+        const Surface surface = pdfSurface(&input, nullptr, 60, 40);
         {
             PdfCanvas canvas(surface.get());
-            QImage pixels(2, 2, QImage::Format_RGB32);
-            pixels.fill(Qt::darkCyan);
-            PreparedImage image{false, encodePdfImage(pixels), {}};
-            paintImage(canvas, imageSource(image, splicer).get(), QRectF(2, 2, 16, 16));
+            for (int page = 0; page < 2; ++page) {
+                if (page > 0) cairo_show_page(canvas.cr());
+                QImage pixels(2 + page, 2, QImage::Format_RGB32);
+                pixels.fill(page == 0 ? Qt::darkCyan : Qt::darkMagenta);
+                PreparedImage image{false, encodePdfImage(pixels), {}};
+                paintImage(canvas, imageSource(image, splicer).get(), QRectF(2, 2, 16, 16));
+                drawLine(canvas, page == 0 ? QStringLiteral("Ab 1") : QStringLiteral("\u4e2d fi 2"),
+                         pdfFont(FontFace::latin, 8, page == 0 ? Weight::bold : Weight::regular), kStepTitle,
+                         QRectF(20, 10, 40, 12), Align::left);
+            }
         }
         cairo_surface_finish(surface.get());
         return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS && splicer.finish();
@@ -442,10 +490,118 @@ bool splicingWorks() {
     return works;
 }
 
+// What one writing of the PDF came to.
+enum class Written { done, declinedBySplicer };
+
+// Draws the whole document onto a PDF surface writing to `device`, the
+// images spliced in when `splicer` is given; the steps whose image is
+// missing into `stepsWithoutImage`.
+Written writePdf(const TutorialDocument& document, const std::vector<RenderedStepAsset>& assets,
+                 const ExportOptions& options, QIODevice* device, bool splice,
+                 const PDFExporter::CairoOutputFilter& filter, std::vector<int>& stepsWithoutImage) {
+    const CopyLanguage language = document.language;
+    const FontFace face = SocialCardExporter::fontFace(language);
+    constexpr qreal kPageWidth = PDFExporter::kPageWidth;
+    constexpr qreal kPageHeight = PDFExporter::kPageHeight;
+    stepsWithoutImage.clear();
+
+    PdfImageSplicer splicer(device);  // outlives the surface, which may still write
+    SplicerInput input{&splicer, &filter};
+    const Surface surface = pdfSurface(splice ? &input : nullptr, device, kPageWidth, kPageHeight);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw ExportError::failedToWriteOutput(ExportEngineLocalization::text("无法创建 PDF 上下文"));
+    PdfCanvas canvas(surface.get());
+    cairo_t* cr = canvas.cr();
+
+    // Each image is loaded on a worker, a few steps ahead, and compressed
+    // (losslessly) there for the splicer to write where cairo writes its
+    // stand-in; else converted for cairo to compress here.
+    OrderedLookahead<PreparedImage> images(assets.size(), [&assets, splice](std::size_t i) {
+        PreparedImage prepared;
+        if (!assets[i].hasImage) return prepared;
+        std::optional<QImage> image = assets[i].loadImage();
+        if (!image || image->width() <= 0 || image->height() <= 0) {
+            prepared.missing = true;
+            return prepared;
+        }
+        if (splice)
+            prepared.compressed = encodePdfImage(*image);
+        else
+            prepared.pixels = image->convertToFormat(QImage::Format_RGB32);
+        return prepared;
+    });
+    const int pageCount = static_cast<int>((assets.size() + 1) / 2);
+    const Font footerFont = pdfFont(face, 9.5, Weight::medium);
+    const Font pageNumberFont = pdfFont(face, 9.5, Weight::medium, true);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) cairo_show_page(cr);
+        canvas.setColour(kWhite);
+        cairo_rectangle(cr, 0, 0, kPageWidth, kPageHeight);
+        cairo_fill(cr);
+        qreal y = kContentTop;
+
+        if (page == 0) {
+            const Font titleFont = pdfFont(face, 22, Weight::bold);
+            drawLine(canvas, document.title, titleFont, kHeaderTitle,
+                     QRectF(kMargin, y - 32, kContentWidth, 32), Align::left);
+            y -= std::ceil(canvas.linePitch(titleFont)) + 6;
+            const Font subtitleFont = pdfFont(face, 11, Weight::regular);
+            const QString subtitle =
+                document.subtitle.isEmpty()
+                    ? pdfMetaLine(static_cast<qint64>(assets.size()), document.metadata.osVersion, language)
+                    : document.subtitle;
+            drawLine(canvas, subtitle, subtitleFont, kHeaderSubtitle,
+                     QRectF(kMargin, y - 20, kContentWidth, 20), Align::left);
+            y -= std::ceil(canvas.linePitch(subtitleFont)) + 14;
+            cairo_save(cr);
+            canvas.setColour(kSeparator);
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, kMargin, kPageHeight - y);
+            cairo_line_to(cr, kPageWidth - kMargin, kPageHeight - y);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            y -= 18;
+        }
+
+        const std::size_t first = static_cast<std::size_t>(page) * 2;
+        const int onPage = static_cast<int>(std::min<std::size_t>(2, assets.size() - first));
+        const qreal blockHeight = (y - kMargin - kFooterZone - kBlockGap * (onPage - 1)) / onPage;
+        for (int w = 0; w < onPage; ++w) {
+            const std::size_t index = first + static_cast<std::size_t>(w);
+            PreparedImage prepared = images.take(index);
+            if (prepared.missing) stepsWithoutImage.push_back(static_cast<int>(index) + 1);
+            const QRectF block(kMargin, y - w * (blockHeight + kBlockGap) - blockHeight, kContentWidth,
+                               blockHeight);
+            drawStepBlock(canvas, splicer, assets[index], prepared, static_cast<int>(index) + 1, block, face);
+        }
+
+        const QString left = options.includeWatermark ? pdfBrandLine(language) : document.title;
+        drawLine(canvas, left, footerFont, kFooter, QRectF(kMargin, 20, 0.7 * kContentWidth, 16),
+                 Align::left);
+        drawLine(canvas, QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount), pageNumberFont, kFooter,
+                 QRectF(kPageWidth - kMargin - 60, 20, 60, 16), Align::right);
+    }
+    cairo_surface_finish(surface.get());
+    const cairo_status_t status = cairo_surface_status(surface.get());
+    // A failed write is reported by publishing, from the device's own
+    // error; a file the splicer declines is written again; any other
+    // failure of the drawing is reported here.
+    if (!splicer.error().isEmpty()) return Written::declinedBySplicer;
+    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
+        throw ExportError::failedToWriteOutput(QString::fromUtf8(cairo_status_to_string(status)));
+    if (splice && status == CAIRO_STATUS_SUCCESS && !splicer.finish() && !splicer.error().isEmpty())
+        return Written::declinedBySplicer;
+    return Written::done;
+}
+
 }  // namespace
 
 QRectF PDFExporter::pageRect(qreal x, qreal y, qreal width, qreal height) {
     return QRectF(x, kPageHeight - y - height, width, height);
+}
+
+bool PDFExporter::splicesImages() {
+    return splicingWorks();
 }
 
 ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
@@ -455,104 +611,22 @@ ExportResult PDFExporter::exportTutorial(const TutorialDocument& document,
     if (assets.empty()) throw ExportError::emptyDocument();
     prepareDestinationFolder(destinationFolder);
     const QString base = safeBaseName(document.title);
-    const CopyLanguage language = document.language;
-    const FontFace face = SocialCardExporter::fontFace(language);
 
     ExportResult result;
     result.format = format_;
-    ExportTemporaryFile file(destinationFolder, base, QStringLiteral("pdf"));
-    {
-        const bool splice = compression_ == ImageCompression::fastest && splicingWorks();
-        PdfImageSplicer splicer(file.device());  // outlives the surface, which may still write
-        const Surface surface =
-            pdfSurface(splice ? &splicer : nullptr, file.device(), kPageWidth, kPageHeight);
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-            throw ExportError::failedToWriteOutput(ExportEngineLocalization::text("无法创建 PDF 上下文"));
-        PdfCanvas canvas(surface.get());
-        cairo_t* cr = canvas.cr();
-
-        // Each image is loaded on a worker, a few steps ahead, and compressed
-        // (losslessly) there for the splicer to write where cairo writes its
-        // stand-in; else converted for cairo to compress here.
-        OrderedLookahead<PreparedImage> images(assets.size(), [&assets, splice](std::size_t i) {
-            PreparedImage prepared;
-            if (!assets[i].hasImage) return prepared;
-            std::optional<QImage> image = assets[i].loadImage();
-            if (!image || image->width() <= 0 || image->height() <= 0) {
-                prepared.missing = true;
-                return prepared;
-            }
-            if (splice)
-                prepared.compressed = encodePdfImage(*image);
-            else
-                prepared.pixels = image->convertToFormat(QImage::Format_RGB32);
-            return prepared;
-        });
-
-        const int pageCount = static_cast<int>((assets.size() + 1) / 2);
-        const Font footerFont = pdfFont(face, 9.5, Weight::medium);
-        const Font pageNumberFont = pdfFont(face, 9.5, Weight::medium, true);
-        for (int page = 0; page < pageCount; ++page) {
-            if (page > 0) cairo_show_page(cr);
-            canvas.setColour(kWhite);
-            cairo_rectangle(cr, 0, 0, kPageWidth, kPageHeight);
-            cairo_fill(cr);
-            qreal y = kContentTop;
-
-            if (page == 0) {
-                const Font titleFont = pdfFont(face, 22, Weight::bold);
-                drawLine(canvas, document.title, titleFont, kHeaderTitle,
-                         QRectF(kMargin, y - 32, kContentWidth, 32), Align::left);
-                y -= std::ceil(canvas.linePitch(titleFont)) + 6;
-                const Font subtitleFont = pdfFont(face, 11, Weight::regular);
-                const QString subtitle = document.subtitle.isEmpty()
-                                             ? pdfMetaLine(static_cast<qint64>(assets.size()),
-                                                           document.metadata.osVersion, language)
-                                             : document.subtitle;
-                drawLine(canvas, subtitle, subtitleFont, kHeaderSubtitle,
-                         QRectF(kMargin, y - 20, kContentWidth, 20), Align::left);
-                y -= std::ceil(canvas.linePitch(subtitleFont)) + 14;
-                cairo_save(cr);
-                canvas.setColour(kSeparator);
-                cairo_set_line_width(cr, 1);
-                cairo_move_to(cr, kMargin, kPageHeight - y);
-                cairo_line_to(cr, kPageWidth - kMargin, kPageHeight - y);
-                cairo_stroke(cr);
-                cairo_restore(cr);
-                y -= 18;
-            }
-
-            const std::size_t first = static_cast<std::size_t>(page) * 2;
-            const int onPage = static_cast<int>(std::min<std::size_t>(2, assets.size() - first));
-            const qreal blockHeight = (y - kMargin - kFooterZone - kBlockGap * (onPage - 1)) / onPage;
-            for (int w = 0; w < onPage; ++w) {
-                const std::size_t index = first + static_cast<std::size_t>(w);
-                PreparedImage prepared = images.take(index);
-                if (prepared.missing) result.stepsWithoutImage.push_back(static_cast<int>(index) + 1);
-                const QRectF block(kMargin, y - w * (blockHeight + kBlockGap) - blockHeight, kContentWidth,
-                                   blockHeight);
-                drawStepBlock(canvas, splicer, assets[index], prepared, static_cast<int>(index) + 1, block,
-                              face);
-            }
-
-            const QString left = options.includeWatermark ? pdfBrandLine(language) : document.title;
-            drawLine(canvas, left, footerFont, kFooter, QRectF(kMargin, 20, 0.7 * kContentWidth, 16),
-                     Align::left);
-            drawLine(canvas, QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount), pageNumberFont, kFooter,
-                     QRectF(kPageWidth - kMargin - 60, 20, 60, 16), Align::right);
+    // A file whose layout the splicer declines midway is dropped and the
+    // document written again, with cairo compressing the images.
+    bool splice = compression_ == ImageCompression::fastest && splicingWorks();
+    for (;;) {
+        ExportTemporaryFile file(destinationFolder, base, QStringLiteral("pdf"));
+        if (writePdf(document, assets, options, file.device(), splice, filter_, result.stepsWithoutImage) ==
+            Written::declinedBySplicer) {
+            splice = false;
+            continue;
         }
-        cairo_surface_finish(surface.get());
-        const cairo_status_t status = cairo_surface_status(surface.get());
-        // A failed write is reported by publishing, from the device's own
-        // error; any other failure of the drawing or the splicing is
-        // reported here.
-        if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
-            throw ExportError::failedToWriteOutput(QString::fromUtf8(cairo_status_to_string(status)));
-        if (splice && status == CAIRO_STATUS_SUCCESS) splicer.finish();
-        if (!splicer.error().isEmpty()) throw ExportError::failedToWriteOutput(splicer.error());
+        result.outputURLs.append(file.publishUnique(base, QStringLiteral("pdf")));
+        return result;
     }
-    result.outputURLs.append(file.publishUnique(base, QStringLiteral("pdf")));
-    return result;
 }
 
 }  // namespace veltrana

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
 
 namespace veltrana {
@@ -23,9 +24,10 @@ namespace veltrana {
 // Step images are embedded losslessly at their own pixel size. They are
 // compressed on workers a few steps ahead and written into cairo's output in
 // place of the stand-ins it draws (PdfImageSplicer), so the drawing thread
-// never compresses pixels. That needs the file layout cairo 1.16 writes; a
-// cairo writing another (checked once per process, on a tiny document) is
-// handed the images' pixels to compress itself instead.
+// never compresses pixels. Where the splicer does not know the file layout
+// this cairo writes (checked once per process, on a tiny document, and again
+// on every export's own file) the images' pixels are handed to cairo to
+// compress itself instead; an export is never lost to the layout.
 //
 // Geometry is given as in PDF, origin bottom-left and y up, and converted to
 // the drawing's top-left origin by one function (pageRect).
@@ -53,9 +55,19 @@ public:
     // A rectangle given bottom-left with y up, in the painter's coordinates.
     static QRectF pageRect(qreal x, qreal y, qreal width, qreal height);
 
+    // Whether this process's cairo writes a file layout the splicer knows
+    // (checked once, on a tiny document), so that exports splice images in.
+    static bool splicesImages();
+
+    // Changes the bytes cairo writes before the splicer reads them: tests
+    // give the splicer a layout it does not know.
+    using CairoOutputFilter = std::function<void(QByteArray& bytes)>;
+    void setCairoOutputFilterForTesting(CairoOutputFilter filter) { filter_ = std::move(filter); }
+
 private:
     ExportFormat format_;
     ImageCompression compression_;
+    CairoOutputFilter filter_;
 };
 
 }  // namespace veltrana

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace veltrana {
 
@@ -35,13 +36,15 @@ PdfImageData encodePdfImage(const QImage& image);
 // The splicer receives the PDF cairo writes (cairo's write function calls
 // write()) and passes it on to the device, except that each stand-in image
 // object is replaced by the object of the real image under the same number.
-// The cross-reference table cairo writes at the end is rewritten to the
-// objects' new offsets. It understands the file layout cairo writes (a
-// header, whole objects one after another, a classic cross-reference table
-// and trailer) and checks every offset of cairo's table against the objects
-// it saw: anything else fails instead of writing a broken file. (The exporter
-// splices a tiny document first, once, and leaves the images to cairo when
-// that fails.)
+// The cross-reference section cairo writes at the end is rewritten to the
+// objects' new offsets: a classic table and trailer (cairo before 1.17.6) or
+// a cross-reference stream, with the other objects in object streams (cairo
+// from 1.17.6 on, for PDF 1.5 and later). It understands the file layout cairo
+// writes (a header, whole objects one after another, then that section) and
+// checks every offset cairo's section gives against the objects it saw:
+// anything else is declined instead of writing a broken file (write() or
+// finish() fails with error() set, and what was passed on must be dropped).
+// The exporter then writes the document again with cairo's own images.
 class PdfImageSplicer {
 public:
     explicit PdfImageSplicer(QIODevice* device) : device_(device) {}
@@ -70,6 +73,12 @@ private:
     bool pass(qsizetype size);
     bool put(const char* data, qint64 size);
     bool writeImage(int number, const PdfImageData& image);
+    // The section after the objects, rewritten to our offsets; nothing when
+    // it is not as expected (see error()).
+    std::optional<QByteArray> rewrittenTable(const QByteArray& tail);
+    std::optional<QByteArray> rewrittenStream(const QByteArray& tail);
+    int objectNumberOf(qint64 cairoOffset) const;
+    std::nullopt_t failed(const QString& why);
 
     QIODevice* device_;
     std::deque<std::pair<int, PdfImageData>> queued_;
@@ -82,10 +91,12 @@ private:
     qint64 written_ = 0;                                // bytes passed on
     int objectNumber_ = 0;                              // of the object being read
     qsizetype headEnd_ = 0;                             // how far its lines have been read
+    qint64 streamLeft_ = -1;                            // of a stream of known length; -1 when unknown
     bool interpolate_ = false;                          // the stand-in's smoothing, kept for the image
     std::map<int, std::pair<qint64, qint64>> objects_;  // number → cairo's offset, ours
-    qint64 xrefOffset_ = -1;                            // cairo's offset of the table
+    qint64 xrefOffset_ = -1;                            // cairo's offset of the table or stream
     qint64 ourXrefOffset_ = -1;
+    bool xrefStream_ = false;  // a cross-reference stream, not a table
     QString error_;
 };
 

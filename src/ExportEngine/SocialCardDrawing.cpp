@@ -97,8 +97,16 @@ void SocialCardExporter::drawStepBadge(DrawingSurface& surface, const QRectF& di
     surface.setFillColor(palette.accent);
     surface.fillEllipse(disc);
     surface.restore();
-    drawText(surface, QString::number(number), QRectF(disc.left(), disc.top() + 10, 52, 32),
-             TextStyle{26, FontWeight::bold, DrawColor::white(), face}, TextAlignment::center, 4);
+    // A number wider than the disc leaves room for (three digits and more)
+    // is set smaller, about the same middle, so that it is whole.
+    const QString text = QString::number(number);
+    TextStyle style{26, FontWeight::bold, DrawColor::white(), face};
+    constexpr double kWidest = 42;
+    const double width = TextLayout::measureLine(text, style).width();
+    if (width > kWidest) style.size = std::floor(style.size * kWidest / width * 10) / 10;
+    const double height = 32 * style.size / 26;
+    drawText(surface, text, QRectF(disc.left(), disc.center().y() - height / 2, 52, height), style,
+             TextAlignment::center, 4);
 }
 
 double SocialCardExporter::pillWidth(const QString& text, double size, double minWidth, double maxWidth,

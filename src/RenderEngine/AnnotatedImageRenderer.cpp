@@ -410,8 +410,15 @@ void AnnotatedImageRenderer::drawStepBadge(DrawingSurface& surface, std::int64_t
 
     const QString text = QString::number(number);
     const double share = text.size() <= 1 ? 0.56 : text.size() == 2 ? 0.48 : 0.4;
-    const TextStyle style{square.width() * share, FontWeight::bold, DrawColor::white()};
-    const QSizeF size = TextLayout::measureLine(text, style);
+    TextStyle style{square.width() * share, FontWeight::bold, DrawColor::white()};
+    QSizeF size = TextLayout::measureLine(text, style);
+    // A number too wide for the disc at that size (four digits and more) is
+    // set smaller, so that it is whole inside the rim.
+    const double widest = 0.84 * square.width();
+    if (size.width() > widest) {
+        style.size *= widest / size.width();
+        size = TextLayout::measureLine(text, style);
+    }
     const QPointF middle = square.center();
     surface.drawText(text, style, QPointF(middle.x() - size.width() / 2, middle.y() - size.height() / 2));
 }

@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 #include <csignal>
+#include <utility>
 
 namespace veltrana {
 namespace {
@@ -163,8 +164,43 @@ TEST(PDFExportTest, PageNumberEndsAtTheRightMargin) {
     }
 }
 
+// Every step number is whole in its badge, centred on the disc, however many
+// digits it has (a number from 100 up was cut to "1…").
+TEST(PDFExportTest, StepNumbersAreWholeInTheirBadges) {
+    QTemporaryDir dir;
+    std::vector<TutorialStep> steps;
+    for (int i = 1; i <= 101; ++i) steps.push_back(textOnlyStep(i, QStringLiteral("Step %1").arg(i), {}, {}));
+    TutorialDocument document = sampleDocument(u("Badges"), CopyLanguage::en, steps);
+    document.subtitle = u("Numbers in badges");
+    const QString path = PDFExporter()
+                             .exportTutorial(document, test::assetsWithPatterns(document), dir.path(), kPlain)
+                             .outputURLs[0];
+    const QString xhtml = QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), path, u("-")}));
+    const QRegularExpression word(
+        u("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QStringList badges, expected;
+    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+        const auto m = it.next();
+        const double left = m.captured(1).toDouble(), right = m.captured(3).toDouble();
+        if (left < 41 || right > 65 || m.captured(2).toDouble() > 800) continue;  // the badge column only
+        badges << m.captured(4);
+        EXPECT_NEAR((left + right) / 2, 53, 1.5) << m.captured(4).toStdString();
+    }
+    for (int i = 1; i <= 101; ++i) expected << QString::number(i);
+    EXPECT_EQ(badges, expected);
+
+    // The page of steps 99 and 100, to look at.
+    const QString artifacts = test::artifactDirectory(u("ExportPDFBadges"));
+    QDir().mkpath(artifacts);
+    test::runProgram(u("pdftoppm"), {u("-r"), u("144"), u("-png"), u("-f"), u("50"), u("-l"), u("50"), path,
+                                     QDir(artifacts).filePath(u("steps-99-100"))});
+}
+
 // Spliced in by the exporter where this cairo allows it (it does on the
-// systems the tests run on), else compressed by cairo: the same pixels.
+// systems the tests run on), else compressed by cairo: the same pixels in a
+// valid file, whatever the cross-reference layout or the images' predictors.
+// A file whose layout the splicer does not know is written again by cairo
+// instead of failing the export.
 TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
     TutorialDocument document =
         sampleDocument(u("Images"), CopyLanguage::en,
@@ -181,20 +217,36 @@ TEST(PDFExportTest, ImagesEmbeddedLosslesslyAtTheirOwnSize) {
     assets[3] = RenderedStepAsset(document.steps[3],
                                   translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
+    // The check of this cairo's layout, with text, two pages and two images,
+    // passes with the layouts of cairo before and after 1.17.6 alike.
+    EXPECT_TRUE(PDFExporter::splicesImages());
+
     using Compression = PDFExporter::ImageCompression;
-    for (const Compression compression : {Compression::fastest, Compression::byCairo}) {
-        const bool spliced = compression == Compression::fastest;
-        SCOPED_TRACE(spliced ? "spliced" : "by cairo");
+    struct Variant {
+        const char* name;
+        Compression compression;
+        PDFExporter::CairoOutputFilter filter;
+    };
+    const Variant variants[] = {
+        {"spliced", Compression::fastest, {}},
+        {"by cairo", Compression::byCairo, {}},
+        {"layout the splicer declines", Compression::fastest,
+         [first = true](QByteArray& bytes) mutable {
+             if (std::exchange(first, false)) bytes.prepend("surprise\n");
+         }},
+    };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
         QTemporaryDir dir;
-        const QString path = PDFExporter(ExportFormat::pdf, compression)
-                                 .exportTutorial(document, assets, dir.path(), kPlain)
-                                 .outputURLs[0];
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        EXPECT_EQ(test::crossReferenceProblems(bytes), QStringList());
-        // Only the splicer's images are predicted.
-        EXPECT_EQ(bytes.count("/Predictor 15"), spliced ? 3 : 0);
+        PDFExporter exporter(ExportFormat::pdf, variant.compression);
+        exporter.setCairoOutputFilterForTesting(variant.filter);
+        const ExportResult result = exporter.exportTutorial(document, assets, dir.path(), kPlain);
+        ASSERT_EQ(result.outputURLs, QStringList{dir.filePath(u("Images.pdf"))});
+        EXPECT_EQ(entries(dir.path()), QStringList{u("Images.pdf")});  // nothing left of a declined file
+        const QString path = result.outputURLs[0];
+        const std::optional<QString> problems = test::qpdfProblems(path);
+        EXPECT_FALSE(problems) << problems->toStdString();
+        EXPECT_TRUE(test::pdfText(path).contains(u("Images")));
 
         const QStringList list = QString::fromUtf8(test::runProgram(u("pdfimages"), {u("-list"), path}))
                                      .split(u'\n', Qt::SkipEmptyParts)

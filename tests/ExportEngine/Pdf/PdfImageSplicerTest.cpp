@@ -1,14 +1,21 @@
+#include <cairo-pdf.h>
+
 #include "ExportEngine/PdfImageSplicer.h"
 #include "PdfTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QTemporaryDir>
+
+#include <zlib.h>
 
 #include <algorithm>
 
 namespace veltrana {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // A file laid out as cairo writes one: a header, objects 1 ... n, the table
 // and the trailer. `misplaced` shifts that object's entry in the table.
@@ -28,6 +35,73 @@ QByteArray cairoLikePdf(const std::vector<QByteArray>& objects, int misplaced = 
     pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(objects.size()) + 1) +
            "\n   /Root 1 0 R\n>>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
     return pdf;
+}
+
+struct StreamTable {
+    int misplaced = 0;       // that object's entry is one byte off
+    bool predicted = false;  // rows PNG-predicted ("Up"), as qpdf writes them
+    QByteArray extra;        // more of the dictionary
+    qint64 listed = 0;       // entries claimed beyond those written
+    qint64 startxrefShift = 0;
+};
+
+// The same objects as cairo from 1.17.6 on lays them out: the objects, an
+// object stream holding one more, and a deflated cross-reference stream.
+QByteArray cairoLikeStreamPdf(const std::vector<QByteArray>& objects, const StreamTable& table = {}) {
+    QByteArray pdf = "%PDF-1.5\n%\xb5\xed\xae\xfb\n";
+    std::vector<qint64> offsets;
+    const auto add = [&](const QByteArray& body) {
+        offsets.push_back(pdf.size());
+        pdf += QByteArray::number(qsizetype(offsets.size())) + " 0 obj\n" + body;
+    };
+    for (const QByteArray& object : objects) add(object);
+    const int packed = int(objects.size()) + 2;  // inside the object stream
+    const QByteArray index = QByteArray::number(packed) + " 0 ";
+    const QByteArray inside = index + "<< /Producer (x) >>\n";
+    add("<< /Type /ObjStm\n   /Length " + QByteArray::number(inside.size()) + "\n   /N 1\n   /First " +
+        QByteArray::number(index.size()) + "\n>>\nstream\n" + inside + "\nendstream\nendobj\n");
+    const qint64 xref = pdf.size();
+    const int size = packed + 2;  // with entry 0 and the stream itself
+    QByteArray rows;
+    const auto row = [&rows](int type, qint64 field2, int field3) {
+        rows += char(type);
+        for (int i = 3; i >= 0; --i) rows += char(field2 >> (8 * i) & 0xff);
+        rows += char(field3 >> 8);
+        rows += char(field3 & 0xff);
+    };
+    row(0, 0, 0xffff);
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        row(1, offsets[i] + (int(i) + 1 == table.misplaced ? 1 : 0), 0);
+    row(2, packed - 1, 0);
+    row(1, xref, 0);
+    if (table.predicted) {
+        QByteArray up;
+        for (qsizetype at = 0; at < rows.size(); at += 7) {
+            up += char(2);
+            for (int i = 0; i < 7; ++i) up += char(rows[at + i] - (at > 0 ? rows[at - 7 + i] : 0));
+        }
+        rows = up;
+    }
+    uLongf length = compressBound(uLong(rows.size()));
+    QByteArray data(qsizetype(length), '\0');
+    compress(reinterpret_cast<Bytef*>(data.data()), &length, reinterpret_cast<const Bytef*>(rows.constData()),
+             uLong(rows.size()));
+    data.truncate(qsizetype(length));
+    pdf += QByteArray::number(size - 1) + " 0 obj\n<< /Type /XRef\n   /Length " +
+           QByteArray::number(data.size()) + "\n   /Filter /FlateDecode\n   /Size " +
+           QByteArray::number(size + table.listed) + "\n   /W [1 4 2]\n   /Root 1 0 R\n   /Info " +
+           QByteArray::number(packed) + " 0 R\n" +
+           (table.predicted ? "   /DecodeParms << /Columns 7 /Predictor 12 >>\n" : "") + table.extra +
+           ">>\nstream\n" + data + "\nendstream\nendobj\nstartxref\n" +
+           QByteArray::number(xref + table.startxrefShift) + "\n%%EOF\n";
+    return pdf;
+}
+
+template <typename Change>
+StreamTable tableWith(Change change) {
+    StreamTable table;
+    change(table);
+    return table;
 }
 
 QByteArray imageObject(int width, int height, const QByteArray& data) {
@@ -119,11 +193,110 @@ TEST(PdfImageSplicerTest, AnythingUnexpectedFailsInsteadOfWritingABrokenFile) {
         {"no table", good.left(good.indexOf("xref\n")), {image}},
         {"not an object", QByteArray(good).replace("3 0 obj\n", "3 0 R\n"), {image}},
         {"startxref elsewhere", QByteArray(good).replace("startxref\n", "startxref\n1"), {image}},
+        {"trailer naming a cross-reference stream too",
+         QByteArray(good).replace("/Root 1 0 R", "/Root 1 0 R /XRefStm 9"),
+         {image}},
+        {"stream entry off by one byte",
+         cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) { t.misplaced = 5; })),
+         {image}},
+        {"stream of an update (/Prev)",
+         cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) { t.extra = "   /Prev 9\n"; })),
+         {image}},
+        {"stream predicted as TIFF rows",
+         cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) {
+                                t.extra = "   /DecodeParms << /Predictor 2 >>\n";
+                            })),
+         {image}},
+        {"stream shorter than its entries",
+         cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) { t.listed = 3; })),
+         {image}},
+        {"stream with startxref elsewhere",
+         cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) { t.startxrefShift = 1; })),
+         {image}},
     };
+    // The files these cases alter are spliced.
+    for (const QByteArray& pdf :
+         {good, cairoLikeStreamPdf(sampleObjects(1)),
+          cairoLikeStreamPdf(sampleObjects(1), tableWith([](StreamTable& t) { t.predicted = true; }))}) {
+        const Spliced result = splice(pdf, {image}, 16);
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+    }
     for (const Case& c : cases) {
         const Spliced result = splice(c.pdf, c.images, 16);
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_FALSE(result.error.isEmpty()) << c.name;
+    }
+}
+
+// A PDF as cairo writes one for an export: on each page the stand-in of
+// that page's image (keys 1, 2, ...) and a line of text.
+QByteArray cairoPdfWithStandIns(int pages) {
+    QByteArray bytes;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes, 200, 100);
+    cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
+    cairo_t* cr = cairo_create(surface);
+    for (int page = 1; page <= pages; ++page) {
+        cairo_surface_t* standIn = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page, 1);
+        cairo_save(cr);
+        cairo_translate(cr, 10, 10);
+        cairo_scale(cr, 80.0 / page, 60);
+        cairo_set_source_surface(cr, standIn, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(standIn);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 10);
+        cairo_move_to(cr, 100, 50);
+        cairo_show_text(cr, ("Page " + QByteArray::number(page) + " fi").constData());
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+TEST(PdfImageSplicerTest, CairoFilesWithATableOrObjectStreamsGetTheirImages) {
+    QTemporaryDir dir;
+    const QByteArray classic = cairoPdfWithStandIns(2);
+    // The same file with the layout of cairo from 1.17.6 on: the objects
+    // without data in object streams, a cross-reference stream.
+    QFile in(dir.filePath(u"cairo.pdf"_s));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(classic);
+    in.close();
+    test::runProgram(u"qpdf"_s,
+                     {u"--object-streams=generate"_s, in.fileName(), dir.filePath(u"streams.pdf"_s)});
+    QFile streams(dir.filePath(u"streams.pdf"_s));
+    ASSERT_TRUE(streams.open(QIODevice::ReadOnly));
+    const QByteArray objectStreams = streams.readAll();
+    ASSERT_TRUE(objectStreams.contains("/ObjStm") && objectStreams.contains("/XRef"));
+
+    const QImage sources[] = {test::patternImage(40, 30, 1), test::patternImage(23, 17, 2)};
+    for (const auto& [name, pdf] :
+         {std::pair{"table", classic}, std::pair{"object streams", objectStreams}}) {
+        for (const qsizetype chunk : {pdf.size(), qsizetype(5)}) {
+            SCOPED_TRACE(std::string(name) + ", pieces of " + std::to_string(chunk));
+            const Spliced result =
+                splice(pdf, {encodePdfImage(sources[0]), encodePdfImage(sources[1])}, chunk);
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            const std::optional<QString> problems = test::qpdfProblems(result.bytes, dir.path());
+            EXPECT_FALSE(problems) << problems->toStdString();
+            const QString path = dir.filePath(u"checked.pdf"_s);
+            const QString text = test::pdfText(path);
+            EXPECT_TRUE(text.contains(u"Page 1 fi") && text.contains(u"Page 2 fi")) << text.toStdString();
+            test::runProgram(u"pdfimages"_s, {u"-png"_s, path, dir.filePath(u"img"_s)});
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(test::samePixels(QImage(dir.filePath(u"img-00%1.png"_s.arg(i))),
+                                             sources[i].convertToFormat(QImage::Format_RGB32)))
+                    << i;
+        }
     }
 }
 

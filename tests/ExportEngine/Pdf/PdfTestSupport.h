@@ -4,11 +4,14 @@
 #include "ExportTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace veltrana::test {
@@ -35,6 +38,28 @@ inline QStringList crossReferenceProblems(const QByteArray& pdf) {
             problems << QStringLiteral("object %1 is not at %2").arg(number).arg(offset);
     }
     return problems;
+}
+
+// qpdf's check of the whole file: the cross-reference section, every object
+// and every stream's data. Readers rebuild a broken section silently; qpdf
+// warns, so only a clean check passes. The report on failure.
+inline std::optional<QString> qpdfProblems(const QString& pdf) {
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!qpdf.waitForFinished(120000)) return QStringLiteral("qpdf did not finish");
+    const QString report = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
+    if (qpdf.exitStatus() != QProcess::NormalExit || qpdf.exitCode() != 0 || report.contains(u"WARNING"))
+        return report;
+    return std::nullopt;
+}
+
+inline std::optional<QString> qpdfProblems(const QByteArray& bytes, const QString& folder) {
+    const QString path = QDir(folder).filePath(QStringLiteral("checked.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("not saved");
+    file.close();
+    return qpdfProblems(path);
 }
 
 inline QString pdfText(const QString& pdf, const QStringList& extra = {}) {

@@ -186,6 +186,36 @@ TEST(SocialDrawing, CardChromeBadgeAndBackground) {
     EXPECT_LT(belowCard.lightness(), besideCard.lightness() + 1);
 }
 
+// The number is whole inside the disc, however many digits it has: one run
+// of white columns per digit (a cut "1…" shows four), none outside the disc.
+TEST(SocialDrawing, StepBadgeHoldsTheWholeNumber) {
+    const Palette palette = SocialCardExporter::palette(SocialTheme::midnightTech);
+    for (const auto& [face, number] :
+         {std::pair{FontFace::latin, 7}, std::pair{FontFace::latin, 100}, std::pair{FontFace::latin, 1000},
+          std::pair{FontFace::simplifiedChinese, 1000}}) {
+        SCOPED_TRACE(number);
+        auto canvas = SocialCardExporter::makeCanvas(600);
+        ASSERT_TRUE(canvas);
+        DrawingSurface& surface = *canvas->surface;
+        SocialCardExporter::fillBackground(surface, palette);
+        SocialCardExporter::drawStepBadge(surface, QRectF(98, 404, 52, 52), number, palette, face);
+        const QImage image = finished(*canvas);
+        test::saveArtifact(image.copy(60, 600 - 480, 130, 100), "SocialDrawing",
+                           QStringLiteral("badge-%1-%2").arg(number).arg(int(face)));
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 70; x < 180; ++x) {
+            bool white = false;
+            for (int y = 404; y < 456 && !white; ++y)
+                white = colourDistance(pixelAt(image, x, y), DrawColor::white()) < 60;
+            if (white && (x < 98 || x > 150)) ADD_FAILURE() << "white outside the disc at " << x;
+            if (white && !inRun) ++runs;
+            inRun = white;
+        }
+        EXPECT_EQ(runs, QString::number(number).size());
+    }
+}
+
 TEST(SocialDrawing, MeasuredTextHeightIsRoundedUpAndBoundedAtOneThousand) {
     const TextStyle font{30, FontWeight::bold, {}, FontFace::simplifiedChinese};
     const double line = TextLayout::lineMetrics(font).lineHeight();

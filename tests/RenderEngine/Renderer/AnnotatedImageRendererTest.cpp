@@ -136,10 +136,11 @@ TEST(AnnotatedImageRenderer, BadgeIsARedDiscOfItsSizeUpAndLeftOfTheRing) {
 }
 
 TEST(AnnotatedImageRenderer, BadgeNumberSizeFollowsItsDigitCount) {
-    // Glyph heights of 7, 12 and 123 at 0.56, 0.48 and 0.4 of a 61.5-pixel badge (28u).
+    // Glyph heights of 7, 12 and 123 at 0.56, 0.48 and 0.4 of a 61.5-pixel badge (28u);
+    // 1000 smaller still, to fit.
     const int W = 2880, H = 1800;
     std::vector<double> heights;
-    for (const std::int64_t index : {7, 12, 123}) {
+    for (const std::int64_t index : {7, 12, 123, 1000}) {
         auto step = test::makeStep(W, H, NormalizedPoint{0.5, 0.5});
         step.annotation.highlightShape = HighlightShape::circle;
         step.annotation.showZoomCallout = false;
@@ -160,6 +161,8 @@ TEST(AnnotatedImageRenderer, BadgeNumberSizeFollowsItsDigitCount) {
     }
     EXPECT_NEAR(heights[0] / heights[1], 0.56 / 0.48, 0.08);
     EXPECT_NEAR(heights[1] / heights[2], 0.48 / 0.4, 0.08);
+    // Four digits at 0.4 would be wider than the disc: they are set smaller.
+    EXPECT_LT(heights[3], 0.9 * heights[2]);
 }
 
 TEST(AnnotatedImageRenderer, CalloutSitsWherePlacementPutsItAndMagnifiesTheClick) {
