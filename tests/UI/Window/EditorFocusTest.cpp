@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace veltrana {
 namespace {
@@ -235,6 +236,39 @@ TEST(EditorFocus, CanvasKeysEditTheSelectionOnlyWhileTheStageHasTheFocus) {
             ASSERT_EQ(box(), start);
         }
     }
+}
+
+// In the window with its menus: Alt+Shift+↑ in the step list moves the step
+// (the menu's Alt+↑ selects the step above instead), and one Ctrl+Z takes
+// the move back.
+TEST(EditorFocus, AltShiftUpInTheStepListMovesTheStepAndCtrlZTakesItBack) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    h.state().loadDemoTutorial();
+    EditorWindow w(h);
+    AppState& state = h.state();
+    const auto order = [&] {
+        std::vector<QUuid> ids;
+        for (const TutorialStep& step : state.document().steps) ids.push_back(step.id);
+        return ids;
+    };
+    const std::vector<QUuid> before = order();
+    state.setSelectedStepID(before.at(1));
+    auto* list = w.view->findChild<QAbstractItemView*>("stepList");
+    ASSERT_NE(list, nullptr);
+    list->setFocus(Qt::TabFocusReason);
+    w.settle();
+
+    w.press(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Up);
+    EXPECT_EQ(order(), (std::vector<QUuid>{before.at(1), before.at(0), before.at(2)}));
+    EXPECT_EQ(state.selectedStepID(), before.at(1));
+    EXPECT_TRUE(list->hasFocus()) << focusName();
+    w.press(Qt::ControlModifier | Qt::Key_Z);
+    EXPECT_EQ(order(), before);
+    // Alt+↑ alone is still the menu's previous step.
+    w.press(Qt::AltModifier | Qt::Key_Up);
+    EXPECT_EQ(order(), before);
+    EXPECT_EQ(state.selectedStepID(), before.at(0));
 }
 
 TEST(ProjectLoadingOverlay, KeysTypedWhileItShowsChangeNothing) {
