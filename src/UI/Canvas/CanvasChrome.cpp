@@ -3,6 +3,7 @@
 #include "UI/Canvas/CanvasGeometry.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
+#include "UI/Common/RadioGroup.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
 #include "UI/Common/Look.h"
@@ -169,6 +170,7 @@ void ToolDock::setCompact(bool compact) {
         tools_[i]->setText(compact ? QString() : name);
         tools_[i]->setAccessibleName(compact ? name : QString());
     }
+    toolGroup_->layout()->activate();
     layout()->activate();
     moveAccent(false);
 }
@@ -190,10 +192,19 @@ ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVar
     row->setSpacing(3);
     row->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The tools are one radio group: the current tool checked, one Tab
+    // stop, the arrows move the choice.
+    toolGroup_ = new RadioGroup(this);
+    toolGroup_->setObjectName(QStringLiteral("toolDockTools"));
+    toolGroup_->setAccessibleName(uiText("画布工具"));
+    auto* tools = new QHBoxLayout(toolGroup_);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(row->spacing());
+    row->addWidget(toolGroup_);
     const QFont toolFont = textStyle(font(), 12, QFont::DemiBold);
     for (std::size_t i = 0; i < kCanvasTools.size(); ++i) {
         const CanvasInteractionMode mode = kCanvasTools[i];
-        auto* button = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = false}, this);
+        auto* button = new CapsuleToolButtonBody({.isActive = false, .drawsActiveFill = false}, toolGroup_);
         button->setObjectName(QStringLiteral("toolDockItem-%1").arg(i + 1));
         button->setSymbol(toolSymbol(mode));
         button->setIconSize(QSize(12, 12));
@@ -201,9 +212,14 @@ ToolDock::ToolDock(QWidget* parent) : QWidget(parent), accentAnimation_(new QVar
         button->setText(title(mode));
         button->setToolTip(toolHelpText(mode));
         button->setProperty("mode", rawValue(mode));
-        connect(button, &QAbstractButton::clicked, this, [this, mode] { emit toolChosen(mode); });
+        toolGroup_->addChoice(button, static_cast<int>(i));
+        connect(button, &QAbstractButton::clicked, this, [this, mode] {
+            emit toolChosen(mode);
+            // A choice the canvas did not take leaves the current tool checked.
+            if (mode_ != mode) setMode(mode_);
+        });
         tools_[i] = button;
-        row->addWidget(button);
+        tools->addWidget(button);
     }
     row->addWidget(new DockDivider(this));
 
@@ -252,8 +268,10 @@ CapsuleToolButtonBody* ToolDock::toolButton(CanvasInteractionMode mode) const {
 void ToolDock::setMode(CanvasInteractionMode mode) {
     const bool changed = mode != mode_;
     mode_ = mode;
-    for (std::size_t i = 0; i < kCanvasTools.size(); ++i)
+    for (std::size_t i = 0; i < kCanvasTools.size(); ++i) {
         tools_[i]->setButtonStyle({.isActive = kCanvasTools[i] == mode, .drawsActiveFill = false});
+        if (kCanvasTools[i] == mode) tools_[i]->setChecked(true);
+    }
     moveAccent(changed);
 }
 
@@ -265,7 +283,7 @@ void ToolDock::setZoom(double zoom) {
 
 QRectF ToolDock::activeButtonRect() const {
     const CapsuleToolButtonBody* button = toolButton(mode_);
-    return button ? QRectF(button->geometry()) : QRectF();
+    return button ? QRectF(button->geometry().translated(toolGroup_->pos())) : QRectF();
 }
 
 void ToolDock::moveAccent(bool animate) {

@@ -27,6 +27,7 @@ namespace veltrana {
 
 class CapsuleToolButtonBody;
 class IconHitButtonBody;
+class RadioGroup;
 
 void setChromeAnimationMilliseconds(int milliseconds);
 int chromeAnimationMilliseconds();
@@ -69,8 +70,11 @@ private:
 };
 
 // The dock capsule: the five tools, a divider and the zoom controls.
-// Object names: toolDock, tool button "toolDockItem-<n>" (n = 1 ... 5),
-// zoomOutButton, zoomLabelButton, zoomInButton.
+// The tools are a radio group ("画布工具"): the current tool is checked, the
+// group is one Tab stop and the arrow keys choose the neighbouring tool.
+// Object names: toolDock, toolDockTools (the group), tool button
+// "toolDockItem-<n>" (n = 1 ... 5), zoomOutButton, zoomLabelButton,
+// zoomInButton.
 class ToolDock final : public QWidget {
     Q_OBJECT
 public:
@@ -107,6 +111,7 @@ private:
     QRectF activeButtonRect() const;
     void moveAccent(bool animate);
 
+    RadioGroup* toolGroup_ = nullptr;
     std::array<CapsuleToolButtonBody*, 5> tools_{};
     IconHitButtonBody* zoomOut_ = nullptr;
     IconHitButtonBody* zoomIn_ = nullptr;

@@ -1,6 +1,7 @@
 #include "UI/Canvas/CanvasInput.h"
 
 #include "App/AppState.h"
+#include "UI/Canvas/StepCanvasStage.h"
 #include "UI/Canvas/StepCanvasView.h"
 #include "UI/Common/EditingRouting.h"
 
@@ -69,6 +70,11 @@ bool CanvasEventMonitor::keyMayReachCanvas(QObject* receiver, QKeyEvent* event) 
     if (!active || active != view_.window() || !view_.isVisible()) return false;
     QWidget* focus = QApplication::focusWidget();
     if (focus ? widget != focus : widget != active) return false;
+    // Only while the stage has the focus (or no control has it): any other
+    // focused control gets its own keys, so an arrow meant for a radio
+    // group or the step list, or a Delete on a button, never edits the
+    // canvas selection.
+    if (focus && focus != active && !isStageFocus(focus)) return false;
     if (view_.appState().isModalUIBlockingCommands()) return false;
     if (focusedEditableTextView()) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
@@ -76,6 +82,11 @@ bool CanvasEventMonitor::keyMayReachCanvas(QObject* receiver, QKeyEvent* event) 
     if (type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool || type == Qt::Popup) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     return true;
+}
+
+bool CanvasEventMonitor::isStageFocus(const QWidget* focus) const {
+    const StepCanvasStage* stage = view_.stage();
+    return stage && stage->isVisible() && (focus == stage || stage->isAncestorOf(focus));
 }
 
 bool CanvasEventMonitor::wouldTakeKey(int key) const {

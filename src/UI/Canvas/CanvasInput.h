@@ -7,7 +7,10 @@
 //
 //   - Keys: Backspace and Delete delete the canvas selection, Escape cancels
 //     it (or leaves a drawing tool), the arrows nudge it by 0.002 of the
-//     image side (0.01 with Shift; auto-repeats nudge again). A key is taken
+//     image side (0.01 with Shift; auto-repeats nudge again). They act only
+//     while the stage has the keyboard focus (a click on it gives it the
+//     focus), or while no control has it: any other focused control (a
+//     radio group, the step list, a button) gets its own keys. A key is taken
 //     only when the application state handled it; everything else passes on
 //     unchanged: keys with Ctrl, Alt or Meta, keys while a sheet, the tour or
 //     a project load is up, while an editable text field has the focus, while
@@ -29,6 +32,7 @@
 #include <QObject>
 
 class QKeyEvent;
+class QWidget;
 
 namespace veltrana {
 
@@ -65,6 +69,8 @@ protected:
 private:
     // The conditions every key must meet before the canvas looks at it.
     bool keyMayReachCanvas(QObject* receiver, QKeyEvent* event) const;
+    // Whether `focus` is the stage or lies in it.
+    bool isStageFocus(const QWidget* focus) const;
     // Whether the state would take the key now (Shortcut override only).
     bool wouldTakeKey(int key) const;
     // Whether `watched` lies in the zoom viewport (the pointer is over the stage area).

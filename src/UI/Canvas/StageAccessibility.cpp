@@ -88,7 +88,11 @@ public:
     void doAction(const QString& name) override {
         if (name != pressAction()) return;
         const auto element = current();
-        if (element && element->press) element->press();
+        if (!element || !element->press) return;
+        // As a click does, the press gives the stage the focus (a note
+        // that opens its editor takes it on from there).
+        stage_->setFocus(Qt::OtherFocusReason);
+        element->press();
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         (void)name;

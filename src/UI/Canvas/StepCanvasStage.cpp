@@ -164,6 +164,9 @@ void StageImageLayer::paint(QPainter& painter, const StageContent& content, cons
 StepCanvasStage::StepCanvasStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepCanvasStage"));
     markFocusHome(this, FocusHome::stage);
+    // A Tab stop, and a click gives it the focus: the canvas's keys act on
+    // its selection while it has it.
+    setFocusPolicy(Qt::StrongFocus);
     // The focus comes here when the control that had it goes: the ring
     // shows where it is.
     setFocusRingShape(this, FocusRingShape::rounded(kImageCornerRadius));

@@ -25,6 +25,10 @@
 // takes it also gets the release that ends it. A double-click no layer takes
 // counts as a press when its press did not come on its own.
 //
+// The stage is a Tab stop, and a click on it gives it the keyboard focus:
+// the canvas's keys (Delete, Escape, the arrows) act on its selection while
+// it has the focus (CanvasInput.h).
+//
 // A screen reader sees the elements the layers list (accessibleElements) as
 // children of the stage: each with a role, a name, its extents and, when it
 // can be pressed, the press action.

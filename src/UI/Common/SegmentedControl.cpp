@@ -2,6 +2,7 @@
 
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/Look.h"
+#include "UI/Common/RadioGroup.h"
 #include "UI/Common/SemanticColors.h"
 
 #include <QAccessible>
@@ -62,16 +63,7 @@ protected:
                 return;
         }
         event->accept();
-        if (!group()) return;
-        const QList<QAbstractButton*> segments = group()->buttons();
-        for (qsizetype i = segments.indexOf(this) + step; i >= 0 && i < segments.size(); i += step) {
-            QAbstractButton* target = segments[i];
-            if (!target->isEnabled() || target->isHidden()) continue;
-            const bool carriesChoice = isChecked();
-            target->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            if (carriesChoice) target->click();
-            return;
-        }
+        moveRadioChoice(this, step);
     }
     int height_() const { return bordered_ ? 26 : 24; }
     QFont textFont(bool checked) const {

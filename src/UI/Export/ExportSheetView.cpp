@@ -5,6 +5,7 @@
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/PaintedShapes.h"
+#include "UI/Common/RadioGroup.h"
 #include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SheetKeys.h"
 
@@ -69,7 +70,8 @@ QLabel* symbolLabel(const QString& symbol, int size, const QColor& color, qreal 
 
 // One format: its icon, name and description and the selection mark on a
 // rounded card. The whole card is its hit area; it is one radio button of
-// the sheet's exclusive group (arrow keys move the choice, Space picks).
+// the sheet's format group (RadioGroup: Tab enters at the chosen card, the
+// arrow keys move the choice, Space picks).
 class ExportFormatCard final : public QAbstractButton {
 public:
     explicit ExportFormatCard(ExportFormat format) : format_(format) {
@@ -144,8 +146,6 @@ protected:
 private:
     void refresh() {
         const bool selected = isChecked();
-        // Tab enters the list at the chosen card; the arrows move from there.
-        setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
         const QPalette p = palette();
         const qreal ratio = devicePixelRatioF();
         icon_->setPixmap(IconProvider::pixmap(
@@ -312,17 +312,18 @@ QWidget* ExportSheetView::makeHeader() {
 }
 
 QWidget* ExportSheetView::makeFormatList() {
-    auto* list = new QWidget;
+    // A radio group named for assistive technology (it has no label on screen).
+    auto* list = new RadioGroup;
     list->setObjectName(QStringLiteral("formatList"));
+    list->setAccessibleName(uiText("导出格式"));
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    formats_ = new QButtonGroup(this);
-    formats_->setExclusive(true);
+    formats_ = list->group();
     for (const ExportFormat format : kFormats) {
         auto* card = new ExportFormatCard(format);
         card->setChecked(format == selectedFormat_);
-        formats_->addButton(card);
+        list->addChoice(card);
         cards_.push_back(card);
         column->addWidget(card);
         // A click on the chosen card keeps it chosen (the group is exclusive).

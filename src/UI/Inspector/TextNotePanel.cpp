@@ -6,6 +6,7 @@
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/Look.h"
+#include "UI/Common/RadioGroup.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/TypingSession.h"
 #include "UI/Common/UiText.h"
@@ -55,8 +56,8 @@ QColor NoteStyleSwatch::swatchColor(TextNoteStyle style) {
 }
 
 void NoteStyleSwatch::setCurrent(bool current) {
-    current_ = current;
-    setAccessibleDescription(current ? uiText("当前") : QString());
+    // Checking one unchecks the others of its exclusive group.
+    if (current) setChecked(true);
     update();
 }
 
@@ -82,16 +83,16 @@ void NoteStyleSwatch::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const QColor primary = semanticColor(SemanticColor::Primary, pal);
     const QColor accent = semanticColor(SemanticColor::Accent, pal);
-    const double inset = current_ ? 0.75 : 0.5;
+    const double inset = isChecked() ? 0.75 : 0.5;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setBrush(current_ ? withOpacity(accent, 0.14) : withOpacity(primary, isDown() ? 0.10 : 0.04));
-    painter.setPen(current_ ? QPen(accent, 1.5) : QPen(withOpacity(primary, 0.1), 1));
+    painter.setBrush(isChecked() ? withOpacity(accent, 0.14) : withOpacity(primary, isDown() ? 0.10 : 0.04));
+    painter.setPen(isChecked() ? QPen(accent, 1.5) : QPen(withOpacity(primary, 0.1), 1));
     painter.drawRoundedRect(box, 7, 7);
 
     // Circle, 6 points, name: centred as a whole; the name ends in "…" only
     // when the swatch is narrower than all of it.
     QFont f = font();
-    f.setWeight(current_ ? QFont::DemiBold : QFont::Medium);
+    f.setWeight(isChecked() ? QFont::DemiBold : QFont::Medium);
     const QFontMetricsF metrics(f);
     const qreal room = std::max<qreal>(0, width() - 12 - 18);
     const QString name =
@@ -151,23 +152,33 @@ TextNotePanel::TextNotePanel(AppState& state, const QUuid& noteID) : state_(stat
     auto* stylePart = new QWidget(this);
     QVBoxLayout* styleColumn = columnOf(stylePart, 8);
     styleColumn->addWidget(sectionTitle(uiText("配色风格"), stylePart));
-    auto* swatchRow = new QHBoxLayout;
+    // The swatches are a radio group named by their heading.
+    auto* swatchGroup = new RadioGroup(stylePart);
+    swatchGroup->setObjectName(QStringLiteral("noteStyleSwatches"));
+    swatchGroup->setAccessibleName(uiText("配色风格"));
+    auto* swatchRow = new QHBoxLayout(swatchGroup);
+    swatchRow->setContentsMargins(0, 0, 0, 0);
     swatchRow->setSpacing(8);
     for (TextNoteStyle style : kStyles) {
-        auto* swatch = new NoteStyleSwatch(style, stylePart);
+        auto* swatch = new NoteStyleSwatch(style, swatchGroup);
+        swatchGroup->addChoice(swatch);
         // Also the current style: one edit, as every choice.
         connect(swatch, &QAbstractButton::clicked, this, [this, style] {
             const auto step = writableStep(state_, stepID_);
-            if (!step) return;
-            const QUuid note = noteID_;
-            state_.updateStep(*step, true, false, [note, style](TutorialStep& s) {
-                updateTextNote(s, note, std::nullopt, style, std::nullopt);
-            });
+            if (step) {
+                const QUuid note = noteID_;
+                state_.updateStep(*step, true, false, [note, style](TutorialStep& s) {
+                    updateTextNote(s, note, std::nullopt, style, std::nullopt);
+                });
+            }
+            // The check mark shows the note's style, also when the edit was refused.
+            if (const TextNoteAnnotation* live = liveNote())
+                for (NoteStyleSwatch* each : swatches_) each->setCurrent(each->noteStyle() == live->style);
         });
         swatchRow->addWidget(swatch, 1);
         swatches_.push_back(swatch);
     }
-    styleColumn->addLayout(swatchRow);
+    styleColumn->addWidget(swatchGroup);
     column->addWidget(stylePart);
 
     auto* sizePart = new QWidget(this);

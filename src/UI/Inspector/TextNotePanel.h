@@ -21,14 +21,15 @@ class FullHitActionButtonBody;
 class SegmentedOptionList;
 class TypingSession;
 
-// One colour-style swatch: a filled circle and the style's name.
+// One colour-style swatch: a filled circle and the style's name; a radio
+// button of the panel's colour group, checked while it is the note's style.
 class NoteStyleSwatch final : public QAbstractButton {
     Q_OBJECT
 public:
     NoteStyleSwatch(TextNoteStyle style, QWidget* parent);
     TextNoteStyle noteStyle() const { return style_; }
     void setCurrent(bool current);
-    bool isCurrent() const { return current_; }
+    bool isCurrent() const { return isChecked(); }
     // The fixed colour drawn for a style.
     static QColor swatchColor(TextNoteStyle style);
     QSize sizeHint() const override;
@@ -40,7 +41,6 @@ protected:
 
 private:
     TextNoteStyle style_;
-    bool current_ = false;
 };
 
 class TextNotePanel final : public InspectorPanel {

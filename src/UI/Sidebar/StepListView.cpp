@@ -143,6 +143,32 @@ QMenu* StepListView::makeContextMenu(const QUuid& stepID) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("stepCardMenu"));
     const QUuid id = stepID;
+    // Moves through the same undoable operation as the card's hover
+    // buttons; the keys named beside them are the list's (keyPressEvent).
+    const int row = model_->rowOf(id);
+    const struct {
+        const char* title;
+        const char* name;
+        const char* symbol;
+        Qt::Key key;
+        int offset;
+        bool enabled;
+    } moves[] = {
+        {"上移此步骤", "stepMenuMoveUp", "chevron.up", Qt::Key_Up, -1, row > 0},
+        {"下移此步骤", "stepMenuMoveDown", "chevron.down", Qt::Key_Down, +1,
+         row >= 0 && row + 1 < model_->rowCount()},
+    };
+    for (const auto& move : moves) {
+        QAction* action = menu->addAction(uiText(move.title));
+        action->setObjectName(QLatin1String(move.name));
+        IconProvider::setActionSymbol(action, QLatin1String(move.symbol));
+        action->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | move.key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(move.enabled);
+        const int offset = move.offset;
+        connect(action, &QAction::triggered, this, [this, id, offset] { state_.moveStep(id, offset); });
+    }
+    menu->addSeparator();
     QAction* insert = menu->addAction(uiText("在下方插入文字说明"));
     insert->setObjectName(QStringLiteral("stepMenuInsertTextBelow"));
     IconProvider::setActionSymbol(insert, QStringLiteral("text.badge.plus"));
@@ -164,11 +190,13 @@ QMenu* StepListView::makeContextMenu(const QUuid& stepID) {
 }
 
 void StepListView::contextMenuEvent(QContextMenuEvent* event) {
-    const int row = cardAt(event->pos());
+    // From the keyboard (the Menu key): the current card's menu, at the card.
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const int row = fromKeyboard ? currentIndex().row() : cardAt(event->pos());
     if (row < 0) return;
     QMenu* menu = makeContextMenu(model_->idAt(row));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(fromKeyboard ? viewport()->mapToGlobal(cardRect(row).center()) : event->globalPos());
 }
 
 // ---- Mouse and keys --------------------------------------------------------------
@@ -219,6 +247,15 @@ void StepListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StepListView::keyPressEvent(QKeyEvent* event) {
+    // Alt+Shift+Up / Down move the selected step one place (one undo step);
+    // it stays selected and current. At either end nothing moves.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == (Qt::AltModifier | Qt::ShiftModifier) &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        if (const std::optional<QUuid> selected = state_.selectedStepID())
+            state_.moveStep(*selected, event->key() == Qt::Key_Up ? -1 : +1);
+        event->accept();
+        return;
+    }
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
     const QModelIndex after = currentIndex();

@@ -16,7 +16,10 @@
 //   StepCardHoverGroup, laid over the card under the pointer; each button acts
 //   on the step of the card it sits on when it is clicked. The card's own
 //   highlight fades with StepCardHoverFades.
-// - Context menu per card: "在下方插入文字说明", "复制此步骤", "删除此步骤".
+// - Context menu per card: "上移此步骤", "下移此步骤" (Alt+Shift+↑ / ↓, the
+//   list's keys for the selected step; each move one undo step, as the hover
+//   buttons'), "在下方插入文字说明", "复制此步骤", "删除此步骤". The Menu key
+//   opens the current card's menu.
 // - Thumbnails come only from StepRenderCache::thumbnail. Each becomes a
 //   pixmap once, at the card's size and the screen's pixel ratio, cached by
 //   the image's cacheKey (StepCardThumbnails); on thumbnailsChanged only a

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Notiz eingeben, mit der Eingabetaste abschließen…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Leinwandwerkzeuge</translation>
+    </message>
 </context>
 </TS>

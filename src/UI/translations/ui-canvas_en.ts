@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Type a note, press Enter to finish…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Canvas tools</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Escribe una nota y pulsa Intro para terminar…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Herramientas del lienzo</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Saisissez une note, Entrée pour terminer…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Outils du canevas</translation>
+    </message>
 </context>
 </TS>

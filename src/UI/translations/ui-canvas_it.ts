@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Scrivi una nota, Invio per terminare…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Strumenti dell’area di lavoro</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>説明を入力、Enter で確定…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>キャンバスツール</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>설명을 입력하고 Enter로 완료…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>캔버스 도구</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>Digite uma nota e pressione Enter para concluir…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>Ferramentas da tela</translation>
+    </message>
 </context>
 </TS>

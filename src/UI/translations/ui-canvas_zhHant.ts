@@ -107,5 +107,9 @@
         <source>输入说明文字，回车完成…</source>
         <translation>輸入說明文字，按 Enter 完成…</translation>
     </message>
+    <message>
+        <source>画布工具</source>
+        <translation>畫布工具</translation>
+    </message>
 </context>
 </TS>

@@ -86,5 +86,9 @@
         <source>导出到此处</source>
         <translation>Hierhin exportieren</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Exportformat</translation>
+    </message>
 </context>
 </TS>

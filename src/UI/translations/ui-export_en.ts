@@ -86,5 +86,9 @@
         <source>导出到此处</source>
         <translation>Export Here</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Export format</translation>
+    </message>
 </context>
 </TS>

@@ -86,5 +86,9 @@
         <source>导出到此处</source>
         <translation>Exportar aquí</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Formato de exportación</translation>
+    </message>
 </context>
 </TS>

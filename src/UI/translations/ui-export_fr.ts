@@ -86,5 +86,9 @@
         <source>导出到此处</source>
         <translation>Exporter ici</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Format d’exportation</translation>
+    </message>
 </context>
 </TS>

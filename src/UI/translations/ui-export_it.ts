@@ -86,5 +86,9 @@
         <source>导出到此处</source>
         <translation>Esporta qui</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Formato di esportazione</translation>
+    </message>
 </context>
 </TS>

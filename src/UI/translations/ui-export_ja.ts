@@ -83,5 +83,9 @@
         <source>导出到此处</source>
         <translation>ここに書き出す</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>書き出し形式</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,9 @@
         <source>导出到此处</source>
         <translation>여기로 내보내기</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>내보내기 형식</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,9 @@
         <source>导出到此处</source>
         <translation>匯出到此處</translation>
     </message>
+    <message>
+        <source>导出格式</source>
+        <translation>匯出格式</translation>
+    </message>
 </context>
 </TS>

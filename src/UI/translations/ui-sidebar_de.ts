@@ -73,5 +73,13 @@ oder rechts die Demo ansehen</translation>
         <source>步骤</source>
         <translation>Schritte</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Schritt nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Schritt nach unten verschieben</translation>
+    </message>
 </context>
 </TS>

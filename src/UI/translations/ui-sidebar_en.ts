@@ -73,5 +73,13 @@ or try the demo on the right</translation>
         <source>步骤</source>
         <translation>Steps</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Move this step up</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Move this step down</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,13 @@ o prueba la demo de la derecha</translation>
         <source>步骤</source>
         <translation>Pasos</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Subir este paso</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Bajar este paso</translation>
+    </message>
 </context>
 </TS>

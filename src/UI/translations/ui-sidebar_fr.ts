@@ -73,5 +73,13 @@ ou essayez la démo à droite</translation>
         <source>步骤</source>
         <translation>Étapes</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Monter cette étape</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Descendre cette étape</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,13 @@ o guarda la demo a destra</translation>
         <source>步骤</source>
         <translation>Passaggi</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Sposta su questo passaggio</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Sposta giù questo passaggio</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,13 @@
         <source>步骤</source>
         <translation>ステップ</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>このステップを上へ移動</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>このステップを下へ移動</translation>
+    </message>
 </context>
 </TS>

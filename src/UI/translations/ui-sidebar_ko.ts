@@ -73,5 +73,13 @@
         <source>步骤</source>
         <translation>단계</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>이 단계 위로 이동</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>이 단계 아래로 이동</translation>
+    </message>
 </context>
 </TS>

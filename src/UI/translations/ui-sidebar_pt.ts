@@ -73,5 +73,13 @@ ou veja a demonstração à direita</translation>
         <source>步骤</source>
         <translation>Passos</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>Mover este passo para cima</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>Mover este passo para baixo</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,13 @@
         <source>步骤</source>
         <translation>步驟</translation>
     </message>
+    <message>
+        <source>上移此步骤</source>
+        <translation>上移此步驟</translation>
+    </message>
+    <message>
+        <source>下移此步骤</source>
+        <translation>下移此步驟</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 // The canvas's keys, pinch and Ctrl+wheel zoom and cursor, in a window with a
-// sentinel beside the canvas that records every event that passed on.
+// sentinel beside the canvas that records every event that passed on. The
+// keys act only while the stage has the focus (or nothing has it): a
+// focused sentinel keeps them.
 #include "CanvasWindow.h"
 #include "TestSupport.h"
 
@@ -65,13 +67,26 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
+// Where the keyboard focus is when the key comes.
+enum class FocusOn { stage, sentinel, nothing };
+
+// Records the key presses that reach a widget (those the canvas let pass).
+struct KeyRecorder final : QObject {
+    std::vector<int> keys;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
 struct KeyCase {
     const char* name;
     std::function<void(CanvasWindow&, const Annotated&)> setup;
     int key;
     Qt::KeyboardModifiers modifiers;
-    bool passes;  // reaches the sentinel (or the focused field)
+    bool passes;  // reaches the focus widget (or the window when nothing has the focus)
     std::function<void(CanvasWindow&, const Annotated&)> check;
+    FocusOn focus = FocusOn::stage;
 };
 
 TEST(CanvasKeys, ActOnTheCanvasSelectionOrPassOn) {
@@ -145,40 +160,88 @@ TEST(CanvasKeys, ActOnTheCanvasSelectionOrPassOn) {
              EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.5, 1e-9);
              w.h.state().setTourStage(InteractiveTourStage::inactive());
          }},
+        // Another focused control gets its own keys, whatever is selected.
+        {"a focused control keeps Delete", noteSelected, Qt::Key_Delete, Qt::NoModifier, true,
+         [](CanvasWindow& w, const Annotated&) { EXPECT_EQ(step0(w).notes.size(), 1U); }, FocusOn::sentinel},
+        {"a focused control keeps Backspace", boxSelected, Qt::Key_Backspace, Qt::NoModifier, true,
+         [](CanvasWindow& w, const Annotated&) { EXPECT_EQ(step0(w).redactions.size(), 1U); },
+         FocusOn::sentinel},
+        {"a focused control keeps the arrows", noteSelected, Qt::Key_Down, Qt::NoModifier, true,
+         [](CanvasWindow& w, const Annotated&) { EXPECT_NEAR(step0(w).notes[0].position.y, 0.3, 1e-9); },
+         FocusOn::sentinel},
+        {"a focused control keeps Escape", boxSelected, Qt::Key_Escape, Qt::NoModifier, true,
+         [](CanvasWindow& w, const Annotated&) { EXPECT_TRUE(w.h.state().selectedRedactionID()); },
+         FocusOn::sentinel},
+        {"with no focus the window's arrow nudges", boxSelected, Qt::Key_Left, Qt::NoModifier, false,
+         [](CanvasWindow& w, const Annotated&) { EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.498, 1e-9); },
+         FocusOn::nothing},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         CanvasWindow w;
+        ASSERT_TRUE(w.waitForImage());
         const Annotated ids = annotate(w);
         c.setup(w, ids);
-        w.sentinel->setFocus();
+        QWidget* target = w.window.get();
+        if (c.focus == FocusOn::stage) target = w.view->stage();
+        if (c.focus == FocusOn::sentinel) target = w.sentinel;
+        if (c.focus == FocusOn::nothing) {
+            if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        } else {
+            target->setFocus();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), c.focus == FocusOn::nothing ? nullptr : target);
+        KeyRecorder reached;
+        target->installEventFilter(&reached);
         pressKey(c.key, c.modifiers);
-        const bool passed =
-            std::find(w.sentinel->keys.begin(), w.sentinel->keys.end(), c.key) != w.sentinel->keys.end();
+        target->removeEventFilter(&reached);
+        const bool passed = std::find(reached.keys.begin(), reached.keys.end(), c.key) != reached.keys.end();
         EXPECT_EQ(passed, c.passes);
         if (c.check) c.check(w, ids);
     }
 }
 
-TEST(CanvasKeys, AutoRepeatNudgesAgainInOneUndoStep) {
+TEST(CanvasKeys, AClickOnTheStageGivesItTheFocusAndTheKeys) {
     CanvasWindow w;
+    ASSERT_TRUE(w.waitForImage());
     const Annotated ids = annotate(w);
     w.h.state().selectRedaction(ids.box);
+    ASSERT_TRUE(w.sentinel->hasFocus());
+    pressKey(Qt::Key_Right);
+    EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.5, 1e-9);
+    // A click on the image where nothing lies: the stage has the focus.
+    QTest::mouseClick(w.view->stage(), Qt::LeftButton, {}, w.stagePoint(0.1, 0.9));
+    EXPECT_TRUE(w.view->stage()->hasFocus());
+    w.h.state().selectRedaction(ids.box);
+    pressKey(Qt::Key_Right);
+    EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.502, 1e-9);
+}
+
+TEST(CanvasKeys, AutoRepeatNudgesAgainInOneUndoStep) {
+    CanvasWindow w;
+    ASSERT_TRUE(w.waitForImage());
+    const Annotated ids = annotate(w);
+    w.h.state().selectRedaction(ids.box);
+    w.view->stage()->setFocus();
     const auto undoBefore = w.h.state().undoHistory().undoCount();
+    KeyRecorder reached;
+    w.view->stage()->installEventFilter(&reached);
     pressKey(Qt::Key_Right);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(w.sentinel, &repeat);
+        QApplication::sendEvent(w.view->stage(), &repeat);
     }
     EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.508, 1e-9);
-    EXPECT_TRUE(w.sentinel->keys.empty());
+    EXPECT_TRUE(reached.keys.empty());
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undoBefore + 1);
 }
 
 TEST(CanvasKeys, AltUpStillReachesTheMenuCommand) {
     CanvasWindow w;
+    ASSERT_TRUE(w.waitForImage());
     const Annotated ids = annotate(w);
     w.h.state().selectRedaction(ids.box);
+    w.view->stage()->setFocus();
     int fired = 0;
     auto* previous = new QAction(w.window.get());
     previous->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
@@ -386,8 +449,10 @@ TEST(CanvasMonitor, InstalledWhileShownOnly) {
     w.view->show();
     w.view->show();
     EXPECT_NE(w.view->eventMonitor, nullptr);
+    ASSERT_TRUE(w.waitForImage());
     const Annotated ids = annotate(w);
     w.h.state().selectRedaction(ids.box);
+    w.view->stage()->setFocus();
     pressKey(Qt::Key_Right);
     // Acted on once, not once per monitor or per parent it passed.
     EXPECT_NEAR(step0(w).redactions[0].rect.x, 0.502, 1e-9);

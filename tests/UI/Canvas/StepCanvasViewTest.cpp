@@ -331,7 +331,12 @@ TEST(StepCanvasView, ChoosingTools) {
     EXPECT_TRUE(view->modeHint()->isVisible());
     EXPECT_EQ(view->modeHint()->text(), QStringLiteral("在截图上按住拖拽拉出高亮箭头"));
     EXPECT_TRUE(view->modeHint()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(dock->accentRect(), QRectF(dock->toolButton(CanvasInteractionMode::drawArrow)->geometry()));
+    // The capsule lies behind the tool (the tools sit in their group inside the dock).
+    const auto inDock = [&](CanvasInteractionMode mode) {
+        QWidget* tool = dock->toolButton(mode);
+        return QRectF(QRect(tool->mapTo(dock, QPoint(0, 0)), tool->size()));
+    };
+    EXPECT_EQ(dock->accentRect(), inDock(CanvasInteractionMode::drawArrow));
     // A drawing tool moves the stage down to make room for the hint (16 → 42, centred in a smaller band).
     EXPECT_NEAR(view->stage()->geometry().top() - topBefore, 13, 1);
     EXPECT_EQ(selected(h).title, QStringLiteral("Step 1!"));
@@ -339,10 +344,36 @@ TEST(StepCanvasView, ChoosingTools) {
     // Another writer of the tool moves hint and capsule the same way.
     h.state().setCanvasMode(CanvasInteractionMode::drawRedaction);
     EXPECT_EQ(view->modeHint()->text(), QStringLiteral("在截图上按住拖拽框选打码区域"));
-    EXPECT_EQ(dock->accentRect(), QRectF(dock->toolButton(CanvasInteractionMode::drawRedaction)->geometry()));
+    EXPECT_EQ(dock->accentRect(), inDock(CanvasInteractionMode::drawRedaction));
     QTest::mouseClick(dock->toolButton(CanvasInteractionMode::select), Qt::LeftButton);
     EXPECT_EQ(h.state().canvasMode(), CanvasInteractionMode::select);
     EXPECT_FALSE(view->modeHint()->isVisible());
+
+    // The tools are a radio group: the current tool is checked and is the
+    // group's one Tab stop; an arrow chooses the neighbour, at the ends nothing.
+    const struct {
+        Qt::Key key;
+        CanvasInteractionMode mode;
+    } arrows[] = {{Qt::Key_Right, CanvasInteractionMode::setHighlight},
+                  {Qt::Key_Down, CanvasInteractionMode::drawRedaction},
+                  {Qt::Key_Left, CanvasInteractionMode::setHighlight},
+                  {Qt::Key_Up, CanvasInteractionMode::select},
+                  {Qt::Key_Left, CanvasInteractionMode::select}};
+    dock->toolButton(CanvasInteractionMode::select)->setFocus(Qt::TabFocusReason);
+    for (const auto& arrow : arrows) {
+        QTest::keyClick(QApplication::focusWidget(), arrow.key);
+        EXPECT_EQ(h.state().canvasMode(), arrow.mode) << arrow.key;
+        EXPECT_EQ(QApplication::focusWidget(), dock->toolButton(arrow.mode));
+        for (const CanvasInteractionMode mode : kCanvasTools) {
+            const CapsuleToolButtonBody* tool = dock->toolButton(mode);
+            EXPECT_EQ(tool->isChecked(), mode == arrow.mode);
+            EXPECT_EQ(tool->focusPolicy() == Qt::StrongFocus, mode == arrow.mode);
+        }
+    }
+    // A write from elsewhere (the menu's Ctrl+4) moves the check too.
+    h.state().setCanvasMode(CanvasInteractionMode::drawArrow);
+    EXPECT_TRUE(dock->toolButton(CanvasInteractionMode::drawArrow)->isChecked());
+    EXPECT_FALSE(dock->toolButton(CanvasInteractionMode::select)->isChecked());
 }
 
 TEST(StepCanvasView, SelectingTheSelectToolEndsABlankNoteEdit) {

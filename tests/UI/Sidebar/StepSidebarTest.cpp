@@ -10,6 +10,7 @@
 #include "UI/Sidebar/StepReorderDropDelegate.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +123,32 @@ TEST(StepSidebar, CardActionsAsTheUserMeetsThem) {
          {"Step 1", "Step 3", "Step 4"},
          1,
          std::nullopt},
+        {"menu: move up",
+         [&](SidebarFixture& f) { menuAction(f, 2, "stepMenuMoveUp"); },
+         {"Step 1", "Step 3", "Step 2", "Step 4"},
+         1,
+         std::nullopt},
+        {"menu: move down",
+         [&](SidebarFixture& f) { menuAction(f, 0, "stepMenuMoveDown"); },
+         {"Step 2", "Step 1", "Step 3", "Step 4"},
+         1,
+         std::nullopt},
+        {"Alt+Shift+Up in the list moves the selected step up",
+         [](SidebarFixture& f) {
+             f.clickCard(2);
+             QTest::keyClick(&f.list(), Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+         },
+         {"Step 1", "Step 3", "Step 2", "Step 4"},
+         1,
+         "Step 3"},
+        {"Alt+Shift+Down at the last card moves nothing",
+         [](SidebarFixture& f) {
+             f.clickCard(3);
+             QTest::keyClick(&f.list(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+         },
+         {"Step 1", "Step 2", "Step 3", "Step 4"},
+         0,
+         "Step 4"},
         {"text step with nothing selected appends",
          [](SidebarFixture& f) {
              QTest::mouseClick(f.sidebar->findChild<QWidget*>("sidebarInsertTextStep"), Qt::LeftButton);
@@ -154,6 +181,54 @@ TEST(StepSidebar, CardActionsAsTheUserMeetsThem) {
         // The cards follow the document.
         EXPECT_EQ(f.list().stepModel().rowCount(), static_cast<int>(c.titles.size()));
     }
+}
+
+TEST(StepSidebar, KeyboardMovesAreOneUndoStepEachAndTheMenuOffersThemWhereTheyApply) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    SidebarFixture f;
+    loadFourSteps(f);
+    f.show();
+    f.sidebar->activateWindow();
+    f.clickCard(1);
+    ASSERT_TRUE(f.list().hasFocus());
+    const QUuid moved = f.state().document().steps[1].id;
+    for (int i = 0; i < 2; ++i) QTest::keyClick(&f.list(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.titles(), (Titles{"Step 1", "Step 3", "Step 4", "Step 2"}));
+    // The moved step stays selected and is the list's current card.
+    EXPECT_EQ(f.state().selectedStepID(), moved);
+    EXPECT_EQ(f.list().currentIndex().row(), 3);
+    f.state().undo();
+    EXPECT_EQ(f.titles(), (Titles{"Step 1", "Step 3", "Step 2", "Step 4"}));
+    f.state().undo();
+    EXPECT_EQ(f.titles(), (Titles{"Step 1", "Step 2", "Step 3", "Step 4"}));
+
+    // The card menu names the keys and offers only the moves that apply.
+    const struct {
+        int row;
+        bool up, down;
+    } rows[] = {{0, false, true}, {1, true, true}, {3, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        std::unique_ptr<QMenu> menu(f.list().makeContextMenu(f.list().stepModel().idAt(r.row)));
+        QAction* up = menu->findChild<QAction*>(QStringLiteral("stepMenuMoveUp"));
+        QAction* down = menu->findChild<QAction*>(QStringLiteral("stepMenuMoveDown"));
+        ASSERT_TRUE(up && down);
+        EXPECT_EQ(up->isEnabled(), r.up);
+        EXPECT_EQ(down->isEnabled(), r.down);
+        EXPECT_EQ(up->text(), QStringLiteral("上移此步骤"));
+        EXPECT_EQ(down->shortcut(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down));
+    }
+
+    // The Menu key opens the current card's menu.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(&f.list(), &key);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QAction* up = popup->findChild<QAction*>(QStringLiteral("stepMenuMoveUp"));
+    ASSERT_NE(up, nullptr);
+    up->trigger();
+    EXPECT_EQ(f.titles(), (Titles{"Step 2", "Step 1", "Step 3", "Step 4"}));
+    popup->close();
 }
 
 TEST(StepSidebar, HoverGroupShowsTheButtonsThatApply) {

@@ -3,7 +3,8 @@
 // panel, never to a title field (so a typed key changes no title and Ctrl+Z
 // reaches the document's undo); no field has the focus when the window opens
 // or a project has opened; keys typed while the loading overlay shows change
-// nothing.
+// nothing; the canvas's keys edit its selection only while the stage has the
+// focus.
 #include "AppStateHarness.h"
 #include "DemoProject.h"
 #include "ShownEditorWindow.h"
@@ -13,12 +14,15 @@
 #include "App/UpdaterController.h"
 #include "UI/Common/EditingRouting.h"
 #include "UI/Common/FocusKeeper.h"
+#include "UI/Common/SegmentedControl.h"
 #include "UI/Menus/EditorMenuBar.h"
 #include "UI/Window/MainEditorView.h"
 #include "UI/Window/ProjectLoadingOverlay.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace veltrana {
 namespace {
@@ -161,6 +166,109 @@ TEST(EditorFocus, NoFieldHasTheFocusWhenTheWindowOpensOrAProjectHasOpened) {
     EXPECT_EQ(field->text(), title + QLatin1Char('q'));
     w.press(Qt::ControlModifier | Qt::Key_Z);
     EXPECT_EQ(field->text(), title);
+}
+
+// Focus owners × canvas keys, with a box selected on the canvas: an arrow
+// or Delete meant for a radio, the step list or a button never edits the box;
+// on the stage it nudges or deletes it.
+TEST(EditorFocus, CanvasKeysEditTheSelectionOnlyWhileTheStageHasTheFocus) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    h.state().loadDemoTutorial();
+    EditorWindow w(h);
+    AppState& state = h.state();
+    const QUuid stepID = state.document().steps.at(1).id;
+    const QUuid boxID = state.document().steps.at(1).redactions.at(0).id;
+    const auto box = [&]() -> std::optional<NormalizedRect> {
+        for (const RedactionRegion& region : state.document().steps.at(1).redactions)
+            if (region.id == boxID) return region.rect;
+        return std::nullopt;
+    };
+    const NormalizedRect start = *box();
+
+    struct Owner {
+        const char* name;
+        std::function<QWidget*()> find;
+        bool isStage;
+    };
+    const Owner owners[] = {
+        {"inspector radio",
+         [&]() -> QWidget* {
+             for (SegmentedControl* picker : w.view->findChildren<SegmentedControl*>())
+                 if (picker->isVisible() && inInspector(picker)) return picker->group()->checkedButton();
+             return nullptr;
+         },
+         false},
+        {"step list", [&]() -> QWidget* { return w.view->findChild<QAbstractItemView*>("stepList"); }, false},
+        {"toolbar button", [&]() -> QWidget* { return w.view->findChild<QWidget*>("exportButton"); }, false},
+        {"stage", [&]() -> QWidget* { return w.view->findChild<QWidget*>("StepCanvasStage"); }, true},
+    };
+    const struct {
+        Qt::Key key;
+        std::optional<NormalizedRect> onStage;  // the box after the key on the stage (none: deleted)
+    } keys[] = {
+        {Qt::Key_Left, NormalizedRect{start.x - 0.002, start.y, start.width, start.height}},
+        {Qt::Key_Down, NormalizedRect{start.x, start.y + 0.002, start.width, start.height}},
+        {Qt::Key_Delete, std::nullopt},
+    };
+    for (const Owner& owner : owners) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(::testing::Message() << owner.name << ", key " << k.key);
+            state.setSelectedStepID(stepID);
+            state.selectRedaction(boxID);
+            w.settle();
+            QWidget* target = owner.find();
+            ASSERT_NE(target, nullptr);
+            target->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), target);
+            const auto undoBefore = state.undoHistory().undoCount();
+
+            w.press(k.key);
+            const std::optional<NormalizedRect> after = box();
+            const std::optional<NormalizedRect> expected = owner.isStage ? k.onStage : start;
+            ASSERT_EQ(after.has_value(), expected.has_value());
+            if (after) {
+                EXPECT_NEAR(after->x, expected->x, 1e-9);
+                EXPECT_NEAR(after->y, expected->y, 1e-9);
+            }
+            // What the key did to the document (a radio's own choice, the stage's edit) is undone.
+            while (state.undoHistory().undoCount() > undoBefore) state.undo();
+            ASSERT_EQ(box(), start);
+        }
+    }
+}
+
+// In the window with its menus: Alt+Shift+↑ in the step list moves the step
+// (the menu's Alt+↑ selects the step above instead), and one Ctrl+Z takes
+// the move back.
+TEST(EditorFocus, AltShiftUpInTheStepListMovesTheStepAndCtrlZTakesItBack) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    h.state().loadDemoTutorial();
+    EditorWindow w(h);
+    AppState& state = h.state();
+    const auto order = [&] {
+        std::vector<QUuid> ids;
+        for (const TutorialStep& step : state.document().steps) ids.push_back(step.id);
+        return ids;
+    };
+    const std::vector<QUuid> before = order();
+    state.setSelectedStepID(before.at(1));
+    auto* list = w.view->findChild<QAbstractItemView*>("stepList");
+    ASSERT_NE(list, nullptr);
+    list->setFocus(Qt::TabFocusReason);
+    w.settle();
+
+    w.press(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Up);
+    EXPECT_EQ(order(), (std::vector<QUuid>{before.at(1), before.at(0), before.at(2)}));
+    EXPECT_EQ(state.selectedStepID(), before.at(1));
+    EXPECT_TRUE(list->hasFocus()) << focusName();
+    w.press(Qt::ControlModifier | Qt::Key_Z);
+    EXPECT_EQ(order(), before);
+    // Alt+↑ alone is still the menu's previous step.
+    w.press(Qt::AltModifier | Qt::Key_Up);
+    EXPECT_EQ(order(), before);
+    EXPECT_EQ(state.selectedStepID(), before.at(0));
 }
 
 TEST(ProjectLoadingOverlay, KeysTypedWhileItShowsChangeNothing) {

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "UiLook.h"
 
+#include "Models/Labels.h"
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/HoverButtonStyles.h"
@@ -362,6 +363,67 @@ TEST(KeyboardFocusHandOn, AnArrowKeyInTheInspectorsOptionListChangesTheStepAndKe
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(picker->isAncestorOf(focus)) << describe(focus);
     EXPECT_TRUE(isTabStop(focus) && showsFocusRing(focus)) << describe(focus);
+}
+
+// The exclusive choices drawn as tool capsules, swatches and cards are radio
+// groups too: a group named by its label holding radio buttons, the chosen
+// one checked.
+TEST(RadioGroupAccess, TheToolsTheNoteColoursAndTheExportFormatsAreNamedRadioGroups) {
+    const test::UiLookScope look(false, CopyLanguage::zhHans);
+    AppStateHarness h;
+    h.state().loadDemoTutorial();
+    EditorWindow w(h);
+    AppState& state = h.state();
+    const TutorialStep step = state.document().steps.at(1);
+    const QUuid noteID = QUuid::createUuid();
+    state.updateStep(step.id, false, false, [&](TutorialStep& s) {
+        TextNoteAnnotation note;
+        note.id = noteID;
+        note.position = {0.4, 0.4};
+        note.text = QStringLiteral("Hier klicken");
+        note.style = TextNoteStyle::coralTag;
+        s.notes.push_back(note);
+    });
+    state.setSelectedStepID(step.id);
+    state.selectTextNote(noteID, false);
+    settle();
+    SheetPresenter::setRequested(state, EditorSheet::exportSheet, true);
+    settle();
+    QDialog* sheet = w.view->sheets()->currentSheet();
+    ASSERT_NE(sheet, nullptr);
+
+    const struct {
+        QWidget* group;
+        QString name;
+        int choices;
+        QString chosen;
+    } groups[] = {
+        {w.view->findChild<QWidget*>(QStringLiteral("toolDockTools")), QStringLiteral("画布工具"), 5,
+         title(CanvasInteractionMode::select)},
+        {w.view->findChild<QWidget*>(QStringLiteral("noteStyleSwatches")), QStringLiteral("配色风格"), 3,
+         displayName(TextNoteStyle::coralTag)},
+        {sheet->findChild<QWidget*>(QStringLiteral("formatList")), QStringLiteral("导出格式"), 5,
+         displayName(ExportFormat::xiaohongshuLongImage)},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.name.toStdString());
+        ASSERT_NE(g.group, nullptr);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(g.group);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Grouping);
+        EXPECT_EQ(face->text(QAccessible::Name), g.name);
+        QStringList radios, checked;
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            if (child->role() != QAccessible::RadioButton) continue;
+            radios << child->text(QAccessible::Name);
+            if (child->state().checked) checked << child->text(QAccessible::Name);
+        }
+        EXPECT_EQ(radios.size(), g.choices) << radios.join(", ").toStdString();
+        EXPECT_EQ(checked, QStringList{g.chosen});
+    }
+    sheet->reject();
+    settle();
 }
 
 TEST(SegmentedControlAccess, ARadioGroupNamedByItsLabelOneTabStopAndArrowsMoveTheChoice) {
