@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>Weichzeichnen</translation>
+        <translation>Verwischen</translation>
     </message>
     <message>
         <source>纯色遮挡</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>红底</source>
-        <translation>Rotes Etikett</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>浅色</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>红底</source>
-        <translation>Red Tag</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>浅色</source>

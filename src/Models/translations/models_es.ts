@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>Desenfoque gaussiano</translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>纯色遮挡</source>
-        <translation>Bloque sólido</translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>深色</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>红底</source>
-        <translation>Etiqueta roja</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>浅色</source>

@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>Flou gaussien</translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>纯色遮挡</source>
-        <translation>Aplat de couleur</translation>
+        <translation>Couleur unie</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation>Sombre</translation>
+        <translation>Foncé</translation>
     </message>
     <message>
         <source>红底</source>
-        <translation>Étiquette rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>浅色</source>

@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>Sfocatura gaussiana</translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>纯色遮挡</source>
-        <translation>Blocco pieno</translation>
+        <translation>Tinta unita</translation>
     </message>
     <message>
         <source>深色</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>红底</source>
-        <translation>Etichetta rossa</translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>浅色</source>

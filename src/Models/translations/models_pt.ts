@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>高斯模糊</source>
-        <translation>Desfoque gaussiano</translation>
+        <translation>Desfoque</translation>
     </message>
     <message>
         <source>纯色遮挡</source>
-        <translation>Bloco sólido</translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>深色</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>红底</source>
-        <translation>Etiqueta vermelha</translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>浅色</source>

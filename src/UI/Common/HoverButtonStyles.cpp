@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QVariantAnimation>
 
@@ -81,8 +82,45 @@ QSize HoverButtonBody::labelSize() const {
     return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
 }
 
+QStringList HoverButtonBody::labelLines(int width, bool* elided) const {
+    const double glyph = icon().isNull() ? 0 : iconSize().width() + kLabelSpacing;
+    const double room = std::max(0.0, width - 2.0 * horizontalPadding() - glyph);
+    const QFontMetricsF metrics(font());
+    QStringList lines;
+    bool cut = false;
+    if (lineLimit() <= 1) {
+        cut = labelSize().width() > width - 2 * horizontalPadding();
+        lines << (cut ? metrics.elidedText(text(), Qt::ElideRight, room) : text());
+    } else if (metrics.horizontalAdvance(text()) <= room) {
+        lines << text();
+    } else {
+        // Word by word where the words allow, else anywhere (as in Chinese).
+        QTextLayout layout(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            if (lines.size() == lineLimit() - 1) {
+                const QString rest = text().mid(line.textStart()).trimmed();
+                cut = metrics.horizontalAdvance(rest) > room;
+                lines << (cut ? metrics.elidedText(rest, Qt::ElideRight, room) : rest);
+                break;
+            }
+            lines << text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    if (elided) *elided = cut;
+    return lines;
+}
+
 bool HoverButtonBody::isTextElided() const {
-    return !text().isEmpty() && labelSize().width() > width() - 2 * horizontalPadding();
+    if (text().isEmpty()) return false;
+    bool elided = false;
+    labelLines(width(), &elided);
+    return elided;
 }
 
 QString HoverButtonBody::effectiveToolTip() const {
@@ -90,13 +128,19 @@ QString HoverButtonBody::effectiveToolTip() const {
 }
 
 void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QColor& color) const {
-    const QSize label = labelSize();
+    bool elided = false;
+    const QStringList lines = text().isEmpty() ? QStringList() : labelLines(int(std::lround(rect.width())), &elided);
+    const QFontMetricsF metrics(font());
+    double textWidth = 0;
+    for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    const bool hasIcon = !icon().isNull();
+    const double glyphWidth = hasIcon ? iconSize().width() + (lines.isEmpty() ? 0 : kLabelSpacing) : 0;
     const double room = rect.width() - 2 * horizontalPadding();
-    const bool elided = !text().isEmpty() && label.width() > room;
     // An elided label starts at the padding; one that fits is centred.
-    double x = elided ? rect.left() + horizontalPadding() : rect.center().x() - label.width() / 2.0;
+    const double block = lines.size() > 1 ? std::min(room, glyphWidth + textWidth) : labelSize().width();
+    double x = elided ? rect.left() + horizontalPadding() : rect.center().x() - block / 2.0;
     const double middle = rect.center().y();
-    if (!icon().isNull()) {
+    if (hasIcon) {
         const QSize glyph = iconSize();
         const qreal ratio = painter.device()->devicePixelRatioF();
         QImage mask =
@@ -109,16 +153,20 @@ void HoverButtonBody::drawLabel(QPainter& painter, const QRectF& rect, const QCo
         }
         mask.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(x, middle - glyph.height() / 2.0), mask);
-        x += glyph.width() + kLabelSpacing;
+        x += glyphWidth;
     }
-    if (!text().isEmpty()) {
-        painter.setPen(color);
-        painter.setFont(font());
-        const QFontMetricsF metrics(font());
-        const double right = elided ? rect.right() + 1 - horizontalPadding() : rect.right() + 1;
-        const QRectF textRect(x, middle - metrics.height() / 2.0, std::max(0.0, right - x), metrics.height());
-        const QString shown = elided ? metrics.elidedText(text(), Qt::ElideRight, textRect.width()) : text();
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    if (lines.isEmpty()) return;
+    painter.setPen(color);
+    painter.setFont(font());
+    const double right = rect.right() + 1 - (elided || lines.size() > 1 ? horizontalPadding() : 0);
+    const double width = std::max(0.0, right - x);
+    // The lines one under the other, centred as a block; each line left-aligned.
+    const double lineHeight = lines.size() > 1 ? metrics.lineSpacing() : metrics.height();
+    double top = middle - (lineHeight * (lines.size() - 1) + metrics.height()) / 2.0;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(x, top, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         line);
+        top += lineHeight;
     }
 }
 
@@ -254,7 +302,9 @@ void FullHitActionButtonBody::setButtonStyle(FullHitActionButtonStyle style) {
 }
 
 void FullHitActionButtonBody::applySizePolicy() {
-    setSizePolicy(style_.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(style_.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setHeightForWidth(style_.fullWidth);
+    setSizePolicy(policy);
 }
 
 QColor FullHitActionButtonBody::foregroundColor() const {
@@ -285,7 +335,33 @@ double FullHitActionButtonBody::contentOpacity() const {
 
 QSize FullHitActionButtonBody::sizeHint() const {
     const QSize label = labelSize();
-    return QSize(label.width() + 20, label.height() + 12);
+    const int height = label.height() + 12;
+    // Once placed, as high as its lines at the width it has.
+    if (!style_.fullWidth || text().isEmpty() || !testAttribute(Qt::WA_Resized))
+        return QSize(label.width() + 20, height);
+    return QSize(label.width() + 20, std::max(height, heightForWidth(width())));
+}
+
+bool FullHitActionButtonBody::hasHeightForWidth() const {
+    return style_.fullWidth && !text().isEmpty();
+}
+
+int FullHitActionButtonBody::heightForWidth(int width) const {
+    const QSize label = labelSize();
+    const int lines = text().isEmpty() ? 1 : int(labelLines(width).size());
+    if (lines <= 1) return label.height() + 12;
+    const QFontMetricsF metrics(font());
+    return int(std::ceil(metrics.lineSpacing() * (lines - 1) + metrics.height())) + 12;
+}
+
+void FullHitActionButtonBody::resizeEvent(QResizeEvent* event) {
+    HoverButtonBody::resizeEvent(event);
+    // A change in the number of lines changes the height wanted.
+    const int lines = text().isEmpty() ? 1 : int(labelLines(width()).size());
+    if (lines != shownLines_) {
+        shownLines_ = lines;
+        updateGeometry();
+    }
 }
 
 QSize FullHitActionButtonBody::minimumSizeHint() const {

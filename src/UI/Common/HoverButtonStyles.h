@@ -32,9 +32,11 @@
 // icon's own colours are not kept); setSymbol() takes an IconProvider name.
 // setIconSize() sets the glyph size (defaults: half the icon button's size;
 // 14 for the others). Icon and text sit side by side, 5 apart, centred.
-// A full-width action button may get narrower than its label: the icon stays
-// and the text ends in "…"; the whole text is then the first line of its
-// tooltip (before the caller's own) and stays its accessible name.
+// A full-width action button may get narrower than its label: its text then
+// wraps onto a second line (the button grows in height, the icon stays beside
+// the two lines); narrower still, the second line ends in "…", and the whole
+// text is then the first line of its tooltip (before the caller's own) and
+// stays its accessible name.
 //
 // Colours follow the widget's palette (light or dark): primary = WindowText,
 // secondary, accent, red = the semantic colours (UI/Common/SemanticColors.h).
@@ -76,6 +78,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QVariantAnimation;
 
@@ -110,6 +113,10 @@ public:
 
     // Whether the text is shortened to fit the button's width now.
     bool isTextElided() const;
+    // The text as drawn at a button width of `width`: on one line (two for a
+    // full-width action), the last ending in "…" when the text needs more;
+    // `elided` tells whether it does.
+    QStringList labelLines(int width, bool* elided = nullptr) const;
     // The tooltip shown on hover: the caller's, led by the whole text while
     // that is elided.
     QString effectiveToolTip() const;
@@ -128,7 +135,10 @@ protected:
 
     // Text and icon centred in `rect` in `color`, with `font`.
     void drawLabel(QPainter& painter, const QRectF& rect, const QColor& color) const;
+    // Icon and text on one line.
     QSize labelSize() const;
+    // How many lines the text may take before it ends in "…".
+    virtual int lineLimit() const { return 1; }
     // Room between the frame's edges and the label, left and right.
     virtual int horizontalPadding() const { return 0; }
     QColor semantic(SemanticColor color) const;
@@ -183,18 +193,24 @@ public:
     QColor fillColor() const override;
     QColor borderColor() const;
     double contentOpacity() const override;
+    // One line wide; as high as the lines the text takes at the button's width.
     QSize sizeHint() const override;
     // A full-width button may shrink to its icon and an ellipsis.
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     int horizontalPadding() const override { return 10; }
+    int lineLimit() const override { return style_.fullWidth ? 2 : 1; }
 
 private:
     void applySizePolicy();
     FullHitActionButtonStyle style_;
+    int shownLines_ = 1;
 };
 
 class CapsuleToolButtonBody final : public HoverButtonBody {

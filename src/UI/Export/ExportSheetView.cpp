@@ -346,7 +346,6 @@ QWidget* ExportSheetView::makeThemeRow() {
                             semanticColor(SemanticColor::Primary, palette()));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addStretch(1);
 
     auto* picker = new SegmentedControl;
     picker->setObjectName(QStringLiteral("themePicker"));
@@ -364,7 +363,9 @@ QWidget* ExportSheetView::makeThemeRow() {
             if (on) socialTheme_ = theme;
         });
     }
-    row->addWidget(picker, 1);
+    // At the right, as wide as the row allows up to its maximum: the longer
+    // theme names need more than the least width.
+    row->addWidget(picker, 1, Qt::AlignRight);
     block->addLayout(row);
     return themeBlock_;
 }

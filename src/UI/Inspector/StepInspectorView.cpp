@@ -1,7 +1,6 @@
 #include "UI/Inspector/StepInspectorView.h"
 
 #include "App/AppState.h"
-#include "UI/Common/Eliding.h"
 #include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/IconProvider.h"
@@ -290,16 +289,19 @@ void StepInspectorView::buildHeader(QWidget* pane) {
     titleRow->setSpacing(6);
     symbol_ = new QLabel(header_);
     symbol_->setFixedSize(14, 14);
-    title_ = new ElidingLabel(header_);
+    // Title and subtitle wrap (up to two lines each) rather than cut a word.
+    title_ = new QLabel(header_);
     title_->setObjectName(QStringLiteral("inspectorTitle"));
     title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
     title_->setFont(textStyle(title_->font(), 14, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     titleRow->addWidget(symbol_);
     titleRow->addWidget(title_, 1);
-    subtitle_ = new ElidingLabel(header_);
+    subtitle_ = new QLabel(header_);
     subtitle_->setObjectName(QStringLiteral("inspectorSubtitle"));
     subtitle_->setTextFormat(Qt::PlainText);
+    subtitle_->setWordWrap(true);
     subtitle_->setFont(captionFont(subtitle_->font()));
     subtitle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     tintLabel(subtitle_, SemanticColor::Secondary);
@@ -349,7 +351,6 @@ void StepInspectorView::refreshHeader(const InspectorContext& context, const Tut
     const HeaderTexts texts = headerTexts(context, state_.selectedRedaction().has_value());
     title_->setText(uiText(texts.title));
     subtitle_->setText(uiText(texts.subtitle));
-    subtitle_->setOwnToolTip(subtitle_->text());
     symbolName_ = QString::fromLatin1(texts.symbol);
     symbol_->setPixmap(IconProvider::icon(symbolName_, SemanticColor::Accent).pixmap(QSize(12, 12)));
     header_->setAccessibleName(title_->text());

@@ -27,7 +27,6 @@
 
 #include "App/InspectorContext.h"
 #include "Models/TutorialStep.h"
-#include "UI/Common/Eliding.h"
 
 #include <QPointer>
 #include <QString>
@@ -123,8 +122,8 @@ private:
     QWidget* header_ = nullptr;
     IconHitButtonBody* back_ = nullptr;
     QLabel* symbol_ = nullptr;
-    ElidingLabel* title_ = nullptr;
-    ElidingLabel* subtitle_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
     QWidget* reset_ = nullptr;
     QString symbolName_;
     QScrollArea* scroll_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The feedback sheet: a 500-wide dialog in which the user writes a message
+// The feedback sheet: a 560-wide dialog in which the user writes a message
 // to the maker, picks its category, may leave a reply address and chooses
 // whether the diagnostics line goes with it; then sends it to the feedback
 // server, hands it to the mail application, or copies the support address.
@@ -53,7 +53,9 @@ class UrlOpener;
 class FeedbackSheetView final : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 500;
+    // Wide enough for the footer's four buttons and the diagnostics line in
+    // every interface language.
+    static constexpr int kWidth = 560;
 
     struct Services {
         // Makes the client of one send. Empty: the endpoint setting (read

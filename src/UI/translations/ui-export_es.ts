@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>附加系统环境与步骤统计头（适合 Bug 复现报告）</source>
-        <translation>Añadir cabecera con entorno del sistema y estadísticas de pasos (ideal para informes de errores)</translation>
+        <translation>Añadir cabecera con entorno del sistema y estadísticas (ideal para informes de errores)</translation>
     </message>
     <message>
         <source>附加底部 Veltrana轻水印</source>

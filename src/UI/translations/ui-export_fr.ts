@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>附加系统环境与步骤统计头（适合 Bug 复现报告）</source>
-        <translation>Ajouter un en-tête d’environnement système et de statistiques (idéal pour les rapports de bug)</translation>
+        <translation>Ajouter un en-tête d’environnement système et de statistiques (idéal pour les bugs)</translation>
     </message>
     <message>
         <source>附加底部 Veltrana轻水印</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>附加系统环境与步骤统计头（适合 Bug 复现报告）</source>
-        <translation>Aggiungi un’intestazione con ambiente di sistema e statistiche dei passaggi (ideale per segnalare bug)</translation>
+        <translation>Aggiungi un’intestazione con ambiente di sistema e statistiche (ideale per segnalare bug)</translation>
     </message>
     <message>
         <source>附加底部 Veltrana轻水印</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>附加系统环境与步骤统计头（适合 Bug 复现报告）</source>
-        <translation>Adicionar cabeçalho com ambiente do sistema e estatísticas dos passos (ideal para relatórios de bug)</translation>
+        <translation>Adicionar cabeçalho com ambiente do sistema e estatísticas (ideal para relatórios de bug)</translation>
     </message>
     <message>
         <source>附加底部 Veltrana轻水印</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>你的反馈会直接发送到开发者邮箱 %1。</source>
-        <translation>Dein Feedback geht direkt an die Entwickler unter %1.</translation>
+        <translation>Ihr Feedback geht direkt an die Entwickler unter %1.</translation>
     </message>
     <message>
         <source>反馈类型</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>App-Version und Linux-Systeminfos anhängen (keine Bildschirmfotos oder privaten Daten)</translation>
+        <translation>App-Version und Linux-Infos anhängen (keine Bildschirmfotos oder privaten Daten)</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

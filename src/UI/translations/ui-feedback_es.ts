@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>Incluir la versión de la app y la información del sistema Linux (sin capturas ni datos privados)</translation>
+        <translation>Incluir versión de la app e información de Linux (sin capturas ni datos privados)</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

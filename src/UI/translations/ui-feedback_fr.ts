@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>Joindre la version de l’app et les infos du système Linux (sans captures ni données privées)</translation>
+        <translation>Joindre la version de l’app et les infos Linux (sans captures ni données privées)</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

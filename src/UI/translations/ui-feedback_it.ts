@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>Includi la versione dell’app e le informazioni sul sistema Linux (senza screenshot né dati privati)</translation>
+        <translation>Includi versione dell’app e informazioni su Linux (senza screenshot né dati privati)</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

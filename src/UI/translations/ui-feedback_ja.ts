@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>アプリのバージョンと Linux 環境の情報を添付（スクリーンショットや個人データは含みません）</translation>
+        <translation>アプリのバージョンと Linux 環境情報を添付（スクリーンショットや個人データは含みません）</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>附带软件版本与 Linux 环境信息（不含截图或隐私数据）</source>
-        <translation>Incluir a versão da app e as informações do sistema Linux (sem capturas nem dados privados)</translation>
+        <translation>Incluir a versão da app e informações do Linux (sem capturas nem dados privados)</translation>
     </message>
     <message>
         <source>复制支持邮箱</source>

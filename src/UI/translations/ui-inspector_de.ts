@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>返回本步设置</source>
-        <translation>Zurück zu den Schritteinstellungen</translation>
+        <translation>Zurück zu den Schrittoptionen</translation>
     </message>
     <message>
         <source>重置</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>本步设置</source>
-        <translation>Schritteinstellungen</translation>
+        <translation>Schrittoptionen</translation>
     </message>
     <message>
         <source>点击截图元素可切换专属设置</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>按钮轮廓</source>
-        <translation>Schaltflächenumriss</translation>
+        <translation>Umriss</translation>
     </message>
     <message>
         <source>经典红圈</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>隐藏</source>
-        <translation>Ausgeblendet</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>点击高亮</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>按钮轮廓</source>
-        <translation>Button outline</translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>经典红圈</source>

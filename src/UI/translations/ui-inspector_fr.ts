@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>按钮轮廓</source>
-        <translation>Contour du bouton</translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>经典红圈</source>
-        <translation>Cercle classique</translation>
+        <translation>Cercle rouge</translation>
     </message>
     <message>
         <source>隐藏</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>点击截图元素可切换专属设置</source>
-        <translation>Fai clic su un elemento dello screenshot per le sue impostazioni</translation>
+        <translation>Fai clic su un elemento dello screenshot per le sue opzioni</translation>
     </message>
     <message>
         <source>点击高亮与轮廓</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>按钮轮廓</source>
-        <translation>Contorno del pulsante</translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>经典红圈</source>
-        <translation>Cerchio classico</translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>隐藏</source>

@@ -78,7 +78,7 @@ TEST_F(LabelsTest, EnglishInterfaceShowsEnglishLabels) {
     EXPECT_EQ(displayName(HighlightShape::circle), "Classic Red Circle");
     EXPECT_EQ(displayName(RedactionCategory::ipAddress), "IP Address");
     EXPECT_EQ(displayName(RedactionStyle::blur), "Gaussian Blur");
-    EXPECT_EQ(displayName(TextNoteStyle::coralTag), "Red Tag");
+    EXPECT_EQ(displayName(TextNoteStyle::coralTag), "Red");
     EXPECT_EQ(displayName(CopyTone::bugReport), "Bug Reproduction Report");
     EXPECT_EQ(displayName(ExportFormat::markdown), "Markdown (.md + images)");
     EXPECT_EQ(displayName(SocialTheme::midnightTech), "Midnight Tech");

@@ -610,6 +610,43 @@ TEST_F(HoverButtonStylesTest, ANarrowFullWidthActionKeepsItsIconAndNamesItsWhole
     EXPECT_EQ(inkedColumns(image.width() - 9, image.width()), 0) << "nothing drawn over the right padding";
 }
 
+TEST_F(HoverButtonStylesTest, AFullWidthActionWrapsOntoASecondLineBeforeItShortens) {
+    const QString text = QStringLiteral("Rewrite this step as “Standard SOP Guide”");
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* full = new FullHitActionButtonBody({.prominent = false, .fullWidth = true}, text);
+    full->setSymbol(QStringLiteral("sparkles"));
+    layout->addWidget(full);
+    layout->addStretch(1);
+    const int oneLine = full->sizeHint().height();
+    const int natural = full->sizeHint().width();
+    column.resize(natural, 200);
+    column.show();
+    QApplication::processEvents();
+    EXPECT_EQ(full->height(), oneLine) << "a label that fits stays on one line";
+
+    // Narrower: two lines, the button taller, nothing shortened.
+    column.resize(natural * 2 / 3, 200);
+    QApplication::processEvents();
+    EXPECT_FALSE(full->isTextElided());
+    EXPECT_EQ(full->labelLines(full->width()).size(), 2);
+    EXPECT_EQ(full->labelLines(full->width()).join(QLatin1Char(' ')), text);
+    EXPECT_GT(full->height(), oneLine + 8);
+    EXPECT_EQ(full->height(), full->heightForWidth(full->width()));
+    EXPECT_EQ(full->effectiveToolTip(), QString());
+
+    // Wide again: one line.
+    column.resize(natural + 40, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(full->height(), oneLine);
+
+    // A hugging button never wraps.
+    FullHitActionButtonBody hugging({.prominent = false, .fullWidth = false}, text);
+    EXPECT_FALSE(hugging.hasHeightForWidth());
+    EXPECT_EQ(hugging.labelLines(natural / 2).size(), 1);
+}
+
 TEST_F(HoverButtonStylesTest, StyleSetterMovesTheActiveTool) {
     CapsuleToolButtonBody tool({false, false});
     tool.setText("箭头");

@@ -98,7 +98,7 @@ TEST(FeedbackSheet, FormStartsFreshAndSendEnablesAtFiveCharacters) {
         SCOPED_TRACE(presentation);
         FeedbackSheetView* sheet = s.open();
         ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->width(), 500);
+        EXPECT_EQ(sheet->width(), 560);
         EXPECT_EQ(sheet->category(), FeedbackCategory::bug);
         EXPECT_TRUE(sheet->categoryButton(FeedbackCategory::bug)->isChecked());
         EXPECT_TRUE(sheet->message().isEmpty());

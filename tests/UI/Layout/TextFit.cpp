@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include "UI/Common/Eliding.h"
 #include "UI/Common/HoverButtonStyles.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <cmath>
 #include <typeinfo>
 
 namespace veltrana::test {
@@ -38,75 +40,111 @@ QString withoutMnemonics(QString text) {
     return text;
 }
 
-// The whole text must be findable by someone who only sees the ellipsis.
-void requireWholeText(QWidget* w, const QString& whole, const QString& tooltip, QStringList& faults) {
-    if (!tooltip.contains(whole))
-        faults << QStringLiteral("%1 \"%2\" is shortened but its tooltip is \"%3\"").arg(describe(w), whole, tooltip);
-    if (!accessibleName(w).contains(whole))
-        faults << QStringLiteral("%1 \"%2\" is shortened but its accessible name is \"%3\"")
-                      .arg(describe(w), whole, accessibleName(w));
+struct Walk {
+    const QStringList& userTexts;
+    QStringList& faults;
+
+    // Whether `text` is, or holds, something the user wrote.
+    bool isUserText(const QString& text) const {
+        for (const QString& user : userTexts)
+            if (!user.trimmed().isEmpty() && text.contains(user.trimmed())) return true;
+        return false;
+    }
+
+    // A shortened text: the user's own shows an ellipsis and can be read
+    // whole in the tooltip and by assistive technology; the interface's own
+    // is a fault.
+    void shortened(QWidget* w, const QString& whole, const QString& tooltip, const QString& how) {
+        if (!isUserText(whole)) {
+            faults << QStringLiteral("%1 \"%2\" is shortened: %3").arg(describe(w), whole, how);
+            return;
+        }
+        if (!tooltip.contains(whole))
+            faults << QStringLiteral("%1 \"%2\" is shortened but its tooltip is \"%3\"").arg(describe(w), whole, tooltip);
+        if (!accessibleName(w).contains(whole))
+            faults << QStringLiteral("%1 \"%2\" is shortened but its accessible name is \"%3\"")
+                          .arg(describe(w), whole, accessibleName(w));
+    }
+};
+
+QRect textRoom(const QLabel* label) {
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
 }
 
-bool labelFits(const QLabel* label, const QString& text) {
-    const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const QFontMetrics metrics(label->font());
-    if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                                  int(Qt::TextWordWrap | Qt::AlignLeft), text);
-        return needed.width() <= room.width() && needed.height() <= room.height() + 1;
+// The size the label's text takes, on lines as wide as the label when it wraps.
+QSize neededSize(const QLabel* label, const QString& text, bool rich) {
+    const QRect room = textRoom(label);
+    if (rich) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label->font());
+        document.setHtml(text);
+        if (label->wordWrap()) {
+            document.setTextWidth(room.width());
+            return {int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height()))};
+        }
+        return document.size().toSize();
     }
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap())
+        return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), int(Qt::TextWordWrap | Qt::AlignLeft), text)
+            .size();
     const QStringList lines = text.split(QLatin1Char('\n'));
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = metrics.lineSpacing() * int(lines.size() - 1) + metrics.height();
-    return width <= room.width() && height <= room.height() + 1;
+    return {width, metrics.lineSpacing() * int(lines.size() - 1) + metrics.height()};
 }
 
-void checkLabel(QLabel* label, QStringList& faults) {
+bool fitsRoom(const QSize& needed, const QRect& room) {
+    return needed.width() <= room.width() && needed.height() <= room.height() + 1;
+}
+
+void checkLabel(QLabel* label, Walk& walk) {
     const QString text = label->text();
     if (text.isEmpty() || !label->pixmap().isNull()) return;
-    if (label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-        return;
-    // Plain QLabels draw what they are given; subclasses here draw their text
-    // shortened to one line ending in "…" (some keep the whole text in their
-    // accessible name and show the shortened one).
-    const bool elides = typeid(*label) != typeid(QLabel) && !label->wordWrap();
-    if (!elides) {
-        if (!labelFits(label, text))
-            faults << QStringLiteral("%1 \"%2\" is cut: %3 × %4 for it")
-                          .arg(describe(label), text)
-                          .arg(label->width())
-                          .arg(label->height());
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    // Labels of their own kind that draw one line end it in "…" when it does
+    // not fit (some keep the whole text in their accessible name and show a
+    // shortened one).
+    const bool ownDrawing = typeid(*label) != typeid(QLabel) && !label->wordWrap() && !rich;
+    if (ownDrawing) {
+        const QString name = accessibleName(label);
+        const QString whole = name.size() > text.size() ? name : text;
+        const auto* eliding = qobject_cast<ElidingLabel*>(label);
+        const bool cut = eliding ? eliding->isElided() : whole != text || !fitsRoom(neededSize(label, text, false),
+                                                                                  textRoom(label));
+        if (cut) walk.shortened(label, whole, label->toolTip(), QStringLiteral("%1 wide").arg(label->width()));
         return;
     }
-    const QString name = accessibleName(label);
-    const QString whole = name.size() > text.size() ? name : text;
-    if (whole == text && labelFits(label, text)) return;
-    requireWholeText(label, whole, label->toolTip(), faults);
+    const QSize needed = neededSize(label, text, rich);
+    if (!fitsRoom(needed, textRoom(label)))
+        walk.faults << QStringLiteral("%1 \"%2\" is cut: needs %3 × %4, has %5 × %6")
+                           .arg(describe(label), text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(textRoom(label).width())
+                           .arg(textRoom(label).height());
 }
 
-void checkButton(QAbstractButton* button, QStringList& faults) {
+void checkButton(QAbstractButton* button, Walk& walk) {
     const QString text = withoutMnemonics(button->text());
     if (text.isEmpty()) return;
     if (auto* body = qobject_cast<HoverButtonBody*>(button)) {
-        const auto* action = qobject_cast<FullHitActionButtonBody*>(button);
-        if (body->isTextElided()) {
-            if (!action || !action->buttonStyle().fullWidth)
-                faults << QStringLiteral("%1 \"%2\" is cut: %3 wide").arg(describe(button), text).arg(button->width());
-            else
-                requireWholeText(button, text, body->effectiveToolTip(), faults);
-        }
+        if (body->isTextElided())
+            walk.shortened(button, text, body->effectiveToolTip(), QStringLiteral("%1 wide").arg(button->width()));
         if (QFontMetrics(button->font()).height() > button->height())
-            faults << QStringLiteral("%1 \"%2\" is too low: %3").arg(describe(button), text).arg(button->height());
+            walk.faults << QStringLiteral("%1 \"%2\" is too low: %3").arg(describe(button), text).arg(button->height());
         return;
     }
     if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return;
-    QSize needed;
     const QFontMetrics metrics(button->font());
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) || qobject_cast<QToolButton*>(button)) {
+    QSize needed;
+    const bool standard = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
+                          qobject_cast<QToolButton*>(button) || qobject_cast<QPushButton*>(button);
+    if (standard && !qobject_cast<QPushButton*>(button)) {
         // The style's own measure: text by the font's metrics, icon, indicator.
         needed = QSize(button->sizeHint().width(), metrics.height());
     } else {
@@ -114,20 +152,21 @@ void checkButton(QAbstractButton* button, QStringList& faults) {
         needed = QSize(metrics.horizontalAdvance(text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4),
                        metrics.height());
     }
-    // A button drawing its text shortened names the whole of it.
-    if (needed.height() <= button->height() && needed.width() > button->width() &&
-        typeid(*button) != typeid(QPushButton) && typeid(*button) != typeid(QToolButton) &&
-        typeid(*button) != typeid(QCheckBox) && button->toolTip().contains(text)) {
-        requireWholeText(button, text, button->toolTip(), faults);
+    // Buttons of their own kind (segments, swatches) that draw their text
+    // shortened show it whole in their tooltip while they do.
+    const bool ownShortened = !standard && button->toolTip() == button->text();
+    if (ownShortened || (standard && needed.width() > button->width())) {
+        walk.shortened(button, text, button->toolTip(),
+                       QStringLiteral("needs %1, has %2").arg(needed.width()).arg(button->width()));
         return;
     }
     if (needed.width() > button->width() || needed.height() > button->height())
-        faults << QStringLiteral("%1 \"%2\" is cut: needs %3 × %4, has %5 × %6")
-                      .arg(describe(button), text)
-                      .arg(needed.width())
-                      .arg(needed.height())
-                      .arg(button->width())
-                      .arg(button->height());
+        walk.faults << QStringLiteral("%1 \"%2\" is cut: needs %3 × %4, has %5 × %6")
+                           .arg(describe(button), text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(button->width())
+                           .arg(button->height());
 }
 
 bool placedBy(const QLayout* layout, const QWidget* w) {
@@ -166,17 +205,18 @@ void checkChildren(QWidget* parent, QStringList& faults) {
 
 }  // namespace
 
-QStringList textFitFaults(QWidget& root) {
+QStringList textFitFaults(QWidget& root, const QStringList& userTexts) {
     QStringList faults;
+    Walk walk{userTexts, faults};
     std::vector<QWidget*> widgets{&root};
     for (QWidget* w : root.findChildren<QWidget*>())
         if (!w->isWindow() && w->isVisibleTo(&root)) widgets.push_back(w);
     for (QWidget* w : widgets) {
         if (w->size().isEmpty()) continue;
         if (auto* label = qobject_cast<QLabel*>(w))
-            checkLabel(label, faults);
+            checkLabel(label, walk);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            checkButton(button, faults);
+            checkButton(button, walk);
         checkChildren(w, faults);
     }
     faults.removeDuplicates();

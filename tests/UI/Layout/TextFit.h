@@ -1,12 +1,16 @@
 #pragma once
 
-// What a reader of the interface would see cut: for every visible label and
-// button under a widget, its text either fits its rectangle by the font's
-// metrics, or (for the labels and buttons that shorten their text) ends in an
-// ellipsis with the whole text in its tooltip and accessible name; and no two
-// sibling widgets placed by the same layout overlap or leave their parent.
+// What a reader of the interface would see cut: for every visible label,
+// button, check box and segment under a widget, its text fits its rectangle by
+// the font's metrics (on its lines, for a label that wraps); and no two sibling
+// widgets placed by the same layout overlap or leave their parent.
 //
-//   const QStringList faults = test::textFitFaults(*window);
+// Only the user's own text (a title, a detail, a note, a file name: any text
+// holding one of `userTexts`) may be shown shortened, ending in an ellipsis
+// with the whole text in its tooltip and accessible name. The interface's own
+// texts are never shortened.
+//
+//   const QStringList faults = test::textFitFaults(*window, {document.title});
 //   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 
 #include <QStringList>
@@ -15,6 +19,6 @@ class QWidget;
 
 namespace veltrana::test {
 
-QStringList textFitFaults(QWidget& root);
+QStringList textFitFaults(QWidget& root, const QStringList& userTexts = {});
 
 }  // namespace veltrana::test

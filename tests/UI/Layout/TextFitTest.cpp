@@ -1,9 +1,10 @@
-// Every text of the interface fits, in each of the ten interface languages:
-// the editor window at its smallest and its first size (welcome page,
-// toolbar, sidebar and step cards, every inspector panel), its sheets, the
-// recording HUD with its standard messages, and the tour's cards. Each view is
-// built once per language and checked by font metrics (TextFit.h); the English
-// and German views are saved as artifacts.
+// Every text of the interface fits, in each of the ten interface languages and
+// at the window's smallest size and at 1280 × 720: the welcome page (also at
+// the window's first size), the toolbar, sidebar and step cards, every
+// inspector panel, the four sheets, the tour's cards and the recording HUD
+// with its standard messages. Each view is built once per language and size
+// and checked by font metrics (TextFit.h): only the user's own texts may be
+// shortened. The English and German views are saved as artifacts.
 #include "AppStateHarness.h"
 #include "DemoProject.h"
 #include "TestSupport.h"
@@ -29,7 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+
+// Names a window size in the test's name.
+static void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
+}
 
 namespace veltrana {
 namespace {
@@ -48,19 +57,22 @@ void settle() {
 // Checks one view in one language; saves it for a reader in English and German.
 struct Checker {
     CopyLanguage language;
+    QString size;
+    std::function<QStringList()> userTexts;
     int checked = 0;
     void operator()(QWidget& view, const QString& name) {
         settle();
         // At rest: no cross-fade picture of a panel that went, no card still rising.
         for (QWidget* fade : view.findChildren<QWidget*>(QStringLiteral("inspectorCrossFade"))) fade->hide();
         for (EditorToastView* toast : view.findChildren<EditorToastView*>()) toast->finishAnimations();
-        const QStringList faults = test::textFitFaults(view);
-        EXPECT_TRUE(faults.isEmpty()) << rawValue(language).toStdString() << " " << name.toStdString()
+        const QStringList faults = test::textFitFaults(view, userTexts());
+        EXPECT_TRUE(faults.isEmpty()) << rawValue(language).toStdString() << " " << name.toStdString() << " "
+                                      << size.toStdString()
                                       << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         ++checked;
         if (language == CopyLanguage::en || language == CopyLanguage::de)
             test::saveArtifact(view.grab().toImage(), QStringLiteral("TextFit"),
-                               name + QLatin1Char('-') + rawValue(language));
+                               name + QLatin1Char('-') + size + QLatin1Char('-') + rawValue(language));
     }
 };
 
@@ -74,27 +86,54 @@ struct Window {
     MainEditorView* view;
 };
 
-TEST(TextFit, EveryTextFitsInEveryLanguage) {
+// What the user wrote: the only texts that may be shown shortened.
+QStringList userTexts(const AppState& state) {
+    const TutorialDocument& document = state.document();
+    QStringList texts{document.title, document.subtitle};
+    for (const TutorialStep& step : document.steps) {
+        texts << step.title << step.detail << step.imageFileName << step.clickContext.appName;
+        for (const TextNoteAnnotation& note : step.notes) texts << note.text;
+        for (const RedactionRegion& region : step.redactions)
+            if (region.matchedKeyword) texts << *region.matchedKeyword;
+    }
+    for (const ProjectSummary& project : state.recentProjects()) texts << project.title;
+    texts.removeAll(QString());
+    return texts;
+}
+
+class TextFit : public ::testing::TestWithParam<QSize> {};
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, TextFit,
+                         ::testing::Values(QSize(MainEditorView::kMinimumWidth, MainEditorView::kMinimumHeight),
+                                           QSize(1280, 720)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+TEST_P(TextFit, EveryTextFitsInEveryLanguage) {
+    const QSize size = GetParam();
+    const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     for (const CopyLanguage language : kLanguages) {
         SCOPED_TRACE(rawValue(language).toStdString());
         const test::UiLookScope look(false, language);
-        Checker check{language};
         AppStateHarness h;
+        AppState& state = h.state();
+        Checker check{language, sizeName, [&state] { return userTexts(state); }};
         Window w(h);
         MainEditorView& window = *w.view;
 
-        // The welcome page, at the smallest size and at the first size; the
-        // sidebar keeps its first width at both.
-        check(window, QStringLiteral("welcome-1120x680"));
+        // The welcome page, at this size and at the first size; the sidebar
+        // keeps its first width at both.
+        window.resize(size);
+        check(window, QStringLiteral("welcome"));
         EXPECT_EQ(window.columns()->sizes().at(0), MainEditorView::kSidebarIdeal);
-        window.resize(1280, 800);
-        check(window, QStringLiteral("welcome-1280x800"));
+        window.resize(MainEditorView::kFirstWidth, MainEditorView::kFirstHeight);
+        check(window, QStringLiteral("welcome-first-size"));
         EXPECT_EQ(window.columns()->sizes().at(0), MainEditorView::kSidebarIdeal);
 
-        // The editor at the smallest size: toolbar, step cards, each inspector panel.
-        window.resize(MainEditorView::kMinimumWidth, MainEditorView::kMinimumHeight);
+        // The editor: toolbar, step cards, each inspector panel.
+        window.resize(size);
         const test::DemoProject demo = test::loadDemoProject(h);
-        AppState& state = h.state();
         const auto& steps = state.document().steps;
         ASSERT_GE(steps.size(), 2u);
         state.setSelectedStepID(steps[1].id);
@@ -176,8 +215,15 @@ TEST(TextFit, EveryTextFitsInEveryLanguage) {
         }
         state.setTourStage(InteractiveTourStage::inactive());
 
-        // The recording HUD with each of its standard messages.
+        // The recording HUD with each of its standard messages. Its one status
+        // line in its fixed bar may end in "…" (whole in its tooltip), as the
+        // user's texts may; in English it shows whole.
         FloatingHUDView hud(state);
+        check.userTexts = [&state] {
+            QStringList texts = userTexts(state);
+            texts << state.lastCapturedFeedback().value_or(QString()) << FloatingHUDView::statusLine(state);
+            return texts;
+        };
         hud.show();
         const QString messages[] = {
             localizedString(StringTable::App, "点击任意软件自动生成步骤"),
