@@ -60,6 +60,28 @@ function(veltrana_add_module target)
   endif()
 endfunction()
 
+# Most test programs declare no QObject of their own: moc's scan and its
+# empty output are left out of those (they cost a step and a compile each).
+# What moc reads is the listed files and each source's header of the same name.
+function(veltrana_moc_only_where_needed target)
+  foreach(source IN LISTS ARGN)
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+    endif()
+    get_filename_component(dir "${source}" DIRECTORY)
+    get_filename_component(base "${source}" NAME_WE)
+    foreach(file IN ITEMS "${source}" "${dir}/${base}.h")
+      if(EXISTS "${file}")
+        file(STRINGS "${file}" moc_markers REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include \"[^\"]*\\.moc\"")
+        if(moc_markers)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # veltrana_add_test(<target> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 #
 # One GoogleTest executable; every test in it is registered with CTest.
@@ -85,6 +107,7 @@ function(veltrana_add_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
   veltrana_precompile(${target} tests)
+  veltrana_moc_only_where_needed(${target} ${ARG_SOURCES})
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
   if(ARG_LABELS)
     # One label made of the parts ("x11-program"): a list would be split apart
