@@ -362,13 +362,14 @@ private:
     // A lookup of a pointer that rests on is renewed after this long, sooner
     // when it found no whole element (the window there may still be in the
     // making), the more rarely the longer it stays so. For a short while
-    // after a window came under the pointer while it stood still, such a
-    // lookup is renewed at once: a dialog that opened under a resting pointer
-    // makes its controls known a moment after it shows, and a tap on one,
-    // which may end it before the press can be looked up, takes what was
-    // found last. Only then: in a program that never tells its controls every
-    // rest would find no whole element, and renewing each at once costs the
-    // recorder, the program and the X server dearly.
+    // after a window came under the pointer (it opened there, or the pointer
+    // went onto it: a dialog, a menu just opened), such a lookup is renewed
+    // at once: the window makes its controls known a moment after it shows,
+    // and a tap on one, which may end the window before the press can be
+    // looked up, takes what was found last. Only then, not at every rest on
+    // the window: in a program that never tells its controls every rest finds
+    // no whole element, and renewing each at once costs the recorder, the
+    // program and the X server dearly.
     static constexpr std::chrono::milliseconds kRenewal{3000};
     static constexpr std::chrono::milliseconds kPartialRenewal{250};
     static constexpr std::chrono::milliseconds kNewWindow{2000};
@@ -380,12 +381,12 @@ private:
         quint64 window = 0;
         AccessibilitySnapshot snapshot;
         Clock::time_point takenAt;
-        // When the window came under the pointer standing still here, if it did.
-        std::optional<Clock::time_point> appearedAt;
+        // When this window came under the pointer, if it did while watched.
+        std::optional<Clock::time_point> enteredAt;
         int renewals = 0;  // in a row at this spot
     };
-    // A window that came under the pointer while it stood still.
-    struct Appeared {
+    // The window that came under the pointer last.
+    struct Entered {
         quint64 window = 0;
         Clock::time_point at;
     };
@@ -397,7 +398,7 @@ private:
 
     static std::chrono::milliseconds renewalOf(const Rested& rested) {
         if (!isPartial(rested.snapshot)) return kRenewal;
-        if (rested.appearedAt && rested.takenAt - *rested.appearedAt < kNewWindow) return kNewWindowRenewal;
+        if (rested.enteredAt && rested.takenAt - *rested.enteredAt < kNewWindow) return kNewWindowRenewal;
         return std::min(kRenewal, kPartialRenewal * (1 << std::min(rested.renewals, 4)));
     }
 
@@ -409,7 +410,7 @@ private:
         // Where the pointer was at the previous read (none while paused or unknown).
         PointerPlace last;
         bool lastKnown = false;
-        std::optional<Appeared> appeared;
+        std::optional<Entered> entered;
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -422,13 +423,10 @@ private:
             }
             const std::optional<PointerPlace> now = pointer();
             const Clock::time_point readAt = clock();
-            const bool still = now && lastKnown && near(now->location, last.location);
-            if (!still)
-                appeared.reset();
-            else if (now->window != last.window)
-                appeared = Appeared{now->window, readAt};
+            if (now && lastKnown && now->window != last.window) entered = Entered{now->window, readAt};
             // A window that opened or closed under a resting pointer is a move.
-            const bool resting = still && now->window == last.window;
+            const bool resting =
+                now && lastKnown && near(now->location, last.location) && now->window == last.window;
             lastKnown = now.has_value();
             if (now) last = *now;
             if (!resting) {
@@ -440,8 +438,8 @@ private:
             const QPointF at = now->location;
             const Clock::time_point startedAt = readAt;
             int renewals = 0;
-            std::optional<Clock::time_point> appearedAt;
-            if (appeared && appeared->window == now->window) appearedAt = appeared->at;
+            std::optional<Clock::time_point> enteredAt;
+            if (entered && entered->window == now->window) enteredAt = entered->at;
             {
                 std::lock_guard lock(mutex);
                 if (rested && near(rested->at, at) && rested->window == now->window) {
@@ -467,7 +465,7 @@ private:
                         results[inFlight->pressId] = std::move(snapshot);
                 }
                 else if (!inFlight->stale && !paused)
-                    rested = Rested{at, now->window, std::move(snapshot), startedAt, appearedAt, renewals};
+                    rested = Rested{at, now->window, std::move(snapshot), startedAt, enteredAt, renewals};
                 inFlight.reset();
             }
             changed.notify_all();

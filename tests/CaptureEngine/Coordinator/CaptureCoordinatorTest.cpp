@@ -214,8 +214,8 @@ TEST_F(CoordinatorTest, AControlGoneBeforeItsPressIsReadIsTheOneThePointerRested
 // How often what lies under a resting pointer is looked up, on a clock that
 // moves 40 ms at each read of the pointer. Where no whole element is found,
 // the lookup is renewed at every read only for 2 s after a window came under
-// the pointer standing still (a dialog making its controls known); any other
-// rest backs off (250 ms, doubling), and a whole element waits 3 s.
+// the pointer (a dialog or a menu making its controls known); any other rest
+// backs off (250 ms, doubling), and a whole element waits 3 s.
 TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderThePointerIsNew) {
     struct Stay {
         QPointF at;
@@ -233,9 +233,16 @@ TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderT
     constexpr int kTwoSeconds = 50;  // reads
     const Case cases[] = {
         {"a rest on a window that has long been there", false, {{{20, 20}, 1, 2}, {{100, 500}, 1, 60}}, 2, 5, 1},
-        {"a rest after moving onto another window", false, {{{100, 500}, 1, 2}, {{300, 500}, 2, 60}}, 2, 5, 1},
+        {"a rest after moving within a window entered a while ago",
+         false,
+         {{{300, 500}, 1, 2}, {{100, 500}, 2, 55}, {{120, 500}, 2, 60}},
+         2,
+         5,
+         1},
         {"a window that came under the still pointer", false, {{{100, 500}, 1, 2}, {{100, 500}, 2, 60}}, 45,
          kTwoSeconds, 1},
+        {"the pointer gone onto a window (a menu just opened)", false, {{{100, 500}, 1, 2}, {{300, 500}, 2, 60}},
+         45, kTwoSeconds, 1},
         {"a whole element in a window that came under the pointer", true, {{{100, 500}, 1, 2}, {{100, 500}, 2, 60}},
          1, 1, 0},
     };
