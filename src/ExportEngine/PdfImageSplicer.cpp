@@ -721,7 +721,7 @@ std::optional<QByteArray> PdfImageSplicer::rewrittenStream(const QByteArray& tai
     data = deflated(data);
 
     // cairo's dictionary, but for the entries that describe the data.
-    QByteArray out = QByteArray::number(objectNumberOf(xrefOffset_)) + " 0 obj\n<<";
+    QByteArray out = QByteArray::number(objectNumber_) + " 0 obj\n<<";
     for (const auto& [key, value] : dictionary)
         if (key != "Length" && key != "Filter" && key != "DecodeParms" && key != "W" && key != "DL")
             out += " /" + key + ' ' + value;
@@ -729,12 +729,6 @@ std::optional<QByteArray> PdfImageSplicer::rewrittenStream(const QByteArray& tai
            "] /Filter /FlateDecode /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
            "\nendstream\nendobj\nstartxref\n" + QByteArray::number(ourXrefOffset_) + "\n%%EOF\n";
     return out;
-}
-
-int PdfImageSplicer::objectNumberOf(qint64 cairoOffset) const {
-    for (const auto& [number, offsets] : objects_)
-        if (offsets.first == cairoOffset) return number;
-    return 0;
 }
 
 std::nullopt_t PdfImageSplicer::failed(const QString& why) {

@@ -77,7 +77,6 @@ private:
     // it is not as expected (see error()).
     std::optional<QByteArray> rewrittenTable(const QByteArray& tail);
     std::optional<QByteArray> rewrittenStream(const QByteArray& tail);
-    int objectNumberOf(qint64 cairoOffset) const;
     std::nullopt_t failed(const QString& why);
 
     QIODevice* device_;
