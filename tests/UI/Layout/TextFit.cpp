@@ -134,8 +134,15 @@ void checkButton(QAbstractButton* button, Walk& walk) {
     if (auto* body = qobject_cast<HoverButtonBody*>(button)) {
         if (body->isTextElided())
             walk.shortened(button, text, body->effectiveToolTip(), QStringLiteral("%1 wide").arg(button->width()));
-        if (QFontMetrics(button->font()).height() > button->height())
-            walk.faults << QStringLiteral("%1 \"%2\" is too low: %3").arg(describe(button), text).arg(button->height());
+        // Its lines, one under the other.
+        const QFontMetrics metrics(button->font());
+        const int lines = int(body->labelLines(button->width()).size());
+        const int high = metrics.lineSpacing() * (lines - 1) + metrics.height();
+        if (high > button->height())
+            walk.faults << QStringLiteral("%1 \"%2\" is too low: %3 for %4 lines")
+                               .arg(describe(button), text)
+                               .arg(button->height())
+                               .arg(lines);
         return;
     }
     if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
@@ -157,7 +164,9 @@ void checkButton(QAbstractButton* button, Walk& walk) {
     const bool ownShortened = !standard && button->toolTip() == button->text();
     if (ownShortened || (standard && needed.width() > button->width())) {
         walk.shortened(button, text, button->toolTip(),
-                       QStringLiteral("needs %1, has %2").arg(needed.width()).arg(button->width()));
+                       QStringLiteral("needs about %1, has %2")
+                           .arg(standard ? needed.width() : button->sizeHint().width())
+                           .arg(button->width()));
         return;
     }
     if (needed.width() > button->width() || needed.height() > button->height())

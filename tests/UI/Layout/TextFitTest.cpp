@@ -12,6 +12,9 @@
 #include "UiLook.h"
 
 #include "Models/Localization.h"
+#include "UI/Common/Eliding.h"
+#include "UI/Common/HoverButtonStyles.h"
+#include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Hud/FloatingHUDView.h"
 #include "UI/Sheets/FeedbackSheetView.h"
@@ -21,12 +24,14 @@
 #include "UI/Window/MainEditorView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,44 @@ QStringList userTexts(const AppState& state) {
     for (const ProjectSummary& project : state.recentProjects()) texts << project.title;
     texts.removeAll(QString());
     return texts;
+}
+
+// The check itself: each kind of control that shortens its text is caught
+// when the text is the interface's own, and let be when it is the user's.
+TEST(TextFitCheck, OnlyTheUsersOwnTextMayBeShortened) {
+    const test::UiLookScope look(false, CopyLanguage::de);
+    QWidget root;
+    auto* column = new QVBoxLayout(&root);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* title = new ElidingLabel;
+    title->setText(QStringLiteral("Lokalen Proxy unter Linux einrichten"));
+    auto* picker = new SegmentedControl;
+    picker->addSegment(QStringLiteral("Schaltflächenumriss"))->setChecked(true);
+    picker->addSegment(QStringLiteral("Ausgeblendet"));
+    auto* toggle = new ElidingButton<QCheckBox>(QStringLiteral("App-Version und Linux-Systeminfos anhängen"));
+    auto* action = new FullHitActionButtonBody({.prominent = false, .fullWidth = true},
+                                               QStringLiteral("Diese Position in allen Schritten schwärzen"));
+    auto* plain = new QLabel(QStringLiteral("Klick-Hervorhebung und Umriss"));
+    for (QWidget* w : std::initializer_list<QWidget*>{title, picker, toggle, action, plain}) column->addWidget(w);
+    root.resize(90, 300);
+    root.show();
+    settle();
+
+    QStringList faults = test::textFitFaults(root);
+    for (const QString& text : {title->text(), QStringLiteral("Schaltflächenumriss"), QStringLiteral("Ausgeblendet"),
+                                toggle->text(), action->text()})
+        EXPECT_TRUE(faults.join('\n').contains(QStringLiteral("\"%1\" is shortened").arg(text)))
+            << text.toStdString() << "\n" << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults.join('\n').contains(QStringLiteral("\"%1\" is cut").arg(plain->text())));
+
+    // The user's title may end in "…": it is whole in its tooltip and accessible name.
+    faults = test::textFitFaults(root, {title->text()});
+    EXPECT_FALSE(faults.join('\n').contains(title->text())) << faults.join('\n').toStdString();
+
+    root.resize(700, 300);
+    settle();
+    faults = test::textFitFaults(root);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 class TextFit : public ::testing::TestWithParam<QSize> {};
