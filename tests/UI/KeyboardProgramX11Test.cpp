@@ -278,6 +278,26 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
     };
     EXPECT_TRUE(test::waitUntil([&] { return cardsWritten() == 4; }, 30000))
         << cardsWritten() << " cards in " << folder.toStdString();
+
+    // The focus comes back to the sheet's export button once the export is
+    // done, and Tab still moves it; Escape closes the sheet and the focus is
+    // back on the toolbar's "Export" that opened it.
+    const auto focusIs = [&](const QString& name) {
+        std::optional<AtspiDriver::Element> focus;
+        const bool there = test::waitUntil(
+            [&] {
+                focus = driver.focused();
+                return focus && focus->name == name && !focus->extents.isEmpty();
+            },
+            15000);
+        if (!there) ADD_FAILURE() << "the focus is on " << describe(focus).toStdString();
+        return there;
+    };
+    EXPECT_TRUE(focusIs(QStringLiteral("Choose Folder and Export")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("shift+Tab")));
+    EXPECT_TRUE(focusIs(QStringLiteral("Cancel")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
+    EXPECT_TRUE(focusIs(QStringLiteral("Export")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "Models/Labels.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
@@ -25,12 +26,23 @@ namespace veltrana {
 
 namespace {
 
-// A menu whose destructive items (property "destructive") draw their text red.
+// A menu whose destructive items (property "destructive") draw their text
+// red. Opened from the keyboard (Space, Return or Down on its button), it
+// highlights its first item, so the arrows and Return go on from there.
 class ToolbarMenu final : public QMenu {
 public:
     using QMenu::QMenu;
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QMenu::showEvent(event);
+        if (!keyboardFocusMode() || activeAction()) return;
+        for (QAction* action : actions())
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                setActiveAction(action);
+                break;
+            }
+    }
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
         QMenu::initStyleOption(option, action);
         if (action->property("destructive").toBool() && action->isEnabled()) {
