@@ -222,6 +222,17 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down")));
     EXPECT_TRUE(driver.waitFor(QStringLiteral("menu item"), QStringLiteral("Send Feedback…"), 5000))
         << driver.describeTree().toStdString();
+    // Opened by key, it highlights its first item: the focus is in the menu
+    // (on it or its item), no longer on the button.
+    std::optional<AtspiDriver::Element> item;
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            item = driver.focused();
+            return item &&
+                   (item->role == QStringLiteral("menu item") || item->role == QStringLiteral("popup menu"));
+        },
+        5000))
+        << "the focus is on " << describe(item).toStdString();
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
     ASSERT_TRUE(test::waitUntil(
         [&] { return driver.findAll(QStringLiteral("menu item"), QStringLiteral("Send Feedback…")).empty(); },

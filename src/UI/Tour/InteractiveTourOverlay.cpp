@@ -154,9 +154,7 @@ InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
         if (shownStage_.isInactive() || fadingOut_ || !now || now == this || isAncestorOf(now)) return;
         if (now->window() != this->window()) return;
         QMetaObject::invokeMethod(
-            this,
-            [this] { focusCard(); },
-            Qt::QueuedConnection);
+            this, [this] { focusCard(); }, Qt::QueuedConnection);
     });
 
     hide();

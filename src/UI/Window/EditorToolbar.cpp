@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,12 +37,17 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMenu::showEvent(event);
-        if (!keyboardFocusMode() || activeAction()) return;
-        for (QAction* action : actions())
-            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
-                setActiveAction(action);
-                break;
-            }
+        if (!keyboardFocusMode()) return;
+        // As a Down of the user: the menu picks its first enabled item and
+        // reports it as the focused one to assistive technology.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible() || activeAction()) return;
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(this, &down);
+            },
+            Qt::QueuedConnection);
     }
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
         QMenu::initStyleOption(option, action);

@@ -759,7 +759,8 @@ TEST_F(ExportSheetTest, AfterEveryExportTheFocusIsOnTheSheetsOwnButtonThenOnTheO
     };
 
     for (const Case& c : cases) {
-        SCOPED_TRACE(rawValue(c.format).toStdString() + (c.fails ? " failing" : "") + (c.held ? " held" : ""));
+        SCOPED_TRACE(rawValue(c.format).toStdString() + (c.fails ? " failing" : "") +
+                     (c.held ? " held" : ""));
         opener->setFocus(Qt::TabFocusReason);
         QTest::keyClick(opener, Qt::Key_Return);
         QPointer<QDialog> sheet = window->sheets()->currentSheet();
@@ -799,8 +800,9 @@ TEST_F(ExportSheetTest, AfterEveryExportTheFocusIsOnTheSheetsOwnButtonThenOnTheO
         }
         ASSERT_TRUE(waitUntil([&] { return !h.state().isExporting(); }, 30000));
         QApplication::processEvents();
-        EXPECT_EQ(qobject_cast<ExportSheetView*>(sheet.data())->resultArea(),
-                  c.fails ? ExportSheetView::ResultArea::errorRow : ExportSheetView::ResultArea::successPanel);
+        EXPECT_EQ(
+            qobject_cast<ExportSheetView*>(sheet.data())->resultArea(),
+            c.fails ? ExportSheetView::ResultArea::errorRow : ExportSheetView::ResultArea::successPanel);
         QWidget* focus = QApplication::focusWidget();
         EXPECT_EQ(focus, exportButton) << describe(focus);
         EXPECT_TRUE(focus && focus->isVisible() && !focus->accessibleName().isEmpty() &&

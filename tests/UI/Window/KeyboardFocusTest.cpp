@@ -292,7 +292,8 @@ TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksIts
             const QRect card = list->visualRect(list->model()->index(1, 0))  // the selected step
                                    .translated(list->viewport()->mapTo(list, QPoint(0, 0)));
             const int x = card.center().x();
-            saveFocusedOverUnfocused(s, QStringLiteral("step-list-%1-%2").arg(QLatin1String(c.name), palette()));
+            saveFocusedOverUnfocused(s,
+                                     QStringLiteral("step-list-%1-%2").arg(QLatin1String(c.name), palette()));
             // Border, gap, ring and gap lie within the card's padding.
             EXPECT_EQ(accentRuns(s.unfocused, x, card.top(), 7), 1) << "selected";
             EXPECT_EQ(accentRuns(s.focused, x, card.top(), 7), 2) << "selected and focused";
