@@ -222,6 +222,17 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Down")));
     EXPECT_TRUE(driver.waitFor(QStringLiteral("menu item"), QStringLiteral("Send Feedback…"), 5000))
         << driver.describeTree().toStdString();
+    // Opened by key, it highlights its first item: the focus is in the menu
+    // (on it or its item), no longer on the button.
+    std::optional<AtspiDriver::Element> item;
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            item = driver.focused();
+            return item &&
+                   (item->role == QStringLiteral("menu item") || item->role == QStringLiteral("popup menu"));
+        },
+        5000))
+        << "the focus is on " << describe(item).toStdString();
     ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
     ASSERT_TRUE(test::waitUntil(
         [&] { return driver.findAll(QStringLiteral("menu item"), QStringLiteral("Send Feedback…")).empty(); },
@@ -278,6 +289,26 @@ TEST(KeyboardProgram, ExportsACardSetWithTheKeyboardAloneOnA1280x720Screen) {
     };
     EXPECT_TRUE(test::waitUntil([&] { return cardsWritten() == 4; }, 30000))
         << cardsWritten() << " cards in " << folder.toStdString();
+
+    // The focus comes back to the sheet's export button once the export is
+    // done, and Tab still moves it; Escape closes the sheet and the focus is
+    // back on the toolbar's "Export" that opened it.
+    const auto focusIs = [&](const QString& name) {
+        std::optional<AtspiDriver::Element> focus;
+        const bool there = test::waitUntil(
+            [&] {
+                focus = driver.focused();
+                return focus && focus->name == name && !focus->extents.isEmpty();
+            },
+            15000);
+        if (!there) ADD_FAILURE() << "the focus is on " << describe(focus).toStdString();
+        return there;
+    };
+    EXPECT_TRUE(focusIs(QStringLiteral("Choose Folder and Export")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("shift+Tab")));
+    EXPECT_TRUE(focusIs(QStringLiteral("Cancel")));
+    ASSERT_TRUE(AtspiDriver::pressKeys(QStringLiteral("Escape")));
+    EXPECT_TRUE(focusIs(QStringLiteral("Export")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <memory>
 
@@ -21,7 +22,11 @@ void DialogFolderChooser::chooseFolder(QWidget* parent, const QString& acceptLab
     if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
     // Exactly one answer: the chosen folder, or nothing once it closes without one.
     auto pending = std::make_shared<Answer>(std::move(answer));
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, pending](int result) {
+    QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, pending, owner](int result) {
+        // The keyboard goes back to the window it came from (a window manager
+        // may leave no window active once the dialog is gone).
+        if (owner && owner->isVisible()) owner->activateWindow();
         if (!*pending) return;
         const Answer deliver = std::move(*pending);
         *pending = nullptr;

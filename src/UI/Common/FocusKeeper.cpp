@@ -59,6 +59,38 @@ void markFocusHome(QWidget* widget, FocusHome kind) {
     widget->setProperty(kHomeProperty, static_cast<int>(kind));
 }
 
+QWidget* firstFocusPlaceIn(QWidget* area) {
+    if (!area) return nullptr;
+    const QWidget* window = area->window();
+    for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain())
+        if (area->isAncestorOf(w) && isLandingPlace(w, window)) return w;
+    return nullptr;
+}
+
+void returnFocus(QWidget* window, QWidget* preferred, const QWidget* leaving) {
+    if (!window) return;
+    const auto inLeaving = [leaving](const QWidget* w) {
+        return leaving && (w == leaving || leaving->isAncestorOf(w));
+    };
+    if (preferred && preferred->window() == window && preferred->isVisible() && preferred->isEnabled() &&
+        preferred != window && !inLeaving(preferred)) {
+        preferred->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (auto* keeper = window->findChild<FocusKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QWidget* home = keeper->homeFor(preferred && preferred->window() == window ? preferred : nullptr);
+        if (!inLeaving(home)) {
+            home->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (isLandingPlace(w, window) && !inLeaving(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("focusKeeper"));
     window_->installEventFilter(this);
@@ -86,6 +118,9 @@ QWidget* FocusKeeper::homeFor(QWidget* leaving) const {
         for (QWidget* widget : all)
             if (homeKind(widget) == static_cast<int>(kind) && usable(widget))
                 if (QWidget* place = landingPlaceIn(widget, nullptr, window_)) return place;
+    // No home shows (the welcome page): the window's first control.
+    for (QWidget* w = window_->nextInFocusChain(); w && w != window_; w = w->nextInFocusChain())
+        if (isLandingPlace(w, window_)) return w;
     return window_;
 }
 

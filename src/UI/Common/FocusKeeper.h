@@ -20,7 +20,8 @@
 //
 // The focus of a widget that goes moves to a control of the nearest showing
 // panel home around it (the next Tab stop after it there, else the first),
-// else of the stage, else of the step list, else to the window itself. It
+// else of the stage, else of the step list, else to the first control of
+// the window's focus chain (the window itself only when it has none). It
 // lands only on a showing, named Tab stop, never on a container nobody can
 // see or on a text field the user did not choose. A Tab the user
 // types still moves along the chain, and a window activated again gives the
@@ -45,6 +46,17 @@ enum class FocusHome { panel = 1, stage = 2, stepList = 3 };
 
 // Marks `widget` as a place the focus may fall back to.
 void markFocusHome(QWidget* widget, FocusHome kind);
+
+// The first control inside `area` along the focus chain that the focus may
+// land on: showing, enabled, a named Tab stop, no text field; null if none.
+QWidget* firstFocusPlaceIn(QWidget* area);
+
+// Gives the focus of `window` back to `preferred` (the control a sheet, the
+// tour or a panel came from) while that is a showing, enabled control of
+// it; else to the place the window's FocusKeeper names for it, else to the
+// window's first showing, named Tab stop outside `leaving` (a part going
+// away). An inactive window takes it once it is activated again.
+void returnFocus(QWidget* window, QWidget* preferred, const QWidget* leaving = nullptr);
 
 class FocusKeeper final : public QObject {
     Q_OBJECT

@@ -11,9 +11,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -25,6 +28,8 @@ namespace {
 
 constexpr char kShapeKind[] = "veltranaFocusRingKind";
 constexpr char kShapeRadius[] = "veltranaFocusRingRadius";
+constexpr char kShapeInset[] = "veltranaFocusRingInset";
+constexpr char kFollowsScrolling[] = "veltranaFocusRingFollowsScrolling";
 constexpr double kRingWidth = 2;
 constexpr double kGapWidth = 1;
 
@@ -46,11 +51,19 @@ bool isNavigationKey(int key) {
     }
 }
 
+bool isEditableTextArea(const QWidget* widget) {
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
+    return false;
+}
+
 // The shape a widget's ring takes; none when the ring is not drawn for it.
 FocusRingShape shapeOf(const QWidget* widget) {
     const QVariant kind = widget->property(kShapeKind);
     if (kind.isValid())
-        return {static_cast<FocusRingShape::Kind>(kind.toInt()), widget->property(kShapeRadius).toDouble()};
+        return {static_cast<FocusRingShape::Kind>(kind.toInt()), widget->property(kShapeRadius).toDouble(),
+                widget->property(kShapeInset).toDouble()};
+    if (isEditableTextArea(widget)) return FocusRingShape::rounded(4);
     // Check boxes and radio buttons: the style marks their focus.
     if (!qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
         qobject_cast<const QRadioButton*>(widget))
@@ -111,6 +124,10 @@ protected:
                 if (watched->isWidgetType())
                     focusIn(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event));
                 break;
+            case QEvent::FocusOut:
+                if (watched->isWidgetType() && isEditableTextArea(static_cast<QWidget*>(watched)))
+                    static_cast<QAbstractScrollArea*>(watched)->viewport()->update();
+                break;
             case QEvent::Paint:
                 if (watched->isWidgetType() && paintWithRing(static_cast<QWidget*>(watched), event))
                     return true;
@@ -128,6 +145,8 @@ private:
         if (event.reason() == Qt::ShortcutFocusReason) setKeyboard(true);
         if (event.reason() == Qt::MouseFocusReason) setKeyboard(false);
         widget->window()->setAttribute(Qt::WA_KeyboardFocusChange, keyboard_);
+        // A text area repaints its viewport's caret only: its ring comes and goes whole.
+        if (isEditableTextArea(widget)) static_cast<QAbstractScrollArea*>(widget)->viewport()->update();
     }
 
     void setKeyboard(bool on) {
@@ -141,11 +160,26 @@ private:
         }
     }
 
-    // The focus widget's own painting, then its ring over it.
+    // The focus widget's own painting, then its ring over it. A text area's
+    // ring goes along its viewport, the part that shows.
     bool paintWithRing(QWidget* widget, QEvent* event) {
-        if (painting_ || !keyboard_ || widget != QApplication::focusWidget()) return false;
-        const FocusRingShape shape = shapeOf(widget);
+        if (painting_ || !keyboard_) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return false;
+        const bool textArea = isEditableTextArea(focus);
+        if (textArea ? widget != static_cast<QAbstractScrollArea*>(focus)->viewport() : widget != focus)
+            return false;
+        const FocusRingShape shape = shapeOf(focus);
         if (shape.kind == FocusRingShape::Kind::none) return false;
+        if (textArea && !focus->property(kFollowsScrolling).toBool()) {
+            // Scrolling moves the viewport's pixels, the ring with them: it is
+            // drawn whole again instead.
+            focus->setProperty(kFollowsScrolling, true);
+            auto* area = static_cast<QAbstractScrollArea*>(focus);
+            for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                QObject::connect(bar, &QScrollBar::valueChanged, area->viewport(),
+                                 qOverload<>(&QWidget::update));
+        }
         QPointer<QWidget> guard(widget);
         painting_ = true;
         QCoreApplication::sendEvent(widget, event);
@@ -181,6 +215,7 @@ void setFocusRingShape(QWidget* widget, FocusRingShape shape) {
     trackKeyboardFocus();
     widget->setProperty(kShapeKind, static_cast<int>(shape.kind));
     widget->setProperty(kShapeRadius, shape.radius);
+    widget->setProperty(kShapeInset, shape.inset);
 }
 
 bool keyboardFocusMode() {
@@ -198,11 +233,14 @@ void paintFocusRing(QPainter& painter, const QRectF& rect, FocusRingShape shape,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(1);
     painter.setBrush(Qt::NoBrush);
-    // The gap line first, just inside the ring, then the ring at the edge.
+    // The gap line first, just inside the ring (and just outside it when
+    // the ring lies inside a border), then the ring.
+    const double at = std::max(0.0, shape.inset);
     painter.setPen(QPen(semanticColor(SemanticColor::WindowBackground, palette), kGapWidth));
-    painter.drawPath(insetOutline(shape, rect, kRingWidth + kGapWidth / 2));
+    painter.drawPath(insetOutline(shape, rect, at + kRingWidth + kGapWidth / 2));
+    if (at >= kGapWidth) painter.drawPath(insetOutline(shape, rect, at - kGapWidth / 2));
     painter.setPen(QPen(semanticColor(SemanticColor::Accent, palette), kRingWidth));
-    painter.drawPath(insetOutline(shape, rect, kRingWidth / 2));
+    painter.drawPath(insetOutline(shape, rect, at + kRingWidth / 2));
     painter.restore();
 }
 

@@ -20,7 +20,9 @@
 //
 // Buttons without a shape get a rounded rectangle of radius 6 (3 for the
 // style's push and tool buttons); other widgets
-// opt in with a shape. Check boxes, radio buttons, text fields and item views
+// opt in with a shape. Editable text areas (QPlainTextEdit, QTextEdit) get
+// one of radius 4 along their viewport, so more than a caret shows where
+// the keyboard is. Check boxes, radio buttons, text fields and item views
 // are left to the style (an item view draws the ring round its current item
 // with paintFocusRing()).
 //
@@ -37,6 +39,11 @@ struct FocusRingShape {
     enum class Kind { rounded, capsule, circle, none };
     Kind kind = Kind::rounded;
     double radius = 6;
+    // How far inside the edge the ring lies. A control that marks its
+    // selection with a border along its edge (a chosen card, the current
+    // swatch) has its ring inside that border, with a line of the window
+    // colour on both sides, so focused and selected never look alike.
+    double inset = 0;
 
     static FocusRingShape rounded(double radius) { return {Kind::rounded, radius}; }
     // Ends rounded by half the height.
@@ -45,6 +52,15 @@ struct FocusRingShape {
     static FocusRingShape circle() { return {Kind::circle, 0}; }
     // No ring: the widget shows its focus itself.
     static FocusRingShape none() { return {Kind::none, 0}; }
+    // The same shape, its ring inside a selection border of the control.
+    FocusRingShape insideBorder() const {
+        FocusRingShape inside = *this;
+        inside.inset = kBorderRoom;
+        return inside;
+    }
+    // The room left outside a ring inside the border: a border up to 2
+    // pixels wide and the line of the window colour.
+    static constexpr double kBorderRoom = 3;
 };
 
 // Gives `widget` the ring in `shape` (and starts the tracking).

@@ -1,7 +1,9 @@
 #include "UI/Common/SheetPresenter.h"
 
 #include "App/AppState.h"
+#include "UI/Common/FocusKeeper.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -113,11 +115,23 @@ void SheetPresenter::present(EditorSheet sheet) {
     dialog->setWindowModality(Qt::WindowModal);
     current_ = dialog;
     currentKind_ = sheet;
-    connect(dialog, &QDialog::finished, this, [this, dialog, sheet] {
+    // The control that opened it (a menu opened from it leaves it the focus
+    // widget), for the focus to go back to once it closes.
+    QPointer<QWidget> opener;
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window_) opener = focus;
+    connect(dialog, &QDialog::finished, this, [this, dialog, sheet, opener] {
         if (current_ != dialog) return;
         current_ = nullptr;
         currentKind_.reset();
         dialog->deleteLater();
+        // Closed: the focus goes back where the sheet came from, never to a
+        // control nobody chose (or to nothing); a sheet waiting to come up
+        // takes it once it shows.
+        if (window_) {
+            returnFocus(window_, opener);
+            // A window manager may leave no window active once the sheet is gone.
+            if (window_->isVisible()) window_->activateWindow();
+        }
         setRequested(state_, sheet, false);
         // A sheet that waited comes up once this one is gone.
         scheduleSync();

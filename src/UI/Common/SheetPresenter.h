@@ -14,6 +14,8 @@
 //   itself with accept(), reject() or close() and need not touch its flag.
 // - Any dismissal (Escape, the dialog's own buttons, its close button) clears
 //   the flag; a flag cleared in code rejects its dialog.
+// - Once a sheet closes, the window's focus goes back to the control that
+//   had it when the sheet opened (see returnFocus in FocusKeeper.h).
 // - One at a time: a flag raised while another sheet is up waits, and when that
 //   one closes the first raised flag in EditorSheet's order is presented.
 // Main thread only; a child of `window`.

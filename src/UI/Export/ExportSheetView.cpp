@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <utility>
 
 namespace veltrana {
 
@@ -79,7 +80,8 @@ public:
         setCheckable(true);
         setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
-        setFocusRingShape(this, FocusRingShape::rounded(10));
+        // The ring inside the chosen card's accent border.
+        setFocusRingShape(this, FocusRingShape::rounded(10).insideBorder());
         setText(displayName(format));
         setAccessibleName(displayName(format));
         setAccessibleDescription(ExportSheetView::formatDescription(format));
@@ -509,7 +511,17 @@ void ExportSheetView::refreshResultArea() {
 
 void ExportSheetView::refreshFooter() {
     const bool exporting = state_.isExporting();
+    // The sheet's focus (the window's, active or not) stays on a button of
+    // its own: "Cancel" beside it while the export button is a spinner, the
+    // export button again once the export is done, unless the user moved it.
+    if (exporting && focusWidget() == exportButton_) {
+        cancelButton_->setFocus(Qt::OtherFocusReason);
+        focusReturnsToExport_ = true;
+    }
     exportButton_->setEnabled(!exporting);
+    if (!exporting && std::exchange(focusReturnsToExport_, false) &&
+        (!focusWidget() || focusWidget() == cancelButton_ || !focusWidget()->isEnabled()))
+        exportButton_->setFocus(Qt::OtherFocusReason);
     exportButton_->setText(uiText("选择保存目录并导出"));
     exportButton_->setSymbol(QStringLiteral("folder.badge.plus"));
     if (exporting) {

@@ -110,6 +110,8 @@ private:
     // What a partial export warned of, shown under the success line.
     std::optional<QString> exportWarning_;
     bool didCopyMarkdown_ = false;
+    // The export button had the focus when the export started.
+    bool focusReturnsToExport_ = false;
     // One turn-back per copy press; the first to run clears the done state.
     std::vector<std::unique_ptr<TimerSource::Timer>> copyResets_;
 

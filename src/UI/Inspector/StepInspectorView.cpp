@@ -408,6 +408,14 @@ void StepInspectorView::replacePanel(PanelKind kind, const InspectorContext& con
     panelContext_ = context;
     panelKind_ = kind;
     panel_->refresh(step);
+    // The focus that was in the old panel goes on to the new panel's first
+    // control (a named one the keyboard goes on from), not to the inspector.
+    if (window()->focusWidget() == this) {
+        if (QWidget* first = firstFocusPlaceIn(panel_))
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            returnFocus(window(), nullptr, this);
+    }
 
     if (fade_) fade_->deleteLater();
     fade_ = nullptr;

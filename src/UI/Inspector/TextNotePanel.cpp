@@ -39,7 +39,8 @@ NoteStyleSwatch::NoteStyleSwatch(TextNoteStyle style, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
-    setFocusRingShape(this, FocusRingShape::rounded(8));
+    // The ring inside the current swatch's accent border.
+    setFocusRingShape(this, FocusRingShape::rounded(8).insideBorder());
     setFont(textStyle(font(), 12));
 }
 

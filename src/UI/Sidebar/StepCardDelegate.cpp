@@ -49,7 +49,8 @@ void StepCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     row_.paint(*painter, card, option.palette, view_.font());
     if (showsFocusRing(&view_) && index == view_.currentIndex())
-        paintFocusRing(*painter, card, FocusRingShape::rounded(StepCardRow::kCornerRadius), option.palette);
+        paintFocusRing(*painter, card, FocusRingShape::rounded(StepCardRow::kCornerRadius).insideBorder(),
+                       option.palette);
 }
 
 }  // namespace veltrana

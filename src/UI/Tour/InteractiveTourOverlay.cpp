@@ -3,6 +3,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "App/TourAnchorRegistry.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
@@ -153,11 +154,7 @@ InteractiveTourOverlay::InteractiveTourOverlay(AppState& state, QWidget* window,
         if (shownStage_.isInactive() || fadingOut_ || !now || now == this || isAncestorOf(now)) return;
         if (now->window() != this->window()) return;
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!shownStage_.isInactive() && !fadingOut_ && isVisible()) setFocus(Qt::OtherFocusReason);
-            },
-            Qt::QueuedConnection);
+            this, [this] { focusCard(); }, Qt::QueuedConnection);
     });
 
     hide();
@@ -238,6 +235,9 @@ void InteractiveTourOverlay::followStage() {
         incoming->setGraphicsEffect(effect);
         startFade(dimBefore, false);
     }
+    // The focus on the shown card: its first button, unless one of its
+    // buttons has it already.
+    focusCard();
 }
 
 void InteractiveTourOverlay::startFade(double fromDim, bool out) {
@@ -323,18 +323,16 @@ void InteractiveTourOverlay::relayout(bool glide) {
 
 void InteractiveTourOverlay::takeFocus() {
     QWidget* current = QApplication::focusWidget();
-    if (current && current != this && current->window() == window()) focusBefore_ = current;
+    if (current && current != this && !isAncestorOf(current) && current->window() == window())
+        focusBefore_ = current;
     setFocus(Qt::OtherFocusReason);
 }
 
 void InteractiveTourOverlay::giveBackFocus() {
     if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) return;
-    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->window() == window()) {
-        focusBefore_->setFocus(Qt::OtherFocusReason);
-    } else {
-        clearFocus();
-        if (QWidget* w = window()) w->setFocus(Qt::OtherFocusReason);
-    }
+    // The control the tour came from, else the window's home for the focus;
+    // never the window's frame or a card fading out.
+    returnFocus(window(), focusBefore_, this);
     focusBefore_ = nullptr;
 }
 
@@ -400,20 +398,53 @@ void InteractiveTourOverlay::keyPressEvent(QKeyEvent* event) {
         defaultAction();
 }
 
-bool InteractiveTourOverlay::focusNextPrevChild(bool next) {
-    if (shownStage_.isInactive() || fadingOut_ || !isVisible()) return QWidget::focusNextPrevChild(next);
-    // Tab goes round the shown card's buttons, in the order they show, and
-    // never to the widgets under the stage.
+std::vector<QAbstractButton*> InteractiveTourOverlay::cardButtons() const {
     std::vector<QAbstractButton*> buttons;
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         if (button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
             buttons.push_back(button);
-    if (buttons.empty()) return true;
-    const auto place = [this](const QWidget* w) { return w->mapTo(this, QPoint(0, 0)); };
-    std::sort(buttons.begin(), buttons.end(), [&](const QWidget* a, const QWidget* b) {
-        const QPoint pa = place(a), pb = place(b);
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    // In reading order: row by row from the top, each row left to right
+    // (buttons of one row differ in height, so their tops do not line up).
+    const auto place = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    std::sort(buttons.begin(), buttons.end(),
+              [&](const QWidget* a, const QWidget* b) { return place(a).top() < place(b).top(); });
+    std::vector<QAbstractButton*> ordered;
+    for (std::size_t first = 0; first < buttons.size();) {
+        const QRect head = place(buttons[first]);
+        std::size_t end = first + 1;
+        while (end < buttons.size() && place(buttons[end]).center().y() <= head.bottom()) ++end;
+        std::vector<QAbstractButton*> row(buttons.begin() + static_cast<std::ptrdiff_t>(first),
+                                          buttons.begin() + static_cast<std::ptrdiff_t>(end));
+        std::sort(row.begin(), row.end(),
+                  [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        first = end;
+    }
+    return ordered;
+}
+
+void InteractiveTourOverlay::focusCard() {
+    if (shownStage_.isInactive() || fadingOut_ || !isVisible()) return;
+    const std::vector<QAbstractButton*> buttons = cardButtons();
+    QWidget* focus = QApplication::focusWidget();
+    if (std::find(buttons.begin(), buttons.end(), focus) != buttons.end()) return;
+    // The shown card's first button, else the overlay (named) itself.
+    if (!buttons.empty())
+        buttons.front()->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool InteractiveTourOverlay::focusNextPrevChild(bool next) {
+    if (shownStage_.isInactive() || fadingOut_ || !isVisible()) return QWidget::focusNextPrevChild(next);
+    // Tab goes round the shown card's buttons, in the order they show, and
+    // never to the widgets under the stage.
+    const std::vector<QAbstractButton*> buttons = cardButtons();
+    if (buttons.empty()) {
+        // A card between its looks: the overlay keeps the focus meanwhile.
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const auto at = std::find(buttons.begin(), buttons.end(), QApplication::focusWidget());
     const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(buttons.size());
     std::ptrdiff_t index = 0;

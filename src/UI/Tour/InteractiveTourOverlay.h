@@ -15,7 +15,9 @@
 // While a stage shows, the overlay takes every click (the cut-out included),
 // every wheel turn and the keyboard focus: Return is the card's default
 // action, Escape its cancel action, and no other key reaches the editor
-// beneath. The focus goes back to where it was when the tour ends.
+// beneath. The focus is on the shown card's first button (Tab goes round
+// its buttons in reading order) and goes back to the control the tour came
+// from when it ends (else to the window's home for it).
 //
 // It lays itself out again, reading the current step's anchor from the
 // registry, on each revision, stage change, permission change and resize; a
@@ -33,6 +35,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -110,6 +113,9 @@ private:
     void startFade(double fromDim, bool out);
     void takeFocus();
     void giveBackFocus();
+    // The shown card's Tab stops in reading order, and the focus onto its first.
+    std::vector<QAbstractButton*> cardButtons() const;
+    void focusCard();
     bool permissionMissing() const;
     void defaultAction();
     void cancelAction();

@@ -4,6 +4,7 @@
 #include "App/AppState.h"
 #include "App/PermissionManager.h"
 #include "Models/Labels.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/IconProvider.h"
 #include "UI/Common/Look.h"
 #include "UI/Common/SemanticColors.h"
@@ -13,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,12 +27,28 @@ namespace veltrana {
 
 namespace {
 
-// A menu whose destructive items (property "destructive") draw their text red.
+// A menu whose destructive items (property "destructive") draw their text
+// red. Opened from the keyboard (Space, Return or Down on its button), it
+// highlights its first item, so the arrows and Return go on from there.
 class ToolbarMenu final : public QMenu {
 public:
     using QMenu::QMenu;
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QMenu::showEvent(event);
+        if (!keyboardFocusMode()) return;
+        // As a Down of the user: the menu picks its first enabled item and
+        // reports it as the focused one to assistive technology.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible() || activeAction()) return;
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(this, &down);
+            },
+            Qt::QueuedConnection);
+    }
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
         QMenu::initStyleOption(option, action);
         if (action->property("destructive").toBool() && action->isEnabled()) {

@@ -12,6 +12,7 @@
 #include "Models/Localization.h"
 #include "Platform/Desktop/FakeFolderChooser.h"
 #include "TestSupport.h"
+#include "UI/Common/FocusRing.h"
 #include "UI/Common/SheetPresenter.h"
 #include "UI/Window/EditorToolbar.h"
 #include "UI/Window/EditorViewFactories.h"
@@ -720,6 +721,100 @@ TEST_F(ExportSheetTest, TheEditorPresentsItFromTheToolbarWithTheFolderDialog) {
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_FALSE(h.state().showExportSheet());
     EXPECT_EQ(window->sheets()->currentSheet(), nullptr);
+    delete window.data();
+}
+
+// Driven by the keyboard in the editor, for every format and for a failed
+// export, ending at once or held until the sheet is active again: while the
+// sheet stays open its focus is on a showing, named button of its own
+// ("取消" while the export runs, the export button again once it is done),
+// with its ring; once the sheet closes, on the toolbar's "导出" again.
+TEST_F(ExportSheetTest, AfterEveryExportTheFocusIsOnTheSheetsOwnButtonThenOnTheOpener) {
+    struct Case {
+        ExportFormat format;
+        bool fails;
+        bool held;
+    };
+    const Case cases[] = {{ExportFormat::markdown, false, true},
+                          {ExportFormat::html, false, true},
+                          {ExportFormat::pdf, false, false},
+                          {ExportFormat::xiaohongshuLongImage, false, true},
+                          {ExportFormat::xiaohongshuCards3x4, false, false},
+                          {ExportFormat::pdf, true, true},
+                          {ExportFormat::xiaohongshuCards3x4, true, false}};
+    auto shared = std::make_shared<RecordingExporter::Shared>();
+    AppStateHarness h(recordingOptions(shared));
+    test::loadDemoProject(h);
+    QPointer<MainEditorView> window(new MainEditorView(h.state(), defaultEditorViewFactories()));
+    window->resize(1280, 800);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* opener = window->toolbar()->findChild<QToolButton*>(QStringLiteral("exportButton"));
+    ASSERT_NE(opener, nullptr);
+    QTemporaryDir out;
+    const auto describe = [](QWidget* w) {
+        return w ? QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->accessibleName()).toStdString()
+                 : std::string("nothing");
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.format).toStdString() + (c.fails ? " failing" : "") +
+                     (c.held ? " held" : ""));
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Return);
+        QPointer<QDialog> sheet = window->sheets()->currentSheet();
+        ASSERT_TRUE(sheet);
+        sheet->activateWindow();  // as the window manager does
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == sheet; }, 5000))
+            << describe(QApplication::activeWindow());
+        auto* card = sheet->findChild<QAbstractButton*>(QStringLiteral("formatCard-") + rawValue(c.format));
+        auto* cancel = sheet->findChild<QAbstractButton*>(QStringLiteral("cancelButton"));
+        auto* exportButton = sheet->findChild<QAbstractButton*>(QStringLiteral("exportButton"));
+        ASSERT_TRUE(card && cancel && exportButton);
+        card->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(card, Qt::Key_Space);
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), exportButton) << describe(QApplication::focusWidget());
+
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->hold = c.held;
+            shared->failure = c.fails ? QStringLiteral("磁盘已满") : QString();
+        }
+        QTest::keyClick(exportButton, Qt::Key_Return);
+        auto* chooser = sheet->findChild<QFileDialog*>(QStringLiteral("folderChooser"));
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chooser));
+        chooser->setDirectory(out.path());
+        chooser->selectFile(out.path());
+        QMetaObject::invokeMethod(chooser, "accept");
+        ASSERT_TRUE(shared->started.tryAcquire(1, 30000));
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        QApplication::processEvents();
+        if (c.held) {
+            EXPECT_EQ(QApplication::focusWidget(), cancel) << describe(QApplication::focusWidget());
+            shared->release.release();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !h.state().isExporting(); }, 30000));
+        QApplication::processEvents();
+        EXPECT_EQ(
+            qobject_cast<ExportSheetView*>(sheet.data())->resultArea(),
+            c.fails ? ExportSheetView::ResultArea::errorRow : ExportSheetView::ResultArea::successPanel);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, exportButton) << describe(focus);
+        EXPECT_TRUE(focus && focus->isVisible() && !focus->accessibleName().isEmpty() &&
+                    showsFocusRing(focus))
+            << describe(focus);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_FALSE(h.state().showExportSheet());
+        ASSERT_TRUE(waitUntil([&] { return !sheet || !sheet->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(QApplication::focusWidget(), opener) << describe(QApplication::focusWidget());
+    }
     delete window.data();
 }
 

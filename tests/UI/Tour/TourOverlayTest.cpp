@@ -4,6 +4,7 @@
 #include "Platform/Settings/SettingsStore.h"
 #include "TestSupport.h"
 #include "TourFixture.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/FocusRing.h"
 #include "UI/Common/SemanticColors.h"
 #include "UI/Common/UiText.h"
@@ -225,7 +226,8 @@ TEST(InteractiveTourOverlay, ReturnWalksTheTourEscapeEndsItAndNoKeyReachesTheEdi
         ASSERT_TRUE(w.stage->hasFocus());
         w.state().openInteractiveTour();
         TourWindow::settle();
-        EXPECT_EQ(QApplication::focusWidget(), w.overlay);
+        // The focus on the card's first button ("跳过演示", on either card).
+        EXPECT_EQ(QApplication::focusWidget(), w.overlay->button(uiText("跳过演示")));
         press(Qt::Key_Delete);
         press(Qt::Key_Right);
         EXPECT_EQ(w.stage->keys, 0) << "keys reached the canvas beneath";
@@ -237,7 +239,7 @@ TEST(InteractiveTourOverlay, ReturnWalksTheTourEscapeEndsItAndNoKeyReachesTheEdi
             EXPECT_EQ(w.state().tourStage(), Stage::spotlight(step));
             w.stage->setFocus();  // the focus comes straight back
             TourWindow::settle();
-            EXPECT_EQ(QApplication::focusWidget(), w.overlay);
+            EXPECT_EQ(QApplication::focusWidget(), w.overlay->button(uiText("跳过演示")));
             press(Qt::Key_Return);
         }
         EXPECT_EQ(w.state().tourStage(), Stage::inactive());
@@ -264,30 +266,30 @@ TEST(InteractiveTourOverlay, TabGoesRoundTheCardsButtons) {
     const test::UiLookScope scope(false, CopyLanguage::zhHans);
     TourWindow w(true);
     showStage(w, Stage::spotlight(Step::stepHeader));
-    ASSERT_EQ(QApplication::focusWidget(), w.overlay);
     QAbstractButton* skip = w.overlay->button(QStringLiteral("跳过演示"));
     QAbstractButton* back = w.overlay->button(QStringLiteral("上一步"));
     QAbstractButton* forward = w.overlay->button(QStringLiteral("下一步"));
     ASSERT_TRUE(skip && back && forward);
+    ASSERT_EQ(QApplication::focusWidget(), skip);
     const auto tab = [](Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key);
         TourWindow::settle();
         return QApplication::focusWidget();
     };
-    EXPECT_EQ(tab(Qt::Key_Tab), skip);
-    EXPECT_TRUE(showsFocusRing(skip));
-    EXPECT_EQ(tab(Qt::Key_Tab), back);
+    EXPECT_EQ(tab(Qt::Key_Tab), back) << "reading order: left to right";
+    EXPECT_TRUE(showsFocusRing(back));
     EXPECT_EQ(tab(Qt::Key_Tab), forward);
     EXPECT_EQ(tab(Qt::Key_Tab), skip) << "round, never to the editor beneath";
     EXPECT_EQ(tab(Qt::Key_Backtab), forward);
     EXPECT_EQ(tab(Qt::Key_Backtab), back);
 
+    // "上一步" goes on the first step: its focus goes on to a named button of the card.
     QTest::keyClick(back, Qt::Key_Space);
     TourWindow::settle();
     EXPECT_EQ(w.state().tourStage(), Stage::spotlight(Step::sidebar));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus);
-    EXPECT_TRUE(focus == w.overlay || w.overlay->isAncestorOf(focus));
+    EXPECT_TRUE(w.overlay->isAncestorOf(focus) && isTabStop(focus));
 
     QTest::keyClick(focus, Qt::Key_Return);
     TourWindow::settle();
@@ -297,6 +299,45 @@ TEST(InteractiveTourOverlay, TabGoesRoundTheCardsButtons) {
     EXPECT_EQ(w.state().tourStage(), Stage::inactive());
     EXPECT_EQ(w.stage->keys, 0);
     EXPECT_EQ(QApplication::focusWidget(), w.stage) << "the focus goes back";
+}
+
+// From the prompt to the end the focus is on a named button of the shown
+// card, and then back on the control the tour came from; one that went
+// meanwhile hands it to the window's first control, never to its frame.
+TEST(InteractiveTourOverlay, TheFocusIsOnANamedButtonFromTheStartToTheEndOfTheTour) {
+    const test::UiLookScope scope(false, CopyLanguage::zhHans);
+    for (const bool cameFromGoes : {false, true}) {
+        SCOPED_TRACE(cameFromGoes ? "the control it came from went" : "the control it came from shows");
+        TourWindow w(true);
+        w.toolbarButton->setFocus(Qt::TabFocusReason);
+        w.state().openInteractiveTour();
+        TourWindow::settle();
+        QAbstractButton* skip = w.overlay->button(QStringLiteral("跳过演示"));
+        QAbstractButton* start = w.overlay->button(QStringLiteral("进入交互演示"));
+        ASSERT_TRUE(skip && start);
+        EXPECT_EQ(QApplication::focusWidget(), skip);
+        QTest::keyClick(skip, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), start) << "reading order: left to right";
+
+        QTest::keyClick(start, Qt::Key_Space);
+        TourWindow::settle();
+        ASSERT_EQ(w.state().tourStage(), Stage::spotlight(allTourSteps().front()));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, w.overlay->button(QStringLiteral("跳过演示")));
+        EXPECT_TRUE(isTabStop(focus) && showsFocusRing(focus));
+
+        if (cameFromGoes) w.toolbar->hide();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        TourWindow::settle();
+        ASSERT_EQ(w.state().tourStage(), Stage::inactive());
+        focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        if (cameFromGoes)
+            EXPECT_EQ(focus, w.sidebarButton);
+        else
+            EXPECT_EQ(focus, w.toolbarButton);
+    }
 }
 
 TEST(InteractiveTourOverlay, CardButtons) {

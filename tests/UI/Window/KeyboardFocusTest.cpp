@@ -16,6 +16,7 @@
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/SegmentedControl.h"
 #include "UI/Common/SheetPresenter.h"
+#include "UI/Window/EditorToolbar.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -93,6 +95,33 @@ std::vector<std::string> faultsOf(const std::vector<Stop>& stops) {
         if (!s.unfocused.isNull() && s.focused == s.unfocused) faults.push_back("no focus mark: " + s.what);
     }
     return faults;
+}
+
+// The separate runs of accent-coloured (saturated and bright) pixels met going
+// down column `x` of `image` from row `top`, `depth` rows deep: one for a
+// selection border alone, two where the focus ring lies inside it with a
+// gap between them.
+int accentRuns(const QImage& image, int x, int top, int depth) {
+    int runs = 0;
+    bool inRun = false;
+    for (int y = std::max(0, top); y < std::min(image.height(), top + depth); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool isAccent = c.hsvSaturation() > 80 && c.value() > 120;
+        if (isAccent && !inRun) ++runs;
+        inRun = isAccent;
+    }
+    return runs;
+}
+
+// A stop's focused picture over its unfocused one, saved to be looked at.
+void saveFocusedOverUnfocused(const Stop& stop, const QString& name) {
+    QImage both(stop.focused.width(), stop.focused.height() * 2 + 4, QImage::Format_ARGB32_Premultiplied);
+    both.fill(QApplication::palette().color(QPalette::Window));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, stop.focused);
+    painter.drawImage(0, stop.focused.height() + 4, stop.unfocused);
+    painter.end();
+    test::saveArtifact(both, QStringLiteral("keyboard-focus"), name);
 }
 
 // Focused pictures of the walk, each over its unfocused picture, in rows,
@@ -240,6 +269,36 @@ TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksIts
         const std::vector<Stop> stops = walkTabStops(w.view);
         EXPECT_GT(stops.size(), 15u);
         for (const std::string& fault : faultsOf(stops)) ADD_FAILURE() << fault;
+        // Reading order: the toolbar, the sidebar, the canvas, the inspector,
+        // each once round the window.
+        std::vector<std::string> regions;
+        for (const Stop& s : stops) {
+            const std::pair<QWidget*, const char*> parts[] = {{w.view->toolbar(), "toolbar"},
+                                                              {w.view->sidebarColumn(), "sidebar"},
+                                                              {w.view->canvasPane(), "canvas"},
+                                                              {w.view->inspectorPane(), "inspector"}};
+            std::string region = "elsewhere";
+            for (const auto& [part, name] : parts)
+                if (s.widget && part && part->isAncestorOf(s.widget)) region = name;
+            if (regions.empty() || regions.back() != region) regions.push_back(region);
+        }
+        if (regions.size() > 1 && regions.front() == regions.back()) regions.pop_back();
+        const auto first = std::find(regions.begin(), regions.end(), "toolbar");
+        std::rotate(regions.begin(), first, regions.end());
+        EXPECT_EQ(regions, (std::vector<std::string>{"toolbar", "sidebar", "canvas", "inspector"}));
+        // The selected step card shows its ring apart from its selection border.
+        for (const Stop& s : stops) {
+            auto* list = qobject_cast<QAbstractItemView*>(s.widget.data());
+            if (!list || list->objectName() != QStringLiteral("stepList") || s.unfocused.isNull()) continue;
+            const QRect card = list->visualRect(list->model()->index(1, 0))  // the selected step
+                                   .translated(list->viewport()->mapTo(list, QPoint(0, 0)));
+            const int x = card.center().x();
+            saveFocusedOverUnfocused(s,
+                                     QStringLiteral("step-list-%1-%2").arg(QLatin1String(c.name), palette()));
+            // Border, gap, ring and gap lie within the card's padding.
+            EXPECT_EQ(accentRuns(s.unfocused, x, card.top(), 7), 1) << "selected";
+            EXPECT_EQ(accentRuns(s.focused, x, card.top(), 7), 2) << "selected and focused";
+        }
         saveContactSheet(stops, QStringLiteral("window-%1-%2").arg(QLatin1String(c.name), palette()));
     }
 
@@ -247,8 +306,13 @@ TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksIts
                                                           {EditorSheet::projectLibrary, "library"},
                                                           {EditorSheet::feedback, "feedback"},
                                                           {EditorSheet::permissions, "permissions"}};
+    QWidget* opener = w.view->toolbar()->findChild<QWidget*>(QStringLiteral("exportButton"));
+    ASSERT_NE(opener, nullptr);
     for (const auto& [sheet, name] : sheets) {
         SCOPED_TRACE(name);
+        w.view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.view));
+        opener->setFocus(Qt::TabFocusReason);
         SheetPresenter::setRequested(state, sheet, true);
         settle();
         QDialog* dialog = w.view->sheets()->currentSheet();
@@ -267,10 +331,20 @@ TEST_P(KeyboardFocus, EveryTabStopOfTheWindowAndItsSheetsShowsIsNamedAndMarksIts
                     chosen << s.widget->objectName();
             EXPECT_EQ(chosen, QStringList({QStringLiteral("formatCard-xiaohongshuLongImage"),
                                            QStringLiteral("themeSegment-warmEditorial")}));
+            // The chosen card shows its ring apart from its selection border.
+            for (const Stop& s : stops)
+                if (s.widget && s.widget->objectName().startsWith(QStringLiteral("formatCard-"))) {
+                    const int x = s.focused.width() / 2;
+                    saveFocusedOverUnfocused(s, QStringLiteral("format-card-") + palette());
+                    EXPECT_EQ(accentRuns(s.unfocused, x, 0, 10), 1) << "chosen";
+                    EXPECT_EQ(accentRuns(s.focused, x, 0, 10), 2) << "chosen and focused";
+                }
         }
         saveContactSheet(stops, QStringLiteral("sheet-%1-%2").arg(QLatin1String(name), palette()));
         dialog->reject();
         settle();
+        // Closed, the sheet leaves the focus on the control that opened it.
+        EXPECT_EQ(QApplication::focusWidget(), opener) << describe(QApplication::focusWidget());
     }
 }
 
