@@ -6,6 +6,7 @@
 
 #include "App/StepRenderCache.h"
 #include "Models/Labels.h"
+#include "UI/Common/FocusKeeper.h"
 #include "UI/Common/HoverButtonStyles.h"
 #include "UI/Common/TypingSession.h"
 #include "UI/Inspector/ArrowsPanel.h"
@@ -371,10 +372,16 @@ TEST(TextNotePanel, TypingIsOneUndoStepPerSession) {
     EXPECT_EQ(f.saved().steps[1].notes[0].text, QString());
 
     // The note deselected while its field has the keyboard: the inspector
-    // keeps it, no other field of the window gets it.
+    // keeps it, on the new panel's first named control, no field of the
+    // window (the next key would type into it).
     f.state().clearAnnotationSelection(true);
     EXPECT_NE(notePanel(f), panel);
-    EXPECT_EQ(QApplication::focusWidget(), f.view.get());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(f.view->isAncestorOf(focus) && isTabStop(focus)) << focus->metaObject()->className();
+    EXPECT_FALSE(focus->inherits("QPlainTextEdit") || focus->inherits("QLineEdit") ||
+                 focus->inherits("QAbstractSpinBox"))
+        << focus->metaObject()->className();
 }
 
 TEST(ArrowsAndTextOnly, ListsNumberByPositionAndDeletesGoThroughUndo) {
