@@ -361,18 +361,19 @@ private:
     static constexpr std::chrono::milliseconds kPoll{40};
     // A lookup of a pointer that rests on is renewed after this long, sooner
     // when it found no whole element (the window there may still be in the
-    // making), the more rarely the longer it stays so. For a short while
-    // after a window came under the pointer (it opened there, or the pointer
-    // went onto it: a dialog, a menu just opened), such a lookup is renewed
-    // at once: the window makes its controls known a moment after it shows,
-    // and a tap on one, which may end the window before the press can be
-    // looked up, takes what was found last. Only then, not at every rest on
-    // the window: in a program that never tells its controls every rest finds
-    // no whole element, and renewing each at once costs the recorder, the
-    // program and the X server dearly.
+    // making), the more rarely the longer it stays so. A rest that starts
+    // shortly after its window came under the pointer (it opened there, or
+    // the pointer went onto it: a dialog, a menu just opened) has such a
+    // lookup renewed at once for a while: the window makes its controls
+    // known a moment after it shows, and a tap on one, which may end the
+    // window before the press can be looked up, takes what was found last.
+    // Only then, not at every rest on the window: in a program that never
+    // tells its controls every rest finds no whole element, and renewing each
+    // at once costs the recorder, the program and the X server dearly.
     static constexpr std::chrono::milliseconds kRenewal{3000};
     static constexpr std::chrono::milliseconds kPartialRenewal{250};
-    static constexpr std::chrono::milliseconds kNewWindow{2000};
+    static constexpr std::chrono::milliseconds kNewWindow{5000};
+    static constexpr std::chrono::milliseconds kNewWindowRenewing{2000};
     static constexpr std::chrono::milliseconds kNewWindowRenewal{kPoll};
 
 
@@ -381,8 +382,8 @@ private:
         quint64 window = 0;
         AccessibilitySnapshot snapshot;
         Clock::time_point takenAt;
-        // When this window came under the pointer, if it did while watched.
-        std::optional<Clock::time_point> enteredAt;
+        // When the rest began, if its window had newly come under the pointer.
+        std::optional<Clock::time_point> newWindowRestSince;
         int renewals = 0;  // in a row at this spot
     };
     // The window that came under the pointer last.
@@ -398,7 +399,8 @@ private:
 
     static std::chrono::milliseconds renewalOf(const Rested& rested) {
         if (!isPartial(rested.snapshot)) return kRenewal;
-        if (rested.enteredAt && rested.takenAt - *rested.enteredAt < kNewWindow) return kNewWindowRenewal;
+        if (rested.newWindowRestSince && rested.takenAt - *rested.newWindowRestSince < kNewWindowRenewing)
+            return kNewWindowRenewal;
         return std::min(kRenewal, kPartialRenewal * (1 << std::min(rested.renewals, 4)));
     }
 
@@ -438,13 +440,15 @@ private:
             const QPointF at = now->location;
             const Clock::time_point startedAt = readAt;
             int renewals = 0;
-            std::optional<Clock::time_point> enteredAt;
-            if (entered && entered->window == now->window) enteredAt = entered->at;
+            std::optional<Clock::time_point> newWindowRestSince;
+            if (entered && entered->window == now->window && startedAt - entered->at < kNewWindow)
+                newWindowRestSince = startedAt;
             {
                 std::lock_guard lock(mutex);
                 if (rested && near(rested->at, at) && rested->window == now->window) {
                     if (startedAt - rested->takenAt < renewalOf(*rested)) continue;
                     renewals = rested->renewals + 1;
+                    newWindowRestSince = rested->newWindowRestSince;
                 }
                 inFlight = Lookup{at};
             }
@@ -465,7 +469,7 @@ private:
                         results[inFlight->pressId] = std::move(snapshot);
                 }
                 else if (!inFlight->stale && !paused)
-                    rested = Rested{at, now->window, std::move(snapshot), startedAt, enteredAt, renewals};
+                    rested = Rested{at, now->window, std::move(snapshot), startedAt, newWindowRestSince, renewals};
                 inFlight.reset();
             }
             changed.notify_all();

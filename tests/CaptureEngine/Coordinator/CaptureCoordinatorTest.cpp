@@ -213,9 +213,10 @@ TEST_F(CoordinatorTest, AControlGoneBeforeItsPressIsReadIsTheOneThePointerRested
 
 // How often what lies under a resting pointer is looked up, on a clock that
 // moves 40 ms at each read of the pointer. Where no whole element is found,
-// the lookup is renewed at every read only for 2 s after a window came under
-// the pointer (a dialog or a menu making its controls known); any other rest
-// backs off (250 ms, doubling), and a whole element waits 3 s.
+// the lookup is renewed at every read for 2 s only in a rest that began soon
+// after its window came under the pointer (a dialog or a menu making its
+// controls known); any other rest backs off (250 ms, doubling), and a whole
+// element waits 3 s.
 TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderThePointerIsNew) {
     struct Stay {
         QPointF at;
@@ -226,7 +227,8 @@ TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderT
         const char* name;
         bool wholeElement;
         std::vector<Stay> stays;
-        // Lookups in the first 2 s of the last stay, and after them.
+        // Lookups in the first 2 s of the rest at the last stay (from its
+        // second read: the first is a move), and after them.
         int fewestAtFirst, mostAtFirst, mostAfter;
     };
     static constexpr std::chrono::milliseconds kRead{40};
@@ -235,7 +237,7 @@ TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderT
         {"a rest on a window that has long been there", false, {{{20, 20}, 1, 2}, {{100, 500}, 1, 60}}, 2, 5, 1},
         {"a rest after moving within a window entered a while ago",
          false,
-         {{{300, 500}, 1, 2}, {{100, 500}, 2, 55}, {{120, 500}, 2, 60}},
+         {{{300, 500}, 1, 2}, {{100, 500}, 2, 130}, {{120, 500}, 2, 60}},
          2,
          5,
          1},
@@ -289,9 +291,9 @@ TEST_F(CoordinatorTest, ARestIsLookedUpAgainAtOnceOnlyWhileAWindowThatCameUnderT
         std::string all;
         for (std::size_t read : script->lookups) {
             all += std::to_string(read) + " ";
-            if (read >= lastStay + kTwoSeconds)
+            if (read > lastStay + kTwoSeconds)
                 ++after;
-            else if (read >= lastStay)
+            else if (read > lastStay)
                 ++atFirst;
         }
         EXPECT_GE(atFirst, c.fewestAtFirst) << "lookups after reads " << all;
