@@ -74,29 +74,29 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return QWidget::eventFilter(watched, event);
-        const bool reversed = button->layoutDirection() == Qt::RightToLeft;
-        int step = 0;
-        switch (key->key()) {
-            case Qt::Key_Left:
-                step = reversed ? 1 : -1;
-                break;
-            case Qt::Key_Right:
-                step = reversed ? -1 : 1;
-                break;
-            case Qt::Key_Up:
-                step = -1;
-                break;
-            case Qt::Key_Down:
-                step = 1;
-                break;
-            default:
-                return QWidget::eventFilter(watched, event);
-        }
+        const int step = radioStepOf(key, button->layoutDirection());
+        if (step == 0) return QWidget::eventFilter(watched, event);
         // Taken at the ends too: an arrow meant for the group goes nowhere else.
         moveRadioChoice(button, step);
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int radioStepOf(const QKeyEvent* key, Qt::LayoutDirection direction) {
+    const bool reversed = direction == Qt::RightToLeft;
+    switch (key->key()) {
+        case Qt::Key_Left:
+            return reversed ? 1 : -1;
+        case Qt::Key_Right:
+            return reversed ? -1 : 1;
+        case Qt::Key_Up:
+            return -1;
+        case Qt::Key_Down:
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace veltrana

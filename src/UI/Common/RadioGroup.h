@@ -26,6 +26,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QKeyEvent;
 
 namespace veltrana {
 
@@ -52,5 +53,9 @@ private:
 // (−1 or +1) along its button group, taking the choice along when `from`
 // is checked. Returns false when there is none that way (the end).
 bool moveRadioChoice(QAbstractButton* from, int step);
+
+// The step an arrow key moves along a radio group (Up and Left back, Down and
+// Right on, Left and Right swapped right to left); 0 for any other key.
+int radioStepOf(const QKeyEvent* key, Qt::LayoutDirection direction);
 
 }  // namespace veltrana

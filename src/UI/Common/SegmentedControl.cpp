@@ -43,24 +43,10 @@ protected:
     // and Right on, as a radio group does), taking the choice along when
     // this segment holds it; at either end they stop.
     void keyPressEvent(QKeyEvent* event) override {
-        const bool reversed = layoutDirection() == Qt::RightToLeft;
-        int step = 0;
-        switch (event->key()) {
-            case Qt::Key_Left:
-                step = reversed ? 1 : -1;
-                break;
-            case Qt::Key_Right:
-                step = reversed ? -1 : 1;
-                break;
-            case Qt::Key_Up:
-                step = -1;
-                break;
-            case Qt::Key_Down:
-                step = 1;
-                break;
-            default:
-                QAbstractButton::keyPressEvent(event);
-                return;
+        const int step = radioStepOf(event, layoutDirection());
+        if (step == 0) {
+            QAbstractButton::keyPressEvent(event);
+            return;
         }
         event->accept();
         moveRadioChoice(this, step);
