@@ -412,6 +412,15 @@ bool PdfImageSplicer::put(const char* data, qint64 size) {
 }
 
 bool PdfImageSplicer::process() {
+    // The last `size` bytes of a stream, up to its end marker: passed on,
+    // or, for a stand-in, dropped for the image queued in its place.
+    const auto endStream = [this](qsizetype size) {
+        if (state_ == State::stream) return pass(size);
+        pos_ += size;
+        const PdfImageData image = std::move(queued_.front().second);
+        queued_.pop_front();
+        return writeImage(objectNumber_, image);
+    };
     for (;;) {
         switch (state_) {
             case State::top: {
@@ -497,14 +506,7 @@ bool PdfImageSplicer::process() {
                     ++size;
                     if (!tail.match(QString::fromLatin1(pending_.mid(pos_, size))).hasMatch())
                         return fail(QStringLiteral("PDF stream longer than its length"));
-                    if (state_ == State::stream) {
-                        if (!pass(size)) return false;
-                    } else {
-                        pos_ += size;
-                        const PdfImageData image = std::move(queued_.front().second);
-                        queued_.pop_front();
-                        if (!writeImage(objectNumber_, image)) return false;
-                    }
+                    if (!endStream(size)) return false;
                     state_ = State::top;
                     break;
                 }
@@ -519,14 +521,7 @@ bool PdfImageSplicer::process() {
                     return true;
                 }
                 const qsizetype size = found + kStreamEnd.size() - pos_;
-                if (state_ == State::stream) {
-                    if (!pass(size)) return false;
-                } else {
-                    pos_ += size;
-                    const PdfImageData image = std::move(queued_.front().second);
-                    queued_.pop_front();
-                    if (!writeImage(objectNumber_, image)) return false;
-                }
+                if (!endStream(size)) return false;
                 state_ = State::top;
                 break;
             }

@@ -349,6 +349,22 @@ SpaceDecision decideSpaces(const std::vector<PlacedGlyph>& glyphs, const QRect& 
     return decision;
 }
 
+// The commonest grey in area (the background) and the largest distance of
+// any grey there from it.
+std::pair<int, int> backgroundAndContrast(const QImage& gray, const QRect& area) {
+    int histogram[256] = {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x) ++histogram[row[x]];
+    }
+    const int background =
+        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
+    int contrast = 0;
+    for (int v = 0; v < 256; ++v)
+        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    return {background, contrast};
+}
+
 // Whether the ink in box leans forward, as italic and oblique strokes do:
 // sheared back against such a slant (its upper rows moved left) it stacks
 // into fewer columns than sheared the other way by as much. Upright ink
@@ -358,16 +374,7 @@ bool leansForward(const QImage& gray, const QRect& box, const QRect& sample) {
     const QRect area = box.intersected(gray.rect());
     const QRect sampled = sample.intersected(gray.rect());
     if (area.isEmpty() || sampled.isEmpty()) return false;
-    int histogram[256] = {};
-    for (int y = sampled.top(); y <= sampled.bottom(); ++y) {
-        const uchar* row = gray.constScanLine(y);
-        for (int x = sampled.left(); x <= sampled.right(); ++x) ++histogram[row[x]];
-    }
-    const int background =
-        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
-    int contrast = 0;
-    for (int v = 0; v < 256; ++v)
-        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    const auto [background, contrast] = backgroundAndContrast(gray, sampled);
     // Ink as in InkColumns: antialiased edges count in part.
     const double low = std::max(12.0, 0.2 * contrast), high = std::max(low + 1, 0.8 * contrast);
     std::vector<float> ink(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
@@ -519,16 +526,7 @@ void restoreUnderscores(std::vector<PlacedGlyph>& glyphs, QRect& lineBox, int ba
                              QPoint(lineBox.right() + height / 2, baseline + zone))
                            .intersected(gray.rect());
     if (band.isEmpty() || baseline >= band.bottom() || baseline <= band.top()) return;
-    int histogram[256] = {};
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        const uchar* row = gray.constScanLine(y);
-        for (int x = band.left(); x <= band.right(); ++x) ++histogram[row[x]];
-    }
-    const int background =
-        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
-    int contrast = 0;
-    for (int v = 0; v < 256; ++v)
-        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    const auto [background, contrast] = backgroundAndContrast(gray, band);
     const int threshold = std::max(24, static_cast<int>(0.4 * contrast));
     const auto isInk = [&](int x, int y) {
         return std::abs(gray.constScanLine(y)[x] - background) >= threshold;
@@ -730,16 +728,7 @@ InkColumns::InkColumns(const QImage& gray, const QRect& band, const QRect& sampl
     // The background is the band's most common grey; a column's ink is how
     // far its most distinct pixel stands out from it, against the band's
     // strongest contrast (antialiased edges count in part).
-    int histogram[256] = {};
-    for (int y = sampled.top(); y <= sampled.bottom(); ++y) {
-        const uchar* row = gray.constScanLine(y);
-        for (int x = sampled.left(); x <= sampled.right(); ++x) ++histogram[row[x]];
-    }
-    const int background =
-        static_cast<int>(std::max_element(std::begin(histogram), std::end(histogram)) - histogram);
-    int contrast = 0;
-    for (int v = 0; v < 256; ++v)
-        if (histogram[v] > 0) contrast = std::max(contrast, std::abs(v - background));
+    const auto [background, contrast] = backgroundAndContrast(gray, sampled);
     std::vector<int> strongest(static_cast<std::size_t>(band_.width()), 0);
     for (int y = band_.top(); y <= band_.bottom(); ++y) {
         const uchar* row = gray.constScanLine(y);
