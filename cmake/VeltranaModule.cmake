@@ -106,6 +106,11 @@ function(veltrana_add_test target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} veltrana_test_support GTest::gtest GTest::gmock)
+  # A program's sources are compiled a few at a time as one: what they share
+  # (the test framework's and the state's templates and inline functions) is
+  # then instantiated and emitted once a group rather than once a file, which
+  # takes less than half the time.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   veltrana_precompile(${target} tests)
   veltrana_moc_only_where_needed(${target} ${ARG_SOURCES})
   set(props ENVIRONMENT "VELTRANA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
@@ -158,16 +163,18 @@ endfunction()
 
 # veltrana_precompile(<target> <set>): <target> starts every source with the
 # precompiled <set> headers, but for the sources that reach GLib (libatspi,
-# gio): GLib has to come before Qt there, since gio names members "signals",
-# which Qt defines as a keyword.
+# gio), which are also never compiled together with others: GLib has to come
+# before Qt there, since gio names members "signals", which Qt defines as a
+# keyword.
 function(veltrana_precompile target set)
-  if(NOT VELTRANA_PRECOMPILED_HEADERS OR NOT TARGET veltrana_pch_${set})
-    return()
-  endif()
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_precompile_headers(${target} REUSE_FROM veltrana_pch_${set})
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
+  set(use_precompiled OFF)
+  if(VELTRANA_PRECOMPILED_HEADERS AND TARGET veltrana_pch_${set})
+    set(use_precompiled ON)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_precompile_headers(${target} REUSE_FROM veltrana_pch_${set})
+  endif()
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
       continue()
@@ -178,7 +185,9 @@ function(veltrana_precompile target set)
     file(STRINGS "${source}" glib_includes
          REGEX "#include [<\"][^>\"]*(atspi|Atspi|glib|gio/|gobject|GObjectRef)")
     if(glib_includes)
-      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES
+                                  SKIP_PRECOMPILE_HEADERS ${use_precompiled}
+                                  SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
 endfunction()

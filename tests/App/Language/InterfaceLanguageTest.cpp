@@ -19,7 +19,7 @@ namespace {
 
 using test::AppStateHarness;
 
-const QString kKey = QString::fromLatin1(kInterfaceLanguagesKey);
+const QString kLanguagesKey = QString::fromLatin1(kInterfaceLanguagesKey);
 const QString kTourKey = QString::fromLatin1(kHasSeenInteractiveTourKey);
 
 // Each test acts out a process started in `startLanguage`.
@@ -42,7 +42,7 @@ TEST_F(InterfaceLanguage, SetInterfaceLanguage) {
         std::optional<nlohmann::json> storedAfter;
         bool alert;
     };
-    const auto storeJapanese = [](SettingsStore& s) { s.setValue(kKey, nlohmann::json::array({"ja"})); };
+    const auto storeJapanese = [](SettingsStore& s) { s.setValue(kLanguagesKey, nlohmann::json::array({"ja"})); };
     const Case cases[] = {
         {"the stored language again",
          "en",
@@ -136,7 +136,7 @@ TEST_F(InterfaceLanguage, SetInterfaceLanguage) {
             EXPECT_TRUE(h.inMemorySettings()->writes().empty()) << "nothing written";
             EXPECT_EQ(languageSpy.count(), 0);
         }
-        EXPECT_EQ(h.settings().value(kKey), c.storedAfter);
+        EXPECT_EQ(h.settings().value(kLanguagesKey), c.storedAfter);
         EXPECT_EQ(h.settings().boolValue(kTourKey), true) << "the domain's other keys stay";
         EXPECT_EQ(s.showLanguageRestartAlert(), c.alert);
         EXPECT_EQ(alertSpy.count(), c.alert ? 1 : 0);
@@ -146,7 +146,7 @@ TEST_F(InterfaceLanguage, SetInterfaceLanguage) {
 
 TEST_F(InterfaceLanguage, TheStartReadsTheStoredChoice) {
     AppStateHarness::Options options;
-    options.beforeStart = [](SettingsStore& s) { s.setValue(kKey, nlohmann::json::array({"zh_TW.UTF-8"})); };
+    options.beforeStart = [](SettingsStore& s) { s.setValue(kLanguagesKey, nlohmann::json::array({"zh_TW.UTF-8"})); };
     AppStateHarness h(options);
     EXPECT_EQ(h.state().interfaceLanguage(), AppLanguage::traditionalChinese);
     EXPECT_TRUE(h.inMemorySettings()->writes().empty()) << "reading writes nothing back";
@@ -176,8 +176,8 @@ TEST_F(InterfaceLanguage, TheRunningProcessKeepsItsLanguageUntilTheNextStart) {
     // The next start, on the same settings, runs in Japanese.
     AppStateHarness::Options next;
     next.systemLanguages = {"en-US"};
-    const auto stored = a.settings().value(kKey);
-    next.beforeStart = [&](SettingsStore& s) { s.setValue(kKey, *stored); };
+    const auto stored = a.settings().value(kLanguagesKey);
+    next.beforeStart = [&](SettingsStore& s) { s.setValue(kLanguagesKey, *stored); };
     AppStateHarness b(next);
     start(startupLocalization(b.settings()).toLatin1().constData());
     EXPECT_EQ(runningLocalization(), QString("ja"));

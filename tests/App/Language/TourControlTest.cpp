@@ -16,7 +16,7 @@ namespace {
 
 using test::AppStateHarness;
 
-const QString kTourKey = QString::fromLatin1(kHasSeenInteractiveTourKey);
+const QString kSeenTourKey = QString::fromLatin1(kHasSeenInteractiveTourKey);
 
 void openEverySheet(AppState& s) {
     s.setShowPermissionSheet(true);
@@ -98,7 +98,7 @@ TEST(TourControl, Stages) {
 
         EXPECT_EQ(s.tourStage(), c.stage);
         EXPECT_EQ(s.tourAnchors().isObserving(), c.observing);
-        EXPECT_EQ(s.userDefaults().boolValue(kTourKey), c.seenWritten ? std::optional(true) : std::nullopt);
+        EXPECT_EQ(s.userDefaults().boolValue(kSeenTourKey), c.seenWritten ? std::optional(true) : std::nullopt);
         EXPECT_EQ(sheets(s), c.sheetsAfter);
         EXPECT_EQ(resigned > 0, c.textEditingResigned);
     }
@@ -120,7 +120,7 @@ TEST(TourControl, StartOnAnEmptyTutorialLoadsTheDemoAndResetsTheEditor) {
     EXPECT_NE(s.document().id, blankID);
     EXPECT_EQ(s.document().steps.size(), 3u) << "the demo tutorial";
     EXPECT_EQ(s.tourStage(), InteractiveTourStage::spotlight(InteractiveTourStep::sidebar));
-    EXPECT_EQ(s.userDefaults().boolValue(kTourKey), true);
+    EXPECT_EQ(s.userDefaults().boolValue(kSeenTourKey), true);
     EXPECT_EQ(s.canvasMode(), CanvasInteractionMode::select);
     EXPECT_FALSE(s.isContourSelected());
     EXPECT_FALSE(s.selectedRedactionID());

@@ -4,6 +4,7 @@
 
 #include "App/StepTransforms.h"
 #include "Models/Localization.h"
+#include "NonFiniteValues.h"
 
 #include <QSignalSpy>
 
@@ -16,9 +17,6 @@ namespace veltrana {
 namespace {
 
 using test::AppStateHarness;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class Editing : public ::testing::Test {
 public:

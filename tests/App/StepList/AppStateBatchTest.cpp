@@ -24,7 +24,7 @@ using test::ScriptedTextRecognizer;
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
-constexpr int kWaitMs = 60000;
+constexpr int kBatchWaitMs = 60000;
 const QRect kButton(400, 320, 180, 44);
 const QRect kLabel(400, 320, 220, 40);
 
@@ -97,7 +97,7 @@ struct Fixture {
     AppState& s() { return h.state(); }
     const TutorialStep& step(std::size_t i) { return s().document().steps[i]; }
     bool waitIdle() {
-        return QTest::qWaitFor([&] { return !s().isBatchRedacting(); }, kWaitMs);
+        return QTest::qWaitFor([&] { return !s().isBatchRedacting(); }, kBatchWaitMs);
     }
 
     AppStateHarness h;
@@ -191,7 +191,7 @@ TEST_F(ContourFitting, EditsMadeDuringTheRunAreKept) {
         options);
 
     f.s().detectContoursInAllSteps();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer->calls() >= 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer->calls() >= 1; }, kBatchWaitMs));
     f.s().setSelectedStepID(f.step(1).id);
     const NormalizedRect moved{0.05, 0.05, 0.2, 0.1};
     f.s().setContourRect(true, false, moved);
@@ -233,7 +233,7 @@ TEST_F(ContourFitting, ReplacedDocumentEndsTheRun) {
                {blank(), NormalizedPoint{0.5, 0.5}, std::nullopt, false}},
               options);
     f.s().detectContoursInAllSteps();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer->calls() >= 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer->calls() >= 1; }, kBatchWaitMs));
     f.s().newBlankTutorial();
     const std::optional<QString> banner = f.s().statusBanner();
     recognizer->release();

@@ -25,7 +25,7 @@ using test::AppStateHarness;
 using test::ChatTestServer;
 using test::ServerAnswer;
 
-constexpr int kWaitMs = 20000;
+constexpr int kCopyWaitMs = 20000;
 
 SensitivePatternMatcher matcher() {
     return SensitivePatternMatcher(SensitiveDetectionConfig{{RedactionCategory::email}});
@@ -91,10 +91,10 @@ public:
     }
     int chatRequests() { return static_cast<int>(server.requestsTo("/v1/chat/completions").size()); }
     void waitHeld(int n) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldChatAnswers() == n; }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldChatAnswers() == n; }, kCopyWaitMs));
     }
     void waitFinished(const QFuture<void>& future) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, kCopyWaitMs));
     }
     // Releases held answers one at a time until `future` ends.
     void releaseUntilFinished(const QFuture<void>& future) {
@@ -103,7 +103,7 @@ public:
                 if (server.heldChatAnswers() > 0) server.releaseChatAnswer();
                 return future.isFinished();
             },
-            kWaitMs));
+            kCopyWaitMs));
     }
 
     struct Label {
@@ -169,7 +169,7 @@ TEST_F(Rewrite, OpeningAnotherProjectEndsTheRun) {
     waitHeld(1);
     s().openProject(otherStore.projectURL());
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return s().document().id == other.id && !s().isLoadingProject(); }, kWaitMs));
+        QTest::qWaitFor([&] { return s().document().id == other.id && !s().isLoadingProject(); }, kCopyWaitMs));
     const std::optional<QString> banner = s().statusBanner();
     ASSERT_TRUE(server.releaseChatAnswer());
     waitFinished(run);
@@ -226,7 +226,7 @@ TEST_F(Rewrite, OneStepRewrite) {
     EXPECT_TRUE(s().isPolishingCopy());
     waitHeld(1);
     server.releaseChatAnswer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s().isPolishingCopy(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s().isPolishingCopy(); }, kCopyWaitMs));
     EXPECT_EQ(step(1).title, QStringLiteral("Model title 1"));
     EXPECT_EQ(s().undoHistory().undoCount(), 1);
     EXPECT_EQ(s().statusBanner(), QStringLiteral("已使用「本地端侧模型」生成步骤文案"));
@@ -239,7 +239,7 @@ TEST_F(Rewrite, OneStepRewrite) {
     s().deleteStep(step(2).id);
     const TutorialDocument afterDelete = s().document();
     server.releaseChatAnswer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s().isPolishingCopy(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s().isPolishingCopy(); }, kCopyWaitMs));
     EXPECT_EQ(s().document(), afterDelete);
     EXPECT_EQ(s().undoHistory().undoCount(), 2);
     EXPECT_EQ(s().statusBanner(), QStringLiteral("已使用「本地端侧模型」生成步骤文案"));
@@ -280,7 +280,7 @@ TEST(RewriteWithoutModel, TemplatesWriteTheTexts) {
     h.advance(5);
 
     const QFuture<void> run = h.state().regenerateAllStepCopy();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.isFinished(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.isFinished(); }, kCopyWaitMs));
     const auto& steps = h.state().document().steps;
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NE(steps[i].title, QStringLiteral("Step %1").arg(i + 1));
     EXPECT_EQ(steps[4].title, QStringLiteral("Step 5"));
@@ -293,7 +293,7 @@ TEST(RewriteWithoutModel, TemplatesWriteTheTexts) {
     h.advance(5);
     h.state().modifyUndoHistory([](AppState::DocumentUndoHistory& history) { history.clear(); });
     const QFuture<void> empty = h.state().regenerateAllStepCopy();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return empty.isFinished(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty.isFinished(); }, kCopyWaitMs));
     EXPECT_EQ(h.state().undoHistory().undoCount(), 1);
     EXPECT_TRUE(h.state().persistenceController().hasPendingPersist());
     EXPECT_EQ(h.state().statusBanner(), QStringLiteral("全部步骤已切换为「标准 SOP 教程」（离线规则引擎）"));

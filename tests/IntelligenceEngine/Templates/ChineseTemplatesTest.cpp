@@ -6,9 +6,6 @@ namespace {
 using enum ModifierKey;
 constexpr auto zhHans = CopyLanguage::zhHans;
 constexpr auto zhHant = CopyLanguage::zhHant;
-constexpr auto sop = CopyTone::sop;
-constexpr auto social = CopyTone::xiaohongshu;
-constexpr auto bug = CopyTone::bugReport;
 
 class ChineseTemplates : public ::testing::TestWithParam<TemplateCase> {};
 

@@ -7,12 +7,6 @@ using enum ModifierKey;
 constexpr auto en = CopyLanguage::en;
 constexpr auto ja = CopyLanguage::ja;
 constexpr auto ko = CopyLanguage::ko;
-constexpr auto sop = CopyTone::sop;
-constexpr auto social = CopyTone::xiaohongshu;
-constexpr auto bug = CopyTone::bugReport;
-constexpr auto right = ClickActionKind::rightClick;
-constexpr auto twice = ClickActionKind::doubleClick;
-constexpr auto note = ClickActionKind::manualNote;
 
 class EnglishJapaneseKoreanTemplates : public ::testing::TestWithParam<TemplateCase> {};
 

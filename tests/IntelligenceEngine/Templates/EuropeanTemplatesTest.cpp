@@ -9,12 +9,6 @@ constexpr auto fr = CopyLanguage::fr;
 constexpr auto es = CopyLanguage::es;
 constexpr auto pt = CopyLanguage::pt;
 constexpr auto it = CopyLanguage::it;
-constexpr auto sop = CopyTone::sop;
-constexpr auto social = CopyTone::xiaohongshu;
-constexpr auto bug = CopyTone::bugReport;
-constexpr auto right = ClickActionKind::rightClick;
-constexpr auto twice = ClickActionKind::doubleClick;
-constexpr auto note = ClickActionKind::manualNote;
 
 class EuropeanTemplates : public ::testing::TestWithParam<TemplateCase> {};
 

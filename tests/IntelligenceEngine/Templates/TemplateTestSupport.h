@@ -21,6 +21,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace veltrana::test {
 
+// The tones and kinds of click as the case tables name them.
+inline constexpr auto sop = CopyTone::sop;
+inline constexpr auto social = CopyTone::xiaohongshu;
+inline constexpr auto bug = CopyTone::bugReport;
+inline constexpr auto right = ClickActionKind::rightClick;
+inline constexpr auto twice = ClickActionKind::doubleClick;
+inline constexpr auto note = ClickActionKind::manualNote;
+
 // A click context written the way a case reads: Click("Finder").label("保存").role("AXButton").
 // clang-format off
 struct Click {

@@ -2,6 +2,7 @@
 
 #include "Models/Localization.h"
 #include "Models/ManifestCodec.h"
+#include "NonFiniteValues.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,9 +20,6 @@ using testing::fullDocument;
 using testing::utc;
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A document with only the required keys: one step with id, index,
 // timestamp, title and a click context holding only appName.

@@ -142,7 +142,7 @@ QByteArray toBytes(const Json& json) {
     return QByteArray::fromStdString(json.dump(2));
 }
 
-Json encodedJson(const TutorialDocument& doc) {
+Json reencodedJson(const TutorialDocument& doc) {
     return Json::parse(encodeManifest(doc).toStdString());
 }
 
@@ -167,7 +167,7 @@ protected:
         third.index = 3;
         doc.steps.push_back(third);
         original = doc;
-        base = encodedJson(doc);
+        base = reencodedJson(doc);
         collect(base, Kind::document, Pointer(), places);
         ASSERT_GT(places.size(), 150u);
     }
@@ -209,7 +209,7 @@ TEST_F(ManifestFuzz, StructuredMutationsFollowEachKeysRule) {
                 expected[slot.pointer.parent_pointer()].erase(slot.key);
             TutorialDocument doc;
             ASSERT_NO_THROW(doc = decodeManifest(toBytes(mutated)));
-            EXPECT_EQ(encodedJson(doc), expected);
+            EXPECT_EQ(reencodedJson(doc), expected);
             ++decoded;
         } else if (mutation == 2) {
             // A value of the wrong type, or a word that is not allowed where only fixed forms are.

@@ -1,5 +1,6 @@
 #include "Models/NormalizedPoint.h"
 #include "Models/NormalizedRect.h"
+#include "NonFiniteValues.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,6 @@
 
 namespace veltrana {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 void expectRectNear(const NormalizedRect& actual, const NormalizedRect& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-12);

@@ -1,5 +1,6 @@
 #include "RenderEngine/ZoomCalloutPlacement.h"
 
+#include "NonFiniteValues.h"
 #include "Platform/Drawing/DrawingSurface.h"
 #include "TestSupport.h"
 
@@ -13,8 +14,6 @@
 
 namespace veltrana {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A ring square in the middle of a flat 1000 × 1000 picture: d 200 (r 100,
 // gap 50), margin 40. Unclamped, the up-right walk ends about 150 from it.

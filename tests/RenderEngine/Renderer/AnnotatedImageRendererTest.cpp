@@ -1,5 +1,6 @@
 #include "RenderEngine/AnnotatedImageRenderer.h"
 
+#include "NonFiniteValues.h"
 #include "RenderEngine/TextNoteRenderer.h"
 #include "RenderEngine/ZoomCalloutPlacement.h"
 #include "RendererTestSupport.h"
@@ -395,7 +396,6 @@ TEST_P(HighlightMode, PicksRingOrContour) {
     }
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const NormalizedRect kButton{0.4, 0.45, 0.15, 0.05};
 INSTANTIATE_TEST_SUITE_P(
     Cases, HighlightMode,

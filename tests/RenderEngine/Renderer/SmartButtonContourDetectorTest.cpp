@@ -1,5 +1,6 @@
 #include "RenderEngine/SmartButtonContourDetector.h"
 
+#include "NonFiniteValues.h"
 #include "Platform/TextRecognition/TesseractTextRecognizer.h"
 #include "RenderEngine/ContourColourFill.h"
 #include "RendererTestSupport.h"
@@ -20,7 +21,6 @@
 namespace veltrana {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QColor kLight(246, 246, 246);
 
 // A screenshot with one rounded button, optionally only outlined, with a white

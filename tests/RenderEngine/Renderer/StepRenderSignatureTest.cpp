@@ -1,4 +1,5 @@
 #include "RenderEngine/StepRenderSignature.h"
+#include "NonFiniteValues.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -10,8 +11,6 @@
 
 namespace veltrana {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 RedactionRegion region(double x, RedactionStyle style, bool enabled) {
     RedactionRegion r;

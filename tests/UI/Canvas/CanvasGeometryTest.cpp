@@ -1,5 +1,6 @@
 // The canvas's sizes, mappings and zoom anchor, without widgets.
 #include "UI/Canvas/CanvasGeometry.h"
+#include "NonFiniteValues.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 
 namespace veltrana {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(CanvasGeometry, FitAndStageSizes) {
     struct Case {

@@ -51,7 +51,7 @@ void drag(CanvasWindow& w, QPoint from, QPoint to, int steps = 4) {
     release(w, to);
 }
 
-bool near(const NormalizedRect& a, const NormalizedRect& b, double tolerance) {
+bool closeTo(const NormalizedRect& a, const NormalizedRect& b, double tolerance) {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
            std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
 }
@@ -69,7 +69,7 @@ TEST(StageGeometry, RectBetweenAndTheSmallestRedaction) {
     };
     for (const Case& c : spans) {
         const NormalizedRect r = canvas::rectBetween(c.a, c.b);
-        EXPECT_TRUE(near(r, c.expected, 1e-12)) << r.x << " " << r.y << " " << r.width << " " << r.height;
+        EXPECT_TRUE(closeTo(r, c.expected, 1e-12)) << r.x << " " << r.y << " " << r.width << " " << r.height;
     }
     const NormalizedPoint origin{0.5, 0.3};
     EXPECT_FALSE(canvas::redactionToAdd(origin, {0.5149, 0.8}));
@@ -128,13 +128,13 @@ TEST(StageGesture, HighlightClickIsOneUndoStepWrittenTwice) {
     for (const auto& point : written) EXPECT_EQ(point, written.front());
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
     ASSERT_TRUE(stepAt(w, 0).annotation.detectedElementRect);
-    EXPECT_TRUE(near(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
+    EXPECT_TRUE(closeTo(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
     // The release settled what the drag left pending.
     EXPECT_TRUE(w.h.state().renderCache().settleDebounceIDs().empty());
     // One undo brings the step back.
     w.h.state().undo();
     EXPECT_FALSE(stepAt(w, 0).annotation.detectedElementRect &&
-                 near(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
+                 closeTo(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
 }
 
 TEST(StageGesture, HighlightDragFitsTheContourWhileItMoves) {
@@ -149,7 +149,7 @@ TEST(StageGesture, HighlightDragFitsTheContourWhileItMoves) {
     // Still held: the contour already sits on the button.
     ASSERT_TRUE(base(w).isActive());
     ASSERT_TRUE(stepAt(w, 0).annotation.detectedElementRect);
-    EXPECT_TRUE(near(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
+    EXPECT_TRUE(closeTo(*stepAt(w, 0).annotation.detectedElementRect, kButton, 0.02));
     EXPECT_FALSE(w.h.state().renderCache().settleDebounceIDs().empty());
     release(w, onButton);
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
@@ -180,7 +180,7 @@ TEST(StageGesture, RedactionDrawnEitherWayAddsOneBoxAndShowsTheInspector) {
     drag(w, w.stagePoint(0.2, 0.55), w.stagePoint(0.45, 0.7));
     ASSERT_EQ(w.selected().redactions.size(), 2U);
     const NormalizedRect forwards = w.selected().redactions[1].rect;
-    EXPECT_TRUE(near(forwards, {backwards.x, forwards.y, backwards.width, backwards.height}, 1e-9));
+    EXPECT_TRUE(closeTo(forwards, {backwards.x, forwards.y, backwards.width, backwards.height}, 1e-9));
     EXPECT_NEAR(forwards.y, 0.55, 0.002);
     EXPECT_NEAR(backwards.x, 0.2, 0.002);
     EXPECT_NEAR(backwards.width, 0.25, 0.003);
