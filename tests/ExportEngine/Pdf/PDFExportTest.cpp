@@ -23,6 +23,18 @@ using test::textOnlyStep;
 
 using test::u;
 
+// The words pdftotext reads in a PDF, each with its box on the page.
+QString wordBoxes(const QString& pdf) {
+    return QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), pdf, u("-")}));
+}
+
+// One word of wordBoxes(): captures xMin, yMin, xMax and the text.
+const QRegularExpression& wordBox() {
+    static const QRegularExpression word(
+        u("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    return word;
+}
+
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
@@ -143,9 +155,8 @@ TEST(PDFExportTest, PageNumberEndsAtTheRightMargin) {
     const QString path = PDFExporter()
                              .exportTutorial(document, test::assetsWithPatterns(document), dir.path(), kPlain)
                              .outputURLs[0];
-    const QString xhtml = QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), path, u("-")}));
-    const QRegularExpression word(
-        u("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const QString xhtml = wordBoxes(path);
+    const QRegularExpression& word = wordBox();
     const QStringList pages = xhtml.split(u("<page "));
     ASSERT_EQ(pages.size(), 12);  // preamble + 11 pages
     for (int p = 1; p < pages.size(); ++p) {
@@ -175,9 +186,8 @@ TEST(PDFExportTest, StepNumbersAreWholeInTheirBadges) {
     const QString path = PDFExporter()
                              .exportTutorial(document, test::assetsWithPatterns(document), dir.path(), kPlain)
                              .outputURLs[0];
-    const QString xhtml = QString::fromUtf8(test::runProgram(u("pdftotext"), {u("-bbox"), path, u("-")}));
-    const QRegularExpression word(
-        u("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const QString xhtml = wordBoxes(path);
+    const QRegularExpression& word = wordBox();
     QStringList badges, expected;
     for (auto it = word.globalMatch(xhtml); it.hasNext();) {
         const auto m = it.next();
