@@ -82,13 +82,14 @@ function(veltrana_moc_only_where_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# veltrana_add_test(<target> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# veltrana_add_test(<target> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ALONE])
 #
 # One GoogleTest executable; every test in it is registered with CTest.
 # Tests labelled x11 need the display and D-Bus session that scripts/test
-# provides; they run one at a time.
+# provides; they run one at a time. ALONE: each test runs with no other test
+# beside it.
 function(veltrana_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "ALONE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   foreach(source IN LISTS ARG_SOURCES)
     if(NOT IS_ABSOLUTE "${source}")
       set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
@@ -125,6 +126,9 @@ function(veltrana_add_test target)
     # Tests on the X display share its windows, pointer and keyboard: one at a
     # time, beside the offscreen tests, with some of the machine kept for them.
     list(APPEND props RESOURCE_LOCK x11display PROCESSORS 3)
+  endif()
+  if(ARG_ALONE)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
