@@ -1,5 +1,7 @@
 // The interface-language type and the plain functions around the stored
 // choice: locale codes, the stored override, the localization a choice gives.
+#include "LanguageSettingsKeys.h"
+
 #include "App/AppLanguage.h"
 #include "Platform/Settings/InMemorySettingsStore.h"
 
@@ -10,8 +12,9 @@
 namespace veltrana {
 namespace {
 
+using test::kLanguagesKey;
+
 const QString kDomain = QString::fromLatin1(kApplicationSettingsDomain);
-const QString kKey = QString::fromLatin1(kInterfaceLanguagesKey);
 
 TEST(AppLanguage, RawValuesNativeNamesAndMaking) {
     struct Case {
@@ -92,33 +95,34 @@ TEST(AppLanguage, StoredInterfaceLanguage) {
     const Case cases[] = {
         {"pt-BR before others",
          [](InMemorySettingsStore& s) {
-             s.setDomainValue(kDomain, kKey, {"pt-BR", "en", "ja"});
+             s.setDomainValue(kDomain, kLanguagesKey, {"pt-BR", "en", "ja"});
          },
          AppLanguage::portuguese},
-        {"zh-TW", [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kKey, {"zh-TW"}); },
+        {"zh-TW", [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kLanguagesKey, {"zh-TW"}); },
          AppLanguage::traditionalChinese},
-        {"a raw value", [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kKey, {"ko"}); },
+        {"a raw value", [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kLanguagesKey, {"ko"}); },
          AppLanguage::korean},
         {"xx",
          [](InMemorySettingsStore& s) {
-             s.setDomainValue(kDomain, kKey, {"xx", "ja"});
+             s.setDomainValue(kDomain, kLanguagesKey, {"xx", "ja"});
          },
          AppLanguage::system},
         {"an empty array",
-         [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kKey, nlohmann::json::array()); },
+         [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kLanguagesKey, nlohmann::json::array()); },
          AppLanguage::system},
         {"a text instead of an array",
-         [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kKey, "ja"); }, AppLanguage::system},
+         [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, kLanguagesKey, "ja"); },
+         AppLanguage::system},
         {"not only texts",
          [](InMemorySettingsStore& s) {
-             s.setDomainValue(kDomain, kKey, {1, "ja"});
+             s.setDomainValue(kDomain, kLanguagesKey, {1, "ja"});
          },
          AppLanguage::system},
         {"no domain", [](InMemorySettingsStore&) {}, AppLanguage::system},
         {"the domain without the key",
          [](InMemorySettingsStore& s) { s.setDomainValue(kDomain, "other", true); }, AppLanguage::system},
         {"another domain's choice",
-         [](InMemorySettingsStore& s) { s.setDomainValue("org.example.Other", kKey, {"ja"}); },
+         [](InMemorySettingsStore& s) { s.setDomainValue("org.example.Other", kLanguagesKey, {"ja"}); },
          AppLanguage::system},
     };
     for (const Case& c : cases) {
@@ -133,11 +137,11 @@ TEST(AppLanguage, WritingTheOverrideKeepsTheDomainsOtherKeys) {
     InMemorySettingsStore settings;
     settings.setBool("com.veltrana.hasSeenInteractiveTour.v1", true);
     writeInterfaceLanguageOverride(AppLanguage::traditionalChinese, settings);
-    EXPECT_EQ(settings.value(kKey), nlohmann::json::array({"zh-Hant"}));
+    EXPECT_EQ(settings.value(kLanguagesKey), nlohmann::json::array({"zh-Hant"}));
     EXPECT_EQ(storedInterfaceLanguage(kDomain, settings), AppLanguage::traditionalChinese);
 
     writeInterfaceLanguageOverride(AppLanguage::system, settings);
-    EXPECT_FALSE(settings.value(kKey));
+    EXPECT_FALSE(settings.value(kLanguagesKey));
     EXPECT_EQ(settings.boolValue("com.veltrana.hasSeenInteractiveTour.v1"), true);
     EXPECT_EQ(storedInterfaceLanguage(kDomain, settings), AppLanguage::system);
 }
@@ -215,7 +219,7 @@ TEST(AppLanguage, StartupLocalizationFollowsTheStoredChoiceThenTheSystem) {
         SCOPED_TRACE(c.name);
         InMemorySettingsStore settings;
         settings.setSystemLanguages(c.systemOrder);
-        if (c.stored) settings.setValue(kKey, *c.stored);
+        if (c.stored) settings.setValue(kLanguagesKey, *c.stored);
         EXPECT_EQ(startupLocalization(settings), QString::fromUtf8(c.expected));
     }
 }

@@ -1,6 +1,7 @@
 // Choosing the interface language on the application state, and the running
 // process keeping the language it started with.
 #include "AppStateHarness.h"
+#include "LanguageSettingsKeys.h"
 
 #include "App/AppLanguage.h"
 #include "Models/Localization.h"
@@ -18,9 +19,8 @@ namespace veltrana {
 namespace {
 
 using test::AppStateHarness;
-
-const QString kLanguagesKey = QString::fromLatin1(kInterfaceLanguagesKey);
-const QString kTourKey = QString::fromLatin1(kHasSeenInteractiveTourKey);
+using test::kLanguagesKey;
+using test::kSeenTourKey;
 
 // Each test acts out a process started in `startLanguage`.
 class InterfaceLanguage : public ::testing::Test {
@@ -116,7 +116,7 @@ TEST_F(InterfaceLanguage, SetInterfaceLanguage) {
         AppStateHarness::Options options;
         options.systemLanguages = {"zh-Hans-CN", "en-US"};
         options.beforeStart = [&c](SettingsStore& s) {
-            s.setBool(kTourKey, true);  // another key of the domain
+            s.setBool(kSeenTourKey, true);  // another key of the domain
             if (c.stored) c.stored(s);
         };
         AppStateHarness h(options);
@@ -137,7 +137,7 @@ TEST_F(InterfaceLanguage, SetInterfaceLanguage) {
             EXPECT_EQ(languageSpy.count(), 0);
         }
         EXPECT_EQ(h.settings().value(kLanguagesKey), c.storedAfter);
-        EXPECT_EQ(h.settings().boolValue(kTourKey), true) << "the domain's other keys stay";
+        EXPECT_EQ(h.settings().boolValue(kSeenTourKey), true) << "the domain's other keys stay";
         EXPECT_EQ(s.showLanguageRestartAlert(), c.alert);
         EXPECT_EQ(alertSpy.count(), c.alert ? 1 : 0);
         resetRunningLocalization();

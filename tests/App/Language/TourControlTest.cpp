@@ -1,6 +1,7 @@
 // The interactive tour's stages as the state drives them, and the feedback
 // sheet ending a tour.
 #include "AppStateHarness.h"
+#include "LanguageSettingsKeys.h"
 
 #include "App/TourAnchorRegistry.h"
 #include "TestSupport.h"
@@ -15,8 +16,7 @@ namespace veltrana {
 namespace {
 
 using test::AppStateHarness;
-
-const QString kSeenTourKey = QString::fromLatin1(kHasSeenInteractiveTourKey);
+using test::kSeenTourKey;
 
 void openEverySheet(AppState& s) {
     s.setShowPermissionSheet(true);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Models/ManifestCodec.h"
 #include "Models/TutorialDocument.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 #include <QUuid>
+
+#include <nlohmann/json.hpp>
 
 namespace veltrana::testing {
 
@@ -14,6 +17,12 @@ inline QDateTime utc(int year, int month, int day, int hour, int minute, int sec
 
 inline QUuid uuid(const char* text) {
     return QUuid::fromString(QLatin1String(text));
+}
+
+// The manifest the codec writes for `doc`, read back as JSON.
+inline nlohmann::json encodedJson(const TutorialDocument& doc) {
+    const QByteArray out = encodeManifest(doc);
+    return nlohmann::json::parse(out.constData(), out.constData() + out.size());
 }
 
 // A document that fills every field, every optional and every list, with

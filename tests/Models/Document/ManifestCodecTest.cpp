@@ -16,6 +16,7 @@
 namespace veltrana {
 namespace {
 
+using testing::encodedJson;
 using testing::fullDocument;
 using testing::utc;
 using Json = nlohmann::json;
@@ -50,11 +51,6 @@ QByteArray bytes(const Json& json) {
 
 TutorialDocument decode(const Json& json) {
     return decodeManifest(bytes(json));
-}
-
-Json encodedJson(const TutorialDocument& doc) {
-    const QByteArray out = encodeManifest(doc);
-    return Json::parse(out.constData(), out.constData() + out.size());
 }
 
 TEST(ManifestDecoding, RequiredKeysAloneReadWithEveryDefault) {

@@ -17,6 +17,7 @@ namespace veltrana {
 namespace {
 
 using Json = nlohmann::json;
+using testing::encodedJson;
 using Pointer = Json::json_pointer;
 
 // The manifest's shape, written out independently of the decoder: for every
@@ -142,10 +143,6 @@ QByteArray toBytes(const Json& json) {
     return QByteArray::fromStdString(json.dump(2));
 }
 
-Json reencodedJson(const TutorialDocument& doc) {
-    return Json::parse(encodeManifest(doc).toStdString());
-}
-
 // A JSON value of a different kind than `value` (no number for a number, so
 // an integer never stands in for a float or the reverse).
 Json wrongType(const Json& value, std::mt19937& random) {
@@ -167,7 +164,7 @@ protected:
         third.index = 3;
         doc.steps.push_back(third);
         original = doc;
-        base = reencodedJson(doc);
+        base = encodedJson(doc);
         collect(base, Kind::document, Pointer(), places);
         ASSERT_GT(places.size(), 150u);
     }
@@ -209,7 +206,7 @@ TEST_F(ManifestFuzz, StructuredMutationsFollowEachKeysRule) {
                 expected[slot.pointer.parent_pointer()].erase(slot.key);
             TutorialDocument doc;
             ASSERT_NO_THROW(doc = decodeManifest(toBytes(mutated)));
-            EXPECT_EQ(reencodedJson(doc), expected);
+            EXPECT_EQ(encodedJson(doc), expected);
             ++decoded;
         } else if (mutation == 2) {
             // A value of the wrong type, or a word that is not allowed where only fixed forms are.

@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <mutex>
 
 namespace veltrana {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <cmath>
 #include <memory>
 
 namespace veltrana {
@@ -30,5 +31,11 @@ TutorialDocument loadScreenshotSteps(AppStateHarness& harness, int count, QSize 
 
 // Waits until the render cache has published the selected step's canvas image.
 bool waitForCanvasImage(AppStateHarness& harness, int timeoutMs = 20000);
+
+// Whether two rectangles agree in every side to within `tolerance`.
+inline bool closeTo(const NormalizedRect& a, const NormalizedRect& b, double tolerance = 1e-9) {
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
+           std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
+}
 
 }  // namespace veltrana::test

@@ -17,17 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace veltrana {
 namespace {
 
 using test::CanvasWindow;
-
-bool near(const NormalizedRect& a, const NormalizedRect& b, double tolerance = 1e-9) {
-    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
-           std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
-}
+using test::closeTo;
 
 std::string describe(const NormalizedRect& r) {
     return std::to_string(r.x) + ", " + std::to_string(r.y) + " " + std::to_string(r.width) + " × " +
@@ -72,11 +66,11 @@ TEST(ResizeRules, HandlesStopAtTheBorderAndAtTheSmallestSide) {
     };
     for (const Case& c : cases) {
         const NormalizedRect r = canvas::resizedRect(c.origin, c.handle, c.dx, c.dy);
-        EXPECT_TRUE(near(r, c.expected)) << c.name << ": " << describe(r);
+        EXPECT_TRUE(closeTo(r, c.expected)) << c.name << ": " << describe(r);
     }
     // A move keeps the size and stops at the border.
-    EXPECT_TRUE(near(canvas::movedRect({0.7, 0.4, 0.2, 0.1}, 0.5, 0), {0.8, 0.4, 0.2, 0.1}));
-    EXPECT_TRUE(near(canvas::movedRect({0.1, 0.1, 0.2, 0.1}, -0.3, -0.05), {0, 0.05, 0.2, 0.1}));
+    EXPECT_TRUE(closeTo(canvas::movedRect({0.7, 0.4, 0.2, 0.1}, 0.5, 0), {0.8, 0.4, 0.2, 0.1}));
+    EXPECT_TRUE(closeTo(canvas::movedRect({0.1, 0.1, 0.2, 0.1}, -0.3, -0.05), {0, 0.05, 0.2, 0.1}));
     // Four corners under 40 points a side, all eight from 40 × 40.
     EXPECT_EQ(canvas::handlesFor(QRectF(0, 0, 39, 200)),
               (std::vector<ResizeHandle>{ResizeHandle::topLeft, ResizeHandle::topRight,
@@ -112,7 +106,7 @@ TEST(ContourLayer, ClickSelectsAndDeselectsAndAShortDragIsAClick) {
     QTest::mouseMove(w.view->stage(), w.boxCentre() + QPoint(2, 0));
     QTest::mouseRelease(w.view->stage(), Qt::LeftButton, Qt::NoModifier, w.boxCentre() + QPoint(2, 0));
     EXPECT_FALSE(w.h.state().isContourSelected());
-    EXPECT_TRUE(near(w.contour(), ContourWindow::kContour));
+    EXPECT_TRUE(closeTo(w.contour(), ContourWindow::kContour));
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo);
 }
 
@@ -134,9 +128,9 @@ TEST(ContourLayer, AMoveAgainstTheRightBorderKeepsTheWidthInOneUndoStep) {
     EXPECT_FALSE(w.layer().dragOrigin());
     EXPECT_TRUE(w.h.state().renderCache().settleDebounceIDs().empty());
     w.h.advance(2);
-    EXPECT_TRUE(near(*w.h.reloadManifest().steps[0].annotation.detectedElementRect, moved));
+    EXPECT_TRUE(closeTo(*w.h.reloadManifest().steps[0].annotation.detectedElementRect, moved));
     w.h.state().undo();
-    EXPECT_TRUE(near(w.contour(), ContourWindow::kContour));
+    EXPECT_TRUE(closeTo(w.contour(), ContourWindow::kContour));
 }
 
 TEST(ContourLayer, AHandlePressedWithoutMovingIsOneUndoStep) {
@@ -149,7 +143,7 @@ TEST(ContourLayer, AHandlePressedWithoutMovingIsOneUndoStep) {
     QTest::mouseClick(w.view->stage(), Qt::LeftButton, Qt::NoModifier, corner);
     EXPECT_EQ(w.h.state().undoHistory().undoCount(), undo + 1);
     EXPECT_TRUE(w.h.state().isContourSelected());
-    EXPECT_TRUE(near(w.contour(), ContourWindow::kContour, 1e-6));
+    EXPECT_TRUE(closeTo(w.contour(), ContourWindow::kContour, 1e-6));
     // Dragged: the corner follows, the opposite corner stays.
     const QSizeF size = w.view->stage()->content().stageSize;
     QTest::mousePress(w.view->stage(), Qt::LeftButton, Qt::NoModifier, corner);
@@ -196,7 +190,7 @@ TEST(ContourLayer, ADragBelongsToTheStepItBeganOn) {
     QTest::mouseMove(w.view->stage(), from - QPoint(60, 0));
     QTest::mouseRelease(w.view->stage(), Qt::LeftButton, Qt::NoModifier, from - QPoint(60, 0));
     EXPECT_EQ(w.h.state().document().steps[1], second);
-    EXPECT_TRUE(near(*w.h.state().document().steps[0].annotation.detectedElementRect, atSwitch));
+    EXPECT_TRUE(closeTo(*w.h.state().document().steps[0].annotation.detectedElementRect, atSwitch));
 }
 
 TEST(ContourLayer, NoLayerForACircleOrAHiddenRing) {

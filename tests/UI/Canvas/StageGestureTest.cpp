@@ -17,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace veltrana {
 namespace {
 
 using test::CanvasWindow;
+using test::closeTo;
 
 const StageBaseGesture& base(CanvasWindow& w) {
     return test::layerOf<StageBaseGesture>(*w.view);
@@ -49,11 +49,6 @@ void drag(CanvasWindow& w, QPoint from, QPoint to, int steps = 4) {
     press(w, from);
     for (int i = 1; i <= steps; ++i) move(w, from + (to - from) * i / steps);
     release(w, to);
-}
-
-bool closeTo(const NormalizedRect& a, const NormalizedRect& b, double tolerance) {
-    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
-           std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
 }
 
 TEST(StageGeometry, RectBetweenAndTheSmallestRedaction) {
